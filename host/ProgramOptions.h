@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ShellOptions.h"
+
+// The command line of stupendous-tobb.
+struct ProgramOptions {
+    ShellOptions shell;
+    std::string assets;    // assets folder; the sample pack by default
+    std::string data;      // writable data folder; empty for the default
+    std::string log;       // log file; empty keeps the log silent
+    int lang = -1;         // language id; -1 takes it from the locale
+    bool help = false;
+
+    // Reads argv; on failure answers false with a one-line reason.
+    bool Parse(int argc, const char* const* argv, std::string& error);
+    // Checks what the options name on disk (the assets folder must exist).
+    bool Check(std::string& error) const;
+
+    static const char* Usage();
+};

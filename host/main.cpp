@@ -1,0 +1,41 @@
+#include <cstdio>
+#include <string>
+
+#include "ProgramOptions.h"
+#include "app/AppDelegate.h"
+#include "app/Globals.h"
+#include "platform/AssetManager.h"
+#include "platform/FileUtils.h"
+#include "platform/JavaHost.h"
+#include "platform/Shell.h"
+
+int main(int argc, char** argv)
+{
+    ProgramOptions options;
+    options.assets = TOBB_DEFAULT_ASSETS;
+    std::string error;
+    if (!options.Parse(argc, argv, error) || (!options.help && !options.Check(error))) {
+        std::fprintf(stderr, "stupendous-tobb: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(ProgramOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!options.log.empty())
+        SetLogFile(options.log.c_str());
+    AssetManager::SetRoot(options.assets);
+    if (!options.data.empty())
+        FileUtils::SetDataPath(options.data);
+    JavaHost::SetLanguage(options.lang);
+
+    Shell shell(options.shell);
+    AppDelegate* application = AppDelegate::Create(shell);
+    bool ran = shell.Run(*application);
+    delete application;
+    if (!ran) {
+        std::fprintf(stderr, "stupendous-tobb: %s\n", shell.error().c_str());
+        return 1;
+    }
+    return 0;
+}

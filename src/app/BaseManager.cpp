@@ -1,0 +1,8 @@
+#include "app/BaseManager.h"
+
+BaseManager::~BaseManager() = default;
+
+std::string BaseManager::GetClassName() const
+{
+    return "BaseManager";
+}

@@ -1,0 +1,20 @@
+#include "app/EntryFunctions.h"
+
+#include "app/GameSystem.h"
+#include "app/Globals.h"
+
+int s_width = 800;
+int s_height = 600;
+
+void mInit(int a, int b, int w, int h)
+{
+    AddToLog("*** init %d %d    WH: %d %d", a, b, w, h);
+    s_width = w;
+    s_height = h;
+    game_system.Init(w, h);
+    AddToLog("end mInit");
+}
+
+void mDrawLoading(int, float)
+{
+}

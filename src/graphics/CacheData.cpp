@@ -1,0 +1,3 @@
+#include "graphics/CacheData.h"
+
+std::deque<CacheData> datas_;

@@ -1,0 +1,122 @@
+#include "graphics/GLCalls.h"
+
+#include <GLES/gl.h>
+
+#include "graphics/DXRenderSystem.h"
+
+namespace {
+
+GLint WrapMode(unsigned flag)
+{
+    return flag ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+void SetBlend(unsigned mode)
+{
+    if (mode == DXRenderSystem::kBlendPremultiplied)
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (mode == DXRenderSystem::kBlendAdditive)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetDepthMode(unsigned mode)
+{
+    if (mode > 3)
+        return;
+    const bool on = mode != 3;
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+    if (on)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthFunc(mode == 1 ? GL_LEQUAL : GL_ALWAYS);
+    if (mode == 0)
+        glAlphaFunc(GL_GREATER, 0.4f);
+}
+
+// Vertices as recorded: 3n positions, 2n texture coordinates, then 4n
+// colours when there are colours.
+void DrawVertices(CommandCursor& at, GLenum mode, bool colours)
+{
+    const unsigned n = *at.i++;
+    const float* positions = at.f;
+    const float* uvs = positions + 3 * n;
+    at.f = uvs + 2 * n;
+    if (colours) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, 0, at.f);
+        at.f += 4 * n;
+    } else {
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+    glVertexPointer(3, GL_FLOAT, 0, positions);
+    glTexCoordPointer(2, GL_FLOAT, 0, uvs);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(n));
+    if (colours)
+        glDisableClientState(GL_COLOR_ARRAY);
+}
+
+} // namespace
+
+void ReplayCommand(unsigned opcode, CommandCursor& at)
+{
+    switch (opcode) {
+    case DXRenderSystem::kBind:
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, *at.i++);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        break;
+    case DXRenderSystem::kColor:
+        glColor4f(at.f[0], at.f[1], at.f[2], at.f[3]);
+        at.f += 4;
+        break;
+    case DXRenderSystem::kPushMatrix: glPushMatrix(); break;
+    case DXRenderSystem::kPopMatrix: glPopMatrix(); break;
+    case DXRenderSystem::kTranslate:
+        glTranslatef(at.f[0], at.f[1], 0.0f);
+        at.f += 2;
+        break;
+    case DXRenderSystem::kScale:
+        glScalef(at.f[0], at.f[1], 1.0f);
+        at.f += 2;
+        break;
+    case DXRenderSystem::kBlend: SetBlend(*at.i++); break;
+    case DXRenderSystem::kTriangles: DrawVertices(at, GL_TRIANGLES, false); break;
+    case DXRenderSystem::kTriangleStrip: DrawVertices(at, GL_TRIANGLE_STRIP, false); break;
+    case DXRenderSystem::kTriangleFan: DrawVertices(at, GL_TRIANGLE_FAN, false); break;
+    case DXRenderSystem::kColouredFan: DrawVertices(at, GL_TRIANGLE_FAN, true); break;
+    case DXRenderSystem::kLoadIdentity: glLoadIdentity(); break;
+    case DXRenderSystem::kWrap:
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(at.i[0]));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(at.i[1]));
+        at.i += 2;
+        break;
+    case DXRenderSystem::kDepth: SetDepthMode(*at.i++); break;
+    case DXRenderSystem::kClipPlaneOn: {
+        const GLfloat equation[4] = {0.0f, -1.0f, 0.0f, *at.f++};
+        glEnable(GL_CLIP_PLANE0);
+        glClipPlanef(GL_CLIP_PLANE0, equation);
+        break;
+    }
+    case DXRenderSystem::kClipPlaneOff: glDisable(GL_CLIP_PLANE0); break;
+    default: break;
+    }
+}
+
+void UploadTexture(TextureObject& texture, unsigned format, unsigned type, unsigned width,
+                   unsigned height, const unsigned char* pixels)
+{
+    glGenTextures(1, &texture.texture);
+    glBindTexture(GL_TEXTURE_2D, texture.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Rows of 3- and 2-byte texels are packed tightly, whatever their width.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(width),
+                 static_cast<GLsizei>(height), 0, format, type, pixels);
+}

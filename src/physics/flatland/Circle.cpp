@@ -1,0 +1,26 @@
+#include "physics/flatland/Circle.h"
+
+namespace Flatland {
+
+Circle::Circle(const vec2& centre, float r) : radius(r)
+{
+    center = centre;
+    UpdateBounds();
+}
+
+void Circle::UpdateBounds()
+{
+    bounds = {center.x - radius, center.y - radius, center.x + radius, center.y + radius};
+}
+
+void Circle::SetMass(dBodyID body, float density) const
+{
+    SetBoxMass(body, density, radius, radius);
+}
+
+int Circle::GetShape() const
+{
+    return CircleShape;
+}
+
+} // namespace Flatland

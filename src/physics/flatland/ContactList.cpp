@@ -1,0 +1,102 @@
+#include "physics/flatland/ContactList.h"
+
+#include <ode/objects.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "physics/flatland/Object.h"
+
+namespace Flatland {
+
+namespace {
+
+dBodyID BodyOf(dGeomID geom)
+{
+    Object* object = Object::FromGeom(geom);
+    return object ? object->GetBody() : nullptr;
+}
+
+} // namespace
+
+ContactList::ContactList() : contacts{} {}
+
+void ContactList::Reset(Object* a, Object* b)
+{
+    first = a;
+    second = b;
+    count = 0;
+    swapped = false;
+}
+
+void ContactList::AddContact(const vec2& position, const vec2& normal, float depth)
+{
+    if (count >= kCapacity)
+        return;
+    dContact& contact = contacts[count++];
+    contact = dContact{};
+    contact.geom.pos[0] = position.x;
+    contact.geom.pos[1] = position.y;
+    contact.geom.normal[0] = swapped ? -normal.x : normal.x;
+    contact.geom.normal[1] = swapped ? -normal.y : normal.y;
+    contact.geom.depth = depth;
+}
+
+void ContactList::Finalize()
+{
+    SetSurfaces();
+    RunCallbacks();
+}
+
+void ContactList::SetSurfaces()
+{
+    const ObjectProperties& a = first->properties;
+    const ObjectProperties& b = second->properties;
+    float mu = 0.0f;
+    if ((a.category & b.frictionMask) != 0 || (b.category & a.frictionMask) != 0) {
+        // inf * 0 would be NaN: unlimited friction wins outright.
+        const bool unlimited = std::isinf(a.friction) || std::isinf(b.friction);
+        mu = unlimited ? dInfinity : a.friction * b.friction;
+    }
+    for (int i = 0; i < count; ++i) {
+        dContact& contact = contacts[i];
+        contact.surface.mode = dContactBounce;
+        contact.surface.bounce = (a.bounce + b.bounce) / 2.0f;
+        contact.surface.bounce_vel = (a.bounceVelocity + b.bounceVelocity) / 2.0f;
+        contact.surface.mu = mu;
+        contact.geom.g1 = first->AsGeom();
+        contact.geom.g2 = second->AsGeom();
+    }
+}
+
+void ContactList::RunCallbacks()
+{
+    Object* const a = first;
+    Object* const b = second;
+    if ((a->properties.callbackMask & b->properties.callbackMask) == 0)
+        return;
+    if (a->properties.callback)
+        a->properties.callback(*this);
+    if (IsRemoved(a) || IsRemoved(b) || !b->properties.callback)
+        return;
+    // B sees itself first; the contacts and normals stay as they are.
+    std::swap(first, second);
+    b->properties.callback(*this);
+    std::swap(first, second);
+}
+
+bool ContactList::IsRemoved(const Object* object) const
+{
+    return removed && std::find(removed->begin(), removed->end(), object) != removed->end();
+}
+
+void ContactList::CreateJoints(dWorldID world, dJointGroupID group) const
+{
+    for (int i = 0; i < count; ++i) {
+        dJointID joint = dJointCreateContact(world, group, &contacts[i]);
+        dJointAttach(joint, BodyOf(contacts[i].geom.g1), BodyOf(contacts[i].geom.g2));
+    }
+}
+
+} // namespace Flatland

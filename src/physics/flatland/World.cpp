@@ -1,0 +1,413 @@
+#include "physics/flatland/World.h"
+
+#include <ode/objects.h>
+#include <ode/odeinit.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "physics/flatland/Intersection.h"
+#include "physics/flatland/Numeric.h"
+
+namespace Flatland {
+
+namespace {
+
+// ODE must be initialised once before its first world.
+void InitOdeOnce()
+{
+    static const struct OdeLifetime {
+        OdeLifetime() { dInitODE2(0); }
+        ~OdeLifetime() { dCloseODE(); }
+    } lifetime;
+}
+
+uint64_t nextSerial = 1;
+
+bool HasNonFinite(const dReal* v)
+{
+    return is_nan(v[0]) || is_nan(v[1]) || is_nan(v[2]);
+}
+
+} // namespace
+
+World::World()
+{
+    InitOdeOnce();
+    world = dWorldCreate();
+    contactGroup = dJointGroupCreate(0);
+    contacts.removed = &removedInPass;
+}
+
+World::~World()
+{
+    dJointGroupDestroy(contactGroup);
+    dWorldDestroy(world);
+}
+
+void World::initWorld(const aabb& level)
+{
+    grid.Init(level);
+}
+
+int World::getMinX(const aabb& box) const
+{
+    return grid.getMinX(box);
+}
+
+int World::getMinY(const aabb& box) const
+{
+    return grid.getMinY(box);
+}
+
+int World::getMaxX(const aabb& box) const
+{
+    return grid.getMaxX(box);
+}
+
+int World::getMaxY(const aabb& box) const
+{
+    return grid.getMaxY(box);
+}
+
+int World::getN(int x, int y) const
+{
+    return grid.getN(x, y);
+}
+
+void World::Register(Object* object)
+{
+    if (object->serial == 0)
+        object->serial = nextSerial++;
+}
+
+void World::Forget(Object* object)
+{
+    if (inPass)
+        removedInPass.push_back(object);
+}
+
+bool World::IsRemoved(const Object* object) const
+{
+    return std::find(removedInPass.begin(), removedInPass.end(), object) != removedInPass.end();
+}
+
+void World::Add(Object* object)
+{
+    if (!object || active.count(object))
+        return;
+    Register(object);
+    active.insert(object);
+    object->cellRange = grid.RangeOf(object->GetGeometry()->bounds);
+    object->previousCellRange = object->cellRange;
+    object->rebin = false;
+    if (object->global)
+        globals.insert(object);
+    else
+        grid.Append(grid.dynamicCells, object->cellRange, object);
+}
+
+void World::ActivateDynamic(Object* object)
+{
+    Add(object);
+}
+
+void World::AddStatic(Object* object)
+{
+    if (!object)
+        return;
+    Register(object);
+    object->cellRange = grid.RangeOf(object->GetGeometry()->bounds);
+    object->previousCellRange = object->cellRange;
+    grid.Append(grid.staticCells, object->cellRange, object);
+}
+
+void World::Del(Object* object)
+{
+    if (!object)
+        return;
+    Forget(object);
+    active.erase(object);
+    // A global object may still sit in static cells: leave no entry behind.
+    globals.erase(object);
+    grid.Remove(grid.dynamicCells, object->cellRange, object);
+    grid.Remove(grid.staticCells, object->cellRange, object);
+}
+
+void World::DeactivateDynamic(Object* object)
+{
+    if (!object || !active.count(object))
+        return;
+    Forget(object);
+    active.erase(object);
+    if (object->global)
+        globals.erase(object);
+    else
+        grid.Remove(grid.dynamicCells, object->cellRange, object);
+}
+
+void World::ClearDynamic()
+{
+    for (Object* object : active)
+        Forget(object);
+    active.clear();
+    globals.clear();
+    for (auto& cell : grid.dynamicCells)
+        cell.clear();
+}
+
+void World::updateDynamicObjects()
+{
+    for (Object* object : active) {
+        if (object->global)
+            continue;
+        object->GetGeometry()->UpdateBounds();
+        const CellRange range = grid.RangeOf(object->GetGeometry()->bounds);
+        if (range != object->cellRange) {
+            object->previousCellRange = object->cellRange;
+            object->rebin = true;
+            object->cellRange = range;
+        }
+        if (!object->rebin)
+            continue;
+        grid.Rebin(object->previousCellRange, object->cellRange, object);
+        object->rebin = false;
+        object->previousCellRange = object->cellRange;
+    }
+}
+
+void World::CalcCDObjects(Object* object)
+{
+    candidates.clear();
+    if (object->testAll) {
+        candidates.assign(active.begin(), active.end());
+        return;
+    }
+    auto append = [this](Object* other) {
+        if (std::find(candidates.begin(), candidates.end(), other) == candidates.end())
+            candidates.push_back(other);
+    };
+    grid.ForEachCell(object->cellRange, [&](int n, int, int) {
+        for (Object* other : grid.dynamicCells[n]) {
+            if (other != object)
+                append(other);
+        }
+        for (Object* other : grid.staticCells[n])
+            append(other);
+    });
+    candidates.insert(candidates.end(), globals.begin(), globals.end());
+}
+
+bool World::PassesFilter(Object* a, Object* b) const
+{
+    if (!b || b == a || (!a->IsDynamic() && !b->IsDynamic()))
+        return false;
+    const ObjectProperties& pa = a->properties;
+    const ObjectProperties& pb = b->properties;
+    if ((pa.category & pb.exclusion) != 0 || (pb.category & pa.exclusion) != 0)
+        return false;
+    if ((pa.group & pb.group) == 0)
+        return false;
+    return Intersection::Test(*a->GetGeometry(), *b->GetGeometry());
+}
+
+void World::GenerateContacts()
+{
+    updateDynamicObjects();
+    dJointGroupEmpty(contactGroup);
+    contactCount = 0;
+    // Callbacks may remove (and delete) objects: walk a snapshot and pass
+    // over whatever left the world meanwhile.
+    inPass = true;
+    removedInPass.clear();
+    const std::vector<Object*> snapshot(active.begin(), active.end());
+    for (Object* a : snapshot) {
+        if (IsRemoved(a))
+            continue;
+        CalcCDObjects(a);
+        const Geometry& geometry = *a->GetGeometry();
+        for (size_t i = 0; i < candidates.size() && !IsRemoved(a); ++i) {
+            Object* b = candidates[i];
+            if (IsRemoved(b) || !PassesFilter(a, b))
+                continue;
+            contacts.Reset(a, b);
+            Intersection::Find(geometry, *b->GetGeometry(), contacts);
+            contacts.Finalize();
+            if (IsRemoved(a) || IsRemoved(b))
+                continue;
+            contacts.CreateJoints(world, contactGroup);
+            contactCount += contacts.count;
+        }
+    }
+    inPass = false;
+    removedInPass.clear();
+}
+
+std::deque<Object*> World::Collect(const aabb& box, bool withStatic) const
+{
+    std::deque<Object*> found;
+    if (grid.dynamicCells.empty())
+        return found;
+    auto append = [&found](Object* object) {
+        if (std::find(found.begin(), found.end(), object) == found.end())
+            found.push_back(object);
+    };
+    grid.ForEachCell(grid.RangeOf(box), [&](int n, int, int) {
+        for (Object* object : grid.dynamicCells[n])
+            append(object);
+        if (withStatic) {
+            for (Object* object : grid.staticCells[n])
+                append(object);
+        }
+    });
+    return found;
+}
+
+std::deque<Object*> World::findIntersection(const aabb& box) const
+{
+    return Collect(box, true);
+}
+
+std::deque<Object*> World::findIntersectionD(const aabb& box) const
+{
+    return Collect(box, false);
+}
+
+bool World::IsExistsObject(const void* user) const
+{
+    return std::any_of(active.begin(), active.end(),
+                       [user](const Object* object) { return object->user == user; });
+}
+
+bool World::IsCorrupt() const
+{
+    return std::any_of(active.begin(), active.end(), [](Object* object) {
+        dBodyID body = object->GetBody();
+        return body && (HasNonFinite(dBodyGetLinearVel(body)) || HasNonFinite(dBodyGetAngularVel(body)));
+    });
+}
+
+void World::QuickStep(float step)
+{
+    dWorldQuickStep(world, step);
+}
+
+dBodyID World::BodyCreate()
+{
+    return dBodyCreate(world);
+}
+
+void World::SetCFM(float cfm)
+{
+    dWorldSetCFM(world, cfm);
+}
+
+void World::SetERP(float erp)
+{
+    dWorldSetERP(world, erp);
+}
+
+void World::SetAutoDisableFlag(bool flag)
+{
+    dWorldSetAutoDisableFlag(world, flag ? 1 : 0);
+}
+
+void World::SetAutoDisableLinearThreshold(float threshold)
+{
+    dWorldSetAutoDisableLinearThreshold(world, threshold);
+}
+
+void World::SetAutoDisableAngularThreshold(float threshold)
+{
+    dWorldSetAutoDisableAngularThreshold(world, threshold);
+}
+
+void World::SetContactMaxCorrectingVel(float velocity)
+{
+    dWorldSetContactMaxCorrectingVel(world, velocity);
+}
+
+void World::SetContactSurfaceLayer(float depth)
+{
+    dWorldSetContactSurfaceLayer(world, depth);
+}
+
+void World::SetGravity(const vec2& g)
+{
+    dWorldSetGravity(world, g.x, g.y, 0.0f);
+}
+
+dJointID World::MakeMotor(dBodyID a, dBodyID b, float maxForce)
+{
+    dJointID motor = dJointCreateAMotor(world, nullptr);
+    dJointAttach(motor, a, b);
+    dJointSetAMotorNumAxes(motor, 1);
+    dJointSetAMotorAxis(motor, 0, 1, 0.0f, 0.0f, 1.0f);
+    dJointSetAMotorParam(motor, dParamFMax, maxForce);
+    return motor;
+}
+
+dJointID World::AddMotor(Object* object)
+{
+    return MakeMotor(object->GetBody(), nullptr, dInfinity);
+}
+
+dJointID World::Glue(Object* object)
+{
+    dJointID joint = dJointCreateFixed(world, nullptr);
+    dJointAttach(joint, object->GetBody(), nullptr);
+    dJointSetFixed(joint);
+    return joint;
+}
+
+dJointID World::Glue(Object* a, Object* b)
+{
+    dJointID joint = dJointCreateFixed(world, nullptr);
+    dJointAttach(joint, a->GetBody(), b->GetBody());
+    dJointSetFixed(joint);
+    return joint;
+}
+
+dJointID World::AnchorAxis(Object* object, const vec2& axis)
+{
+    dJointID joint = dJointCreateSlider(world, nullptr);
+    dJointAttach(joint, object->GetBody(), nullptr);
+    dJointSetSliderAxis(joint, axis.x, axis.y, 0.0f);
+    return joint;
+}
+
+dJointID World::Anchor(Object* a, Object* b, const vec2& point, float motorForce, float erp)
+{
+    dBodyID first = a->GetBody();
+    dBodyID second = b ? b->GetBody() : nullptr;
+    dJointID hinge = dJointCreateHinge(world, nullptr);
+    dJointAttach(hinge, first, second);
+    dJointSetHingeAnchor(hinge, point.x, point.y, 0.0f);
+    dJointSetHingeAxis(hinge, 0.0f, 0.0f, 1.0f);
+    dJointSetErp(hinge, erp);
+    if (motorForce != 0.0f)
+        dJointSetAMotorParam(MakeMotor(first, second, motorForce), dParamVel, 0.0f);
+    return hinge;
+}
+
+dJointID World::Anchor(Object* object, const vec2& point, float motorForce, float erp)
+{
+    return Anchor(object, nullptr, point, motorForce, erp);
+}
+
+void World::DeleteJoint(dJointID joint)
+{
+    dJointDestroy(joint);
+}
+
+void World::SetMotorVelocity(dJointID joint, float v)
+{
+    dJointSetAMotorParam(joint, dParamVel, v);
+}
+
+float World::GetMotorVelocity(dJointID joint)
+{
+    return dJointGetAMotorParam(joint, dParamVel);
+}
+
+} // namespace Flatland

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <ode/common.h>
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <vector>
+
+#include "physics/flatland/ContactList.h"
+#include "physics/flatland/Grid.h"
+#include "physics/flatland/Object.h"
+
+namespace Flatland {
+
+// The 2D collision world: owns the ODE world and the contact joint group,
+// keeps a uniform grid over the level as broad phase and the set of active
+// objects, and once per substep turns every touching pair into contact
+// joints. It does not own the objects.
+class World {
+public:
+    // Orders the object sets by registration, so that runs repeat.
+    struct BySerial {
+        bool operator()(const Object* a, const Object* b) const { return a->serial < b->serial; }
+    };
+    using ObjectSet = std::set<Object*, BySerial>;
+
+    Grid grid;
+    ObjectSet active;
+    ObjectSet globals;
+    std::vector<Object*> candidates;
+    int contactCount = 0;
+    dWorldID world = nullptr;
+    dJointGroupID contactGroup = nullptr;
+    ContactList contacts;
+
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // Sizes the grid over the level box before any object is added.
+    void initWorld(const aabb& level);
+
+    void Add(Object* object);
+    void ActivateDynamic(Object* object);
+    void AddStatic(Object* object);
+    void Del(Object* object);
+    // Static entries are kept.
+    void DeactivateDynamic(Object* object);
+    void ClearDynamic();
+    // The contact pass of one substep; contact callbacks may remove objects.
+    void GenerateContacts();
+
+    // Objects registered in the cells of the box (globals not included).
+    std::deque<Object*> findIntersection(const aabb& box) const;
+    std::deque<Object*> findIntersectionD(const aabb& box) const;
+    bool IsExistsObject(const void* user) const;
+    // Some active body has a non-finite velocity.
+    bool IsCorrupt() const;
+
+    // The grid's cell coordinates and index (see Grid).
+    int getMinX(const aabb& box) const;
+    int getMinY(const aabb& box) const;
+    int getMaxX(const aabb& box) const;
+    int getMaxY(const aabb& box) const;
+    int getN(int x, int y) const;
+    void CalcCDObjects(Object* object);
+    void updateDynamicObjects();
+
+    void QuickStep(float step);
+    dBodyID BodyCreate();
+    void SetCFM(float cfm);
+    // Also the error reduction that joints made afterwards start with.
+    void SetERP(float erp);
+    void SetAutoDisableFlag(bool flag);
+    void SetAutoDisableLinearThreshold(float threshold);
+    void SetAutoDisableAngularThreshold(float threshold);
+    void SetContactMaxCorrectingVel(float velocity);
+    void SetContactSurfaceLayer(float depth);
+    void SetGravity(const vec2& g);
+
+    // Locks the body's rotation (unlimited torque, target velocity 0);
+    // SetMotorVelocity turns it into a drive.
+    dJointID AddMotor(Object* object);
+    dJointID Glue(Object* object);
+    dJointID Glue(Object* a, Object* b);
+    // The body may only move along the axis.
+    dJointID AnchorAxis(Object* object, const vec2& axis);
+    // A hinge about z at the point with its own error reduction; a non-zero
+    // motor force adds a motor that brakes the hinge with at most that
+    // torque (not returned).
+    dJointID Anchor(Object* a, Object* b, const vec2& point, float motorForce, float erp);
+    dJointID Anchor(Object* object, const vec2& point, float motorForce, float erp);
+    void DeleteJoint(dJointID joint);
+    // Radians per second.
+    void SetMotorVelocity(dJointID joint, float v);
+    float GetMotorVelocity(dJointID joint);
+
+private:
+    void Register(Object* object);
+    void Forget(Object* object);
+    bool IsRemoved(const Object* object) const;
+    bool PassesFilter(Object* a, Object* b) const;
+    std::deque<Object*> Collect(const aabb& box, bool withStatic) const;
+    dJointID MakeMotor(dBodyID a, dBodyID b, float maxForce);
+
+    bool inPass = false;
+    // Objects taken out of the world during the running contact pass.
+    std::vector<const Object*> removedInPass;
+};
+
+} // namespace Flatland

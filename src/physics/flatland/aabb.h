@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Flatland {
+
+// Axis-aligned box: min x, min y, max x, max y.
+struct aabb {
+    float minX = 0.0f;
+    float minY = 0.0f;
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+
+    constexpr aabb() = default;
+    constexpr aabb(float minX_, float minY_, float maxX_, float maxY_)
+        : minX(minX_), minY(minY_), maxX(maxX_), maxY(maxY_)
+    {
+    }
+
+    // The empty box (+inf minimum, -inf maximum) that overlaps nothing and
+    // is the neutral start of a union.
+    static aabb Inverted();
+    // Strict overlap: boxes that only touch do not overlap.
+    bool Overlaps(const aabb& o) const;
+    void Include(const aabb& o);
+};
+
+} // namespace Flatland

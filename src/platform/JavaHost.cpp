@@ -1,0 +1,190 @@
+#include "platform/JavaHost.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include <unistd.h>
+
+#include "app/Globals.h"
+#include "platform/FileUtils.h"
+#include "platform/LocaleLanguage.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+using Key = std::pair<std::string, std::string>;
+using Methods = std::map<Key, JavaMethod>;
+
+const std::string kString = "Ljava/lang/String;";
+
+int language_choice = -1;
+// What getActivity hands out: the activity object has no state of its own.
+const char activity_object = 0;
+
+template <typename T>
+T Arg(const JavaArgs& args, size_t index)
+{
+    const T* value = index < args.size() ? std::get_if<T>(&args[index]) : nullptr;
+    return value ? *value : T();
+}
+
+JavaMethod Answer(JavaValue value)
+{
+    return [value](const JavaArgs&) { return value; };
+}
+
+JavaMethod Quiet()
+{
+    return Answer(JavaValue());
+}
+
+// A service the desktop has no counterpart for: the request is logged with
+// its first argument and answered with "not available" (false, or nothing).
+JavaMethod NotAvailable(const char* name, JavaValue answer)
+{
+    return [name, answer](const JavaArgs& args) {
+        std::string detail;
+        if (!args.empty()) {
+            if (const auto* text = std::get_if<std::string>(&args[0]))
+                detail = " " + *text;
+            else if (const auto* number = std::get_if<int32_t>(&args[0]))
+                detail = " " + std::to_string(*number);
+            else if (const auto* flag = std::get_if<bool>(&args[0]))
+                detail = *flag ? " true" : " false";
+        }
+        AddToLog("JavaHost: %s%s: not available", name, detail.c_str());
+        return answer;
+    };
+}
+
+JavaValue AddEvent(const JavaArgs& args)
+{
+    const std::string path = FileUtils::GetWritablePath() + JavaHost::kEventsFile;
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    bool written = file && std::fprintf(file, "%s\n", Arg<std::string>(args, 0).c_str()) >= 0;
+    if (file)
+        written = std::fclose(file) == 0 && written;
+    if (!written)
+        AddToLog("JavaHost: event not written to %s: %s", path.c_str(), std::strerror(errno));
+    return {};
+}
+
+JavaValue FileExists(const JavaArgs& args)
+{
+    const std::string name = Arg<std::string>(args, 0);
+    if (name.empty())
+        return false;
+    const std::string path = name[0] == '/' ? name : FileUtils::GetWritablePath() + name;
+    return access(path.c_str(), F_OK) == 0;
+}
+
+JavaValue LangId(const JavaArgs&)
+{
+    return int32_t(language_choice >= 0 ? language_choice : LocaleLanguage::FromEnvironment());
+}
+
+Methods AdsAndVideos()
+{
+    Methods methods;
+    for (const char* name : {"showAdDown", "hideAdDown", "showAdDown2", "hideAdDown2", "showAdDown3",
+                             "hideAdDown3", "showAdDown4", "hideAdDown4", "showAdLevel",
+                             "showAdLevel2", "canShowVideoAD", "isVideoSawn"})
+        methods[{name, "()Z"}] = NotAvailable(name, false);
+    methods[{"showVideoAD", "(Z)Z"}] = NotAvailable("showVideoAD", false);
+    // No videos, so none may be watched in a level.
+    methods[{"rewardsPerLevel", "()I"}] = Answer(int32_t(0));
+    return methods;
+}
+
+Methods PagesAndDialogs()
+{
+    Methods methods;
+    for (const char* name : {"showTerms", "onPP", "showFB", "showTW"})
+        methods[{name, "()V"}] = NotAvailable(name, {});
+    for (const char* name : {"showEULA", "showPP", "showTOS"})
+        methods[{name, "(" + kString + ")V"}] = NotAvailable(name, {});
+    methods[{"showExitDlg", "(" + kString + kString + kString + ")V"}] =
+        NotAvailable("showExitDlg", {});
+    methods[{"showRate", "(I)V"}] = NotAvailable("showRate", {});
+    methods[{"isRateLevel", "(I)I"}] = NotAvailable("isRateLevel", int32_t(0));
+    return methods;
+}
+
+Methods DeviceAndStore()
+{
+    Methods methods;
+    methods[{"getActivity", std::string("()L") + JavaHost::kActivityClass + ";"}] =
+        Answer(JavaObject{&activity_object});
+    methods[{"getGiftC", "()I"}] = Answer(int32_t(0));
+    methods[{"getMC", "()I"}] = Answer(int32_t(0));
+    methods[{"restoreConis", "()I"}] = Answer(int32_t(1000));
+    methods[{"getBonusText1", "()" + kString}] = Answer(std::string());
+    methods[{"getBonusText2", "()" + kString}] = Answer(std::string());
+    methods[{"hideIntroProgress", "()F"}] = Answer(JavaHost::kDisplaySize);
+    methods[{"isSkipUpdate", "()Z"}] = Answer(false);
+    methods[{"isLowMemory", "()Z"}] = Answer(false);
+    methods[{"getLangId", "()I"}] = LangId;
+    methods[{"isFileExists", "(" + kString + ")Z"}] = FileExists;
+    methods[{"addEvent", "(" + kString + ")V"}] = AddEvent;
+    methods[{"setSettingsValue", "(" + kString + "I)V"}] = [](const JavaArgs& args) {
+        SettingsStore::Set(Arg<std::string>(args, 0), Arg<int32_t>(args, 1));
+        return JavaValue();
+    };
+    methods[{"getSettingsValue", "(" + kString + ")I"}] = [](const JavaArgs& args) {
+        return JavaValue(SettingsStore::Get(Arg<std::string>(args, 0)));
+    };
+    for (const char* name : {"setNoTerms", "setIsLoaded", "systemGC", "setThreadPrior"})
+        methods[{name, "()V"}] = Quiet();
+    methods[{"updateIntroProgress", "(I)V"}] = Quiet();
+    return methods;
+}
+
+Methods ActivityMethods()
+{
+    Methods methods = DeviceAndStore();
+    methods.merge(AdsAndVideos());
+    methods.merge(PagesAndDialogs());
+    return methods;
+}
+
+Methods& Table()
+{
+    static Methods table = ActivityMethods();
+    return table;
+}
+
+} // namespace
+
+const JavaMethod* JavaHost::GetStaticMethod(const std::string& name, const std::string& signature)
+{
+    const auto found = Table().find({name, signature});
+    return found == Table().end() ? nullptr : &found->second;
+}
+
+void JavaHost::SetLanguage(int id)
+{
+    language_choice = id;
+}
+
+void JavaHost::Remove(const std::string& name, const std::string& signature)
+{
+    Table().erase({name, signature});
+}
+
+void JavaHost::RemoveAll()
+{
+    Table().clear();
+}
+
+void JavaHost::Replace(const std::string& name, const std::string& signature, JavaMethod method)
+{
+    Table()[{name, signature}] = std::move(method);
+}
+
+void JavaHost::RestoreAll()
+{
+    Table() = ActivityMethods();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+// The activity's persistent settings: 32-bit integers by text key, kept as
+// "key=value" lines in a file in the data path. The file is read at every
+// lookup and rewritten at every change, so it always holds what was set
+// last, whatever data path is current.
+class SettingsStore {
+public:
+    SettingsStore() = delete;
+
+    static constexpr const char* kFileName = "settings.txt";
+    // What a key never written reads as.
+    static constexpr int32_t kUnset = -1;
+
+    static int32_t Get(const std::string& key);
+    // False, and logged, when the key cannot be stored (empty, or holding
+    // '=' or a line break) or the file cannot be replaced.
+    static bool Set(const std::string& key, int32_t value);
+
+    static std::string Path();
+
+private:
+    static std::map<std::string, int32_t> Load();
+};

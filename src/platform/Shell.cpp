@@ -1,0 +1,310 @@
+#include "platform/Shell.h"
+
+#include <SDL.h>
+#include <GLES/gl.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/PngWriter.h"
+#include "platform/ShellApplication.h"
+#include "platform/ShellScene.h"
+#include "platform/ShellTouch.h"
+
+namespace {
+
+Shell* s_instance = nullptr;
+
+} // namespace
+
+Shell::Shell(const ShellOptions& options) : options_(options)
+{
+    s_instance = this;
+}
+
+Shell::~Shell()
+{
+    scene_.reset();
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_Quit();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+Shell* Shell::Instance()
+{
+    return s_instance;
+}
+
+bool Shell::InitVideo()
+{
+    if (options_.headless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        error_ = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool Shell::HasView() const
+{
+    return window_ != nullptr;
+}
+
+bool Shell::CreateView(const std::string& name)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs_.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs_.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs_.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs_.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs_.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs_.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs_.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs_.multisamplingCount);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | (options_.headless ? 0 : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    return MakeContext();
+}
+
+bool Shell::MakeContext()
+{
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error_ = std::string("cannot create an OpenGL ES 1.1 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (!options_.headless)
+        SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+bool Shell::RecreateView()
+{
+    if (!window_)
+        return false;
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (!MakeContext())
+        return false;
+    surfaceRecreated = 1;
+    return true;
+}
+
+void Shell::GetFrameSize(float& width, float& height) const
+{
+    int w = options_.width;
+    int h = options_.height;
+    if (window_)
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+}
+
+void Shell::StartClock()
+{
+    clockRunning_ = true;
+    lastTick_ = SDL_GetPerformanceCounter();
+}
+
+void Shell::RunScene(std::unique_ptr<ShellScene> scene)
+{
+    scene_ = std::move(scene);
+}
+
+bool Shell::Run(ShellApplication& application)
+{
+    if (!options_.touchScript.empty() && !script_.Load(options_.touchScript, error_))
+        return false;
+    if (!InitVideo())
+        return false;
+    application.InitGLContextAttrs();
+    if (!application.DidFinishLaunching()) {
+        if (error_.empty())
+            error_ = "the game did not launch";
+        return false;
+    }
+    lastTick_ = SDL_GetPerformanceCounter();
+    for (frame_ = 0; !quit_ && (options_.frames < 0 || frame_ < options_.frames);) {
+        PollEvents(application);
+        PlayScript(application);
+        if (clockRunning_ && scene_) {
+            StepFrame();
+            ++frame_;
+            if (options_.captureEvery > 0 && frame_ % options_.captureEvery == 0)
+                Capture();
+            SDL_GL_SwapWindow(window_);
+        } else {
+            ++frame_; // frames go on while the clock is stopped, so scripts can resume it
+        }
+        Pace();
+    }
+    return true;
+}
+
+void Shell::StepFrame()
+{
+    float dt = static_cast<float>(options_.fixedDt);
+    if (options_.fixedDt <= 0.0) {
+        unsigned long long now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()));
+        lastTick_ = now;
+    }
+    if (scene_->IsUpdateScheduled())
+        scene_->Update(dt);
+    scene_->Draw();
+}
+
+void Shell::Pace()
+{
+    if (options_.headless)
+        return;
+    unsigned long long& next = nextTick_;
+    unsigned long long freq = SDL_GetPerformanceFrequency();
+    unsigned long long now = SDL_GetPerformanceCounter();
+    unsigned long long interval = static_cast<unsigned long long>(frameInterval_ * double(freq));
+    if (next == 0 || now > next + interval)
+        next = now;
+    next += interval;
+    if (next > now)
+        SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+}
+
+void Shell::Capture()
+{
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    char name[32];
+    std::snprintf(name, sizeof(name), "/frame-%06ld.png", frame_);
+    if (!PngWriter::Write(options_.captureDir + name, w, h, pixels.data(), true))
+        std::fprintf(stderr, "stupendous-tobb: cannot write %s%s\n", options_.captureDir.c_str(), name);
+}
+
+void Shell::PlayScript(ShellApplication& application)
+{
+    for (const TouchScript::Event& event : script_.EventsAt(frame_)) {
+        ShellTouch touch{event.x, event.y};
+        switch (event.kind) {
+        case TouchScript::Kind::Began: TouchBegan(touch); break;
+        case TouchScript::Kind::Moved: TouchMoved(touch); break;
+        case TouchScript::Kind::Ended: TouchEnded(touch); break;
+        case TouchScript::Kind::Cancelled: TouchCancelled(touch); break;
+        case TouchScript::Kind::Background: EnterBackground(application); break;
+        case TouchScript::Kind::Foreground: EnterForeground(application); break;
+        }
+    }
+}
+
+void Shell::PollEvents(ShellApplication& application)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                EnterBackground(application);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                EnterForeground(application);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                TouchBegan(ShellTouch{float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                TouchMoved(ShellTouch{float(e.motion.x), float(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                TouchEnded(ShellTouch{float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.fingerId != 0)
+                break; // one touch at a time: the first finger only
+            ShellTouch touch{e.tfinger.x * options_.width, e.tfinger.y * options_.height};
+            if (e.type == SDL_FINGERDOWN)
+                TouchBegan(touch);
+            else if (e.type == SDL_FINGERMOTION)
+                TouchMoved(touch);
+            else
+                TouchEnded(touch);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void Shell::EnterBackground(ShellApplication& application)
+{
+    if (inBackground_)
+        return;
+    inBackground_ = true;
+    if (touchClaimed_)
+        TouchCancelled(lastTouch_);
+    application.DidEnterBackground();
+}
+
+void Shell::EnterForeground(ShellApplication& application)
+{
+    if (!inBackground_)
+        return;
+    inBackground_ = false;
+    application.WillEnterForeground();
+}
+
+void Shell::TouchBegan(const ShellTouch& touch)
+{
+    ShellTouchListener* listener = scene_ ? scene_->GetTouchListener() : nullptr;
+    lastTouch_ = touch;
+    if (listener && listener->onTouchBegan)
+        touchClaimed_ = listener->onTouchBegan(&touch);
+}
+
+void Shell::TouchMoved(const ShellTouch& touch)
+{
+    ShellTouchListener* listener = scene_ ? scene_->GetTouchListener() : nullptr;
+    lastTouch_ = touch;
+    if (touchClaimed_ && listener && listener->onTouchMoved)
+        listener->onTouchMoved(&touch);
+}
+
+void Shell::TouchEnded(const ShellTouch& touch)
+{
+    ShellTouchListener* listener = scene_ ? scene_->GetTouchListener() : nullptr;
+    if (touchClaimed_ && listener && listener->onTouchEnded)
+        listener->onTouchEnded(&touch);
+    touchClaimed_ = false;
+}
+
+void Shell::TouchCancelled(const ShellTouch& touch)
+{
+    ShellTouchListener* listener = scene_ ? scene_->GetTouchListener() : nullptr;
+    if (listener && listener->onTouchCancelled)
+        listener->onTouchCancelled(&touch);
+    touchClaimed_ = false;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/GLContextAttrs.h"
+#include "platform/ShellOptions.h"
+#include "platform/ShellTouch.h"
+#include "platform/TouchScript.h"
+
+class ShellApplication;
+class ShellScene;
+struct SDL_Window;
+
+// Our engine shell over SDL2: one window (or SDL's offscreen driver when
+// headless) with an OpenGL ES 1.1 context, a frame clock, one touch at a time
+// from the left mouse button or the first finger, and the background and
+// foreground callbacks from minimising or focus changes.
+class Shell {
+public:
+    explicit Shell(const ShellOptions& options);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    static Shell* Instance();
+
+    // Runs the application until the frame limit, a quit request or the
+    // window closing. Answers false when the shell itself could not start;
+    // error() then tells why.
+    bool Run(ShellApplication& application);
+    const std::string& error() const { return error_; }
+
+    void SetGLContextAttrs(const GLContextAttrs& attrs) { attrs_ = attrs; }
+    const GLContextAttrs& GetGLContextAttrs() const { return attrs_; }
+
+    bool HasView() const;
+    bool CreateView(const std::string& name);
+    // Drops the GL context and makes a new one, as when a surface is lost
+    // while the program is away; raises the surface-recreated mark.
+    bool RecreateView();
+    void GetFrameSize(float& width, float& height) const;
+
+    void SetFrameInterval(double seconds) { frameInterval_ = seconds; }
+    double GetFrameInterval() const { return frameInterval_; }
+    void StopClock() { clockRunning_ = false; }
+    void StartClock();
+    bool IsClockRunning() const { return clockRunning_; }
+
+    // Takes the scene and runs it from the next frame on.
+    void RunScene(std::unique_ptr<ShellScene> scene);
+    ShellScene* GetRunningScene() const { return scene_.get(); }
+
+    // Set to 1 when the GL surface of an existing view was re-created; the
+    // game reads and clears it.
+    unsigned char surfaceRecreated = 0;
+
+    void Quit() { quit_ = true; }
+    long GetFrameNumber() const { return frame_; }
+
+private:
+    bool InitVideo();
+    bool MakeContext();
+    void PollEvents(ShellApplication& application);
+    void PlayScript(ShellApplication& application);
+    void EnterBackground(ShellApplication& application);
+    void EnterForeground(ShellApplication& application);
+    void TouchBegan(const ShellTouch& touch);
+    void TouchMoved(const ShellTouch& touch);
+    void TouchEnded(const ShellTouch& touch);
+    void TouchCancelled(const ShellTouch& touch);
+    void StepFrame();
+    void Capture();
+    void Pace();
+
+    ShellOptions options_;
+    GLContextAttrs attrs_;
+    TouchScript script_;
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<ShellScene> scene_;
+    double frameInterval_ = 1.0 / 60.0;
+    bool clockRunning_ = true;
+    bool inBackground_ = false;
+    bool touchClaimed_ = false;
+    ShellTouch lastTouch_;
+    bool quit_ = false;
+    long frame_ = 0;
+    unsigned long long lastTick_ = 0;
+    unsigned long long nextTick_ = 0;
+};

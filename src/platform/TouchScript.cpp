@@ -1,0 +1,84 @@
+#include "platform/TouchScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool KindFromWord(const std::string& word, TouchScript::Kind& kind)
+{
+    static const struct { const char* word; TouchScript::Kind kind; } kinds[] = {
+        {"began", TouchScript::Kind::Began},
+        {"moved", TouchScript::Kind::Moved},
+        {"ended", TouchScript::Kind::Ended},
+        {"cancelled", TouchScript::Kind::Cancelled},
+        {"background", TouchScript::Kind::Background},
+        {"foreground", TouchScript::Kind::Foreground},
+    };
+    for (const auto& k : kinds) {
+        if (word == k.word) {
+            kind = k.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasPoint(TouchScript::Kind kind)
+{
+    return kind != TouchScript::Kind::Background && kind != TouchScript::Kind::Foreground;
+}
+
+} // namespace
+
+bool TouchScript::Load(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read touch script " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!Parse(text.str(), error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool TouchScript::Parse(const std::string& text, std::string& error)
+{
+    events_.clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream fields(line);
+        std::string word;
+        Event event;
+        if (!(fields >> word) || word[0] == '#')
+            continue;
+        std::istringstream frameField(word);
+        if (!(frameField >> event.frame) || !frameField.eof() || event.frame < 0 ||
+            !(fields >> word) || !KindFromWord(word, event.kind) ||
+            (HasPoint(event.kind) && !(fields >> event.x >> event.y)) || (fields >> word)) {
+            error = "line " + std::to_string(number) + ": expected \"FRAME began|moved|ended|cancelled X Y\" or \"FRAME background|foreground\"";
+            return false;
+        }
+        events_.push_back(event);
+    }
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    return true;
+}
+
+std::vector<TouchScript::Event> TouchScript::EventsAt(long frame) const
+{
+    std::vector<Event> result;
+    auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                  [](const Event& e, long f) { return e.frame < f; });
+    for (auto it = first; it != events_.end() && it->frame == frame; ++it)
+        result.push_back(*it);
+    return result;
+}

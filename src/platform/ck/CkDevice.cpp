@@ -1,0 +1,194 @@
+#include "platform/ck/CkDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Globals.h"
+#include "platform/ck/CkBuffer.h"
+#include "platform/ck/CkSound.h"
+#include "platform/ck/CkWaveFile.h"
+
+namespace {
+
+// Mixed in slices short enough that streams are fed between them.
+constexpr int64_t kSliceFrames = 512;
+// A clock that jumps further than this (a stopped process) loses the rest.
+constexpr int64_t kMaxGapFrames = 10 * CkDevice::kRate;
+
+CkDevice* s_device = nullptr;
+
+template <class T>
+void Erase(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+} // namespace
+
+CkDevice* CkDevice::Instance()
+{
+    return s_device;
+}
+
+bool CkDevice::Open(const CkConfig& config)
+{
+    if (s_device)
+        return true;
+    s_device = new CkDevice();
+    if (!s_device->Start(config)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void CkDevice::Close()
+{
+    delete s_device;
+    s_device = nullptr;
+}
+
+bool CkDevice::Start(const CkConfig& config)
+{
+    clock_ = config.clock;
+    if (!config.noDevice && config.waveOutput.empty()) {
+        device_ = alcOpenDevice(nullptr);
+        if (device_) {
+            context_ = alcCreateContext(device_, nullptr);
+            return context_ && alcMakeContextCurrent(context_);
+        }
+        AddToLog("Ck: no sound device; mixing without output\n");
+    }
+    return StartLoopback(config);
+}
+
+bool CkDevice::StartLoopback(const CkConfig& config)
+{
+    loopback_ = true;
+    device_ = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!device_ || !alcIsRenderFormatSupportedSOFT(device_, kRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+        AddToLog("Ck: OpenAL Soft gives no loopback device\n");
+        return false;
+    }
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,            kRate,           0};
+    context_ = alcCreateContext(device_, attributes);
+    if (!context_ || !alcMakeContextCurrent(context_))
+        return false;
+    if (!config.waveOutput.empty()) {
+        wave_.reset(new CkWaveFile(kChannels, kRate));
+        if (!wave_->Open(config.waveOutput)) {
+            AddToLog("Ck: cannot write %s\n", config.waveOutput.c_str());
+            return false;
+        }
+    }
+    mix_.resize(static_cast<size_t>(kSliceFrames * kChannels));
+    mixed_ = ClockFrame();
+    return true;
+}
+
+CkDevice::~CkDevice()
+{
+    if (loopback_ && context_ && !suspended_)
+        MixTo(ClockFrame());
+    // Sources hold the buffers: the sounds let go first.
+    for (CkSound* sound : sounds_)
+        sound->Release();
+    for (CkBuffer* buffer : buffers_)
+        buffer->Release();
+    if (context_) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    if (device_)
+        alcCloseDevice(device_);
+}
+
+void CkDevice::Update()
+{
+    if (suspended_)
+        return;
+    if (loopback_)
+        MixTo(ClockFrame());
+    ServiceAll();
+}
+
+void CkDevice::Suspend()
+{
+    if (suspended_)
+        return;
+    Update();
+    suspended_ = true;
+    if (!loopback_)
+        alcDevicePauseSOFT(device_);
+}
+
+void CkDevice::Resume()
+{
+    if (!suspended_)
+        return;
+    suspended_ = false;
+    if (loopback_)
+        Skip(ClockFrame());
+    else
+        alcDeviceResumeSOFT(device_);
+}
+
+int64_t CkDevice::ClockFrame() const
+{
+    return static_cast<int64_t>(std::llround(clock_() * kRate));
+}
+
+void CkDevice::MixTo(int64_t frame)
+{
+    if (frame - mixed_ > kMaxGapFrames)
+        mixed_ = frame - kMaxGapFrames;
+    while (mixed_ < frame) {
+        const int64_t n = std::min(frame - mixed_, kSliceFrames);
+        ServiceAll();
+        alcRenderSamplesSOFT(device_, mix_.data(), static_cast<ALCsizei>(n));
+        if (wave_)
+            wave_->Write(mix_.data(), static_cast<size_t>(n));
+        mixed_ += n;
+    }
+}
+
+// Time that passed while output was suspended: silence in the file, and the
+// sounds do not move on.
+void CkDevice::Skip(int64_t frame)
+{
+    const int64_t gap = std::min(frame - mixed_, kMaxGapFrames);
+    if (wave_ && gap > 0)
+        wave_->Write(nullptr, static_cast<size_t>(gap));
+    mixed_ = std::max(mixed_, frame);
+}
+
+void CkDevice::ServiceAll()
+{
+    for (CkSound* sound : sounds_)
+        sound->Service();
+}
+
+void CkDevice::Add(CkSound* sound)
+{
+    sounds_.push_back(sound);
+}
+
+void CkDevice::Remove(CkSound* sound)
+{
+    Erase(sounds_, sound);
+}
+
+void CkDevice::Add(CkBuffer* buffer)
+{
+    buffers_.push_back(buffer);
+}
+
+void CkDevice::Remove(CkBuffer* buffer)
+{
+    Erase(buffers_, buffer);
+}

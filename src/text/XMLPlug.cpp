@@ -1,0 +1,52 @@
+#include "text/XMLPlug.h"
+
+#include "audio/SoundTable.h"
+#include "text/Lexicon.h"
+#include "text/TextTables.h"
+
+XMLPlug* XMLPlug::instance = nullptr;
+
+XMLPlug* XMLPlug::Instance() {
+    if (!instance)
+        instance = new XMLPlug();
+    return instance;
+}
+
+XMLPlug::XMLPlug() {
+    initSoundsXML();
+    initLangXML();
+}
+
+void XMLPlug::initSoundsXML() {
+    const std::vector<SoundXMlD>& table = BuiltInSounds();
+    sounds.insert(sounds.end(), table.begin(), table.end());
+}
+
+void XMLPlug::initLangXML() {
+    const std::vector<LexXMLD>& table = EnglishTexts();
+    texts.insert(texts.end(), table.begin(), table.end());
+}
+
+void XMLPlug::SwitchTo(const std::vector<LexXMLD>& pairs) {
+    texts.clear();
+    initLangXML();
+    texts.insert(texts.end(), pairs.begin(), pairs.end());
+    // Before the Lexicon exists there is nothing to rebuild: it reads the
+    // list when it is made.
+    if (Lexicon* lexicon = Lexicon::Instance())
+        lexicon->Reload("");
+}
+
+void XMLPlug::setFontEN() { SwitchTo({}); }
+void XMLPlug::setFontRU() { SwitchTo(RussianTexts()); }
+
+// Languages whose tables are not written yet show the English texts.
+void XMLPlug::setFontDE() { setFontEN(); }
+void XMLPlug::setFontFR() { setFontEN(); }
+void XMLPlug::setFontIT() { setFontEN(); }
+void XMLPlug::setFontES() { setFontEN(); }
+void XMLPlug::setFontBR() { setFontEN(); }
+void XMLPlug::setFontKR() { setFontEN(); }
+void XMLPlug::setFontJP() { setFontEN(); }
+void XMLPlug::setFontTC() { setFontEN(); }
+void XMLPlug::setFontSC() { setFontEN(); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+struct SDL_Window;
+
+// An offscreen window with an OpenGL ES 1.1 context (RGBA 8-8-8-8, depth
+// 24, stencil 8), opened once per test program and kept current.
+class GLContext {
+public:
+    static constexpr int kWidth = 64;
+    static constexpr int kHeight = 64;
+
+    // Throws, failing the calling test, when no context can be made.
+    static GLContext& Instance();
+
+    GLContext(const GLContext&) = delete;
+    GLContext& operator=(const GLContext&) = delete;
+    ~GLContext();
+
+    // The state the game's frame drawing sets up: the window's viewport
+    // showing width x height units from the origin, y up; blending and 2D
+    // texturing on; vertex and texture-coordinate arrays on, colour and
+    // normal arrays off; then a clear to the colour given.
+    void BeginFrame(float width, float height, float r = 0.0f, float g = 0.0f, float b = 0.0f,
+                    float a = 1.0f);
+    // The RGBA of a window pixel, counted from the bottom-left corner.
+    std::array<int, 4> ReadPixel(int x, int y) const;
+
+private:
+    GLContext();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/TextRasterizer.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// The generator sits beside the pack it makes in the build tree.
+std::string Generator()
+{
+    return (fs::path(TOBB_SAMPLE_ASSETS).parent_path() / "tools" / "tobb-assetgen").string();
+}
+
+int RunGenerator(const std::string& arguments)
+{
+    const std::string command = "'" + Generator() + "' " + arguments + " >/dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+Bytes ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> IndexNames(const fs::path& folder)
+{
+    std::ifstream in(folder / "files.txt");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);)
+        names.push_back(line);
+    return names;
+}
+
+// Every regular file under the folder but the index, as relative names.
+std::set<std::string> FilesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.insert(fs::relative(entry.path(), folder).generic_string());
+    names.erase("files.txt");
+    return names;
+}
+
+struct Tga {
+    int width = 0;
+    int height = 0;
+    int bytesPerPixel = 0;
+    Bytes file;
+
+    // B, G, R, A of a pixel counted from the top row.
+    const unsigned char* At(int x, int y) const
+    {
+        return &file[18 + (static_cast<size_t>(height - 1 - y) * width + x) * bytesPerPixel];
+    }
+};
+
+// Checks the header against what the game's reader takes and the length.
+Tga ReadTga(const fs::path& path)
+{
+    Tga tga;
+    tga.file = ReadWhole(path);
+    const Bytes& f = tga.file;
+    EXPECT_GE(f.size(), 18u);
+    if (f.size() < 18)
+        return tga;
+    EXPECT_EQ(f[0], 0) << "no image ID";
+    EXPECT_EQ(f[1], 0) << "no colour map";
+    EXPECT_EQ(f[2], 2) << "uncompressed true colour";
+    tga.width = f[12] | f[13] << 8;
+    tga.height = f[14] | f[15] << 8;
+    EXPECT_TRUE(f[16] == 24 || f[16] == 32) << int(f[16]);
+    tga.bytesPerPixel = f[16] / 8;
+    EXPECT_EQ(f[17], f[16] == 32 ? 8 : 0) << "alpha bits, bottom-left origin";
+    EXPECT_GT(tga.width, 0);
+    EXPECT_GT(tga.height, 0);
+    EXPECT_EQ(f.size(), 18u + static_cast<size_t>(tga.width) * tga.height * tga.bytesPerPixel);
+    if (f.size() != 18u + static_cast<size_t>(tga.width) * tga.height * tga.bytesPerPixel)
+        tga.width = tga.height = 0;
+    return tga;
+}
+
+class AssetGeneratorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        pack = new TempDir;
+        status = RunGenerator("'" + pack->path() + "'");
+    }
+    static void TearDownTestSuite()
+    {
+        delete pack;
+        pack = nullptr;
+    }
+    void SetUp() override { ASSERT_EQ(status, 0) << Generator(); }
+
+    static fs::path Pack() { return pack->path(); }
+
+    static TempDir* pack;
+    static int status;
+};
+
+TempDir* AssetGeneratorTest::pack = nullptr;
+int AssetGeneratorTest::status = -1;
+
+} // namespace
+
+TEST_F(AssetGeneratorTest, IndexListsExactlyTheFilesWritten)
+{
+    const std::vector<std::string> names = IndexNames(Pack());
+    const std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), names.size()) << "no name twice";
+    EXPECT_EQ(unique, FilesIn(Pack()));
+    for (const char* required : {"yabl.tga", "empty.tga", "white.tga", "NotoSans-Bold.ttf"})
+        EXPECT_EQ(unique.count(required), 1u) << required;
+    for (const std::string& name : names)
+        EXPECT_EQ(name.find_first_of(" \t\r"), std::string::npos) << name;
+    const Bytes index = ReadWhole(Pack() / "files.txt");
+    ASSERT_FALSE(index.empty());
+    EXPECT_EQ(index.back(), '\n');
+}
+
+TEST_F(AssetGeneratorTest, WritesReadableTgaPictures)
+{
+    for (const std::string& name : IndexNames(Pack())) {
+        if (fs::path(name).extension() != ".tga")
+            continue;
+        SCOPED_TRACE(name);
+        ReadTga(Pack() / name);
+    }
+}
+
+TEST_F(AssetGeneratorTest, PlainPicturesAreUniform)
+{
+    const Tga white = ReadTga(Pack() / "white.tga");
+    ASSERT_GT(white.width, 0);
+    for (size_t i = 18; i < white.file.size(); ++i)
+        ASSERT_EQ(white.file[i], 0xFF) << "byte " << i;
+
+    const Tga empty = ReadTga(Pack() / "empty.tga");
+    ASSERT_EQ(empty.bytesPerPixel, 4);
+    for (int y = 0; y < empty.height; ++y)
+        for (int x = 0; x < empty.width; ++x)
+            ASSERT_EQ(empty.At(x, y)[3], 0) << x << "," << y;
+}
+
+TEST_F(AssetGeneratorTest, FallbackPictureIsARedDiscWithItsName)
+{
+    const Tga yabl = ReadTga(Pack() / "yabl.tga");
+    ASSERT_EQ(yabl.bytesPerPixel, 4);
+    const int w = yabl.width;
+    const int h = yabl.height;
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        EXPECT_EQ(yabl.At(x, y)[3], 0) << "corner " << x << "," << y;
+
+    const unsigned char* body = yabl.At(w / 2, h * 4 / 5); // below the lettering
+    EXPECT_EQ(body[3], 255);
+    EXPECT_GT(body[2], 150);
+    EXPECT_LT(body[1], 80);
+    EXPECT_LT(body[0], 80);
+
+    int lettered = 0;
+    for (int y = h / 3; y < h * 2 / 3; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = yabl.At(x, y);
+            lettered += p[0] > 220 && p[1] > 220 && p[2] > 220 && p[3] == 255;
+        }
+    EXPECT_GT(lettered, w) << "white lettering across the middle";
+}
+
+TEST_F(AssetGeneratorTest, ShipsTheSystemFontUnchanged)
+{
+    EXPECT_EQ(ReadWhole(Pack() / TextRasterizer::kFontName), ReadWhole(TextRasterizer::kSystemFontPath));
+}
+
+TEST_F(AssetGeneratorTest, GivesTheSameBytesOnEveryRun)
+{
+    TempDir again;
+    ASSERT_EQ(RunGenerator("'" + again.path() + "'"), 0);
+    ASSERT_EQ(FilesIn(again.path()), FilesIn(Pack()));
+    for (const std::string& name : IndexNames(Pack()))
+        EXPECT_EQ(ReadWhole(fs::path(again.path()) / name), ReadWhole(Pack() / name)) << name;
+    EXPECT_EQ(ReadWhole(fs::path(again.path()) / "files.txt"), ReadWhole(Pack() / "files.txt"));
+}
+
+TEST_F(AssetGeneratorTest, TheBuildsPackIsCurrent)
+{
+    ASSERT_EQ(IndexNames(TOBB_SAMPLE_ASSETS), IndexNames(Pack()));
+    for (const std::string& name : IndexNames(Pack()))
+        EXPECT_EQ(ReadWhole(fs::path(TOBB_SAMPLE_ASSETS) / name), ReadWhole(Pack() / name)) << name;
+}
+
+TEST(AssetGenerator, FailsWithoutWritingAnIndex)
+{
+    TempDir dir;
+    EXPECT_NE(RunGenerator(""), 0) << "no folder given";
+    EXPECT_NE(RunGenerator("'" + dir.path() + "' extra"), 0) << "two folders given";
+
+    std::ofstream(dir / "plain-file") << "x";
+    EXPECT_NE(RunGenerator("'" + (dir / "plain-file") + "'"), 0) << "a file where the folder should be";
+    EXPECT_NE(RunGenerator("'" + (dir / "plain-file/sub") + "'"), 0) << "a folder under a file";
+    EXPECT_FALSE(fs::exists(dir / "plain-file/sub/files.txt"));
+}
+
+TEST(AssetGenerator, ReplacesAnOldIndex)
+{
+    TempDir dir;
+    std::ofstream(dir / "files.txt") << "stale.tga\n";
+    ASSERT_EQ(RunGenerator("'" + dir.path() + "'"), 0);
+    const std::vector<std::string> names = IndexNames(dir.path());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "stale.tga"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "yabl.tga"), 1);
+}

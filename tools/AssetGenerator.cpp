@@ -1,0 +1,115 @@
+#include "AssetGenerator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "Manifest.h"
+#include "Picture.h"
+#include "PicturePainter.h"
+#include "TgaWriter.h"
+#include "platform/TextRasterizer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxPictureSide = 4096;
+
+// The index splits at whitespace, so a name holding any could never be found.
+bool IsIndexable(const std::string& name)
+{
+    return !name.empty() && name.find_first_of(" \t\r\n\v\f") == std::string::npos && name.front() != '/' &&
+           name.find("..") == std::string::npos;
+}
+
+} // namespace
+
+bool AssetGenerator::Run()
+{
+    written_.clear();
+    error_.clear();
+    std::error_code failure;
+    fs::create_directories(outDir_, failure);
+    if (failure || !fs::is_directory(outDir_))
+        return Fail("cannot create the folder " + outDir_);
+    fs::remove(fs::path(outDir_) / kIndexName, failure);
+    if (failure)
+        return Fail("cannot remove the old " + std::string(kIndexName));
+    return WritePictures() && CopyFiles() && WriteIndex();
+}
+
+bool AssetGenerator::WritePictures()
+{
+    // Lettering uses the font the pack ships, not one a user put in a folder.
+    TextRasterizer text(std::string{});
+    if (!text.IsReady())
+        return Fail(std::string("no font: install fonts-noto-core for ") + TextRasterizer::kFontName);
+    PicturePainter painter(text);
+    for (const Manifest::PictureRow& row : Manifest::Pictures()) {
+        if (row.width <= 0 || row.height <= 0 || row.width > kMaxPictureSide || row.height > kMaxPictureSide)
+            return Fail(std::string("bad size for ") + row.name);
+        Picture picture(row.width, row.height);
+        std::string error;
+        if (!painter.Paint(row, picture, error))
+            return Fail(error);
+        if (!WriteFile(row.name, TgaWriter::Encode(picture, row.alpha)))
+            return false;
+    }
+    return true;
+}
+
+bool AssetGenerator::CopyFiles()
+{
+    for (const Manifest::CopyRow& row : Manifest::Copies()) {
+        std::ifstream in(row.source, std::ios::binary);
+        if (!in)
+            return Fail(std::string("cannot read ") + row.source);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad())
+            return Fail(std::string("cannot read ") + row.source);
+        if (!WriteFile(row.name, bytes))
+            return false;
+    }
+    return true;
+}
+
+bool AssetGenerator::WriteIndex()
+{
+    std::string text;
+    for (const std::string& name : written_)
+        text += name + "\n";
+    const fs::path path = fs::path(outDir_) / kIndexName;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        return Fail("cannot write " + path.string());
+    return true;
+}
+
+bool AssetGenerator::WriteFile(const std::string& name, const std::vector<unsigned char>& bytes)
+{
+    if (!IsIndexable(name) || name == kIndexName)
+        return Fail("unusable asset name \"" + name + "\"");
+    if (std::find(written_.begin(), written_.end(), name) != written_.end())
+        return Fail("asset written twice: " + name);
+    const fs::path path = fs::path(outDir_) / name;
+    std::error_code failure;
+    fs::create_directories(path.parent_path(), failure);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        return Fail("cannot write " + path.string());
+    written_.push_back(name);
+    return true;
+}
+
+bool AssetGenerator::Fail(const std::string& reason)
+{
+    error_ = reason;
+    return false;
+}

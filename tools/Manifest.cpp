@@ -1,0 +1,82 @@
+#include "Manifest.h"
+
+#include <cstddef>
+#include <iterator>
+
+#include "platform/TextRasterizer.h"
+
+namespace {
+
+using Family = Manifest::Family;
+using Look = Manifest::Look;
+
+// Graphics: what the renderer and the picture loader fall back on.
+const Manifest::PictureRow kGraphicsPictures[] = {
+    {"white.tga", 16, 16, Family::Plain, false, Look::Fill},  // debug lines and rectangles
+    {"empty.tga", 16, 16, Family::Plain, true, Look::Clear},
+    {"yabl.tga", 128, 128, Family::Fallback, true, Look::Apple}, // stands in for a missing picture
+};
+
+// Graphics: one picture of each kind the picture loader reads from the pack:
+// true colour without and with alpha, and a colour and alpha pair that
+// stands in for "sample_pair.tga".
+const Manifest::PictureRow kGraphicsSamples[] = {
+    {"sample_rgb.tga", 64, 32, Family::Ui, false, Look::Box},
+    {"sample_rgba.tga", 64, 64, Family::Ui, true, Look::Disc},
+    {"sample_pair.jpg.tga", 64, 64, Family::Ui, false, Look::Box},
+    {"sample_pair.gif.tga", 64, 64, Family::Plain, false, Look::Disc}, // its red is the alpha
+};
+
+const Manifest::CopyRow kFontFiles[] = {
+    {TextRasterizer::kFontName, TextRasterizer::kSystemFontPath},
+};
+
+template <typename Row, size_t N>
+void Append(std::vector<Row>& rows, const Row (&section)[N])
+{
+    rows.insert(rows.end(), std::begin(section), std::end(section));
+}
+
+} // namespace
+
+const std::vector<Manifest::PictureRow>& Manifest::Pictures()
+{
+    static const std::vector<PictureRow> rows = [] {
+        std::vector<PictureRow> all;
+        Append(all, kGraphicsPictures);
+        Append(all, kGraphicsSamples);
+        return all;
+    }();
+    return rows;
+}
+
+const std::vector<Manifest::CopyRow>& Manifest::Copies()
+{
+    static const std::vector<CopyRow> rows = [] {
+        std::vector<CopyRow> all;
+        Append(all, kFontFiles);
+        return all;
+    }();
+    return rows;
+}
+
+const Manifest::PictureRow* Manifest::FindPicture(const std::string& name)
+{
+    for (const PictureRow& row : Pictures())
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
+
+Rgba Manifest::ColourOf(Family family)
+{
+    switch (family) {
+    case Family::Plain: return Rgba{255, 255, 255, 255};
+    case Family::Fallback: return Rgba{206, 32, 41, 255};
+    case Family::Hero: return Rgba{58, 124, 214, 255};
+    case Family::Enemy: return Rgba{146, 60, 170, 255};
+    case Family::Prop: return Rgba{204, 140, 48, 255};
+    case Family::Ui: return Rgba{56, 168, 92, 255};
+    }
+    return Rgba{255, 255, 255, 255};
+}

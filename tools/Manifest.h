@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+
+// Every asset the sample pack holds. Each subsystem keeps its rows in its
+// own section of Manifest.cpp; sizes the game's logic depends on are read
+// from here by tests rather than repeated.
+class Manifest {
+public:
+    // A colour per family, so a person can tell hero, enemies, props and the
+    // interface apart in a captured frame.
+    enum class Family { Plain, Fallback, Hero, Enemy, Prop, Ui };
+
+    // Fill and Clear are uniform pictures; the shapes carry their short name
+    // lettered on them.
+    enum class Look { Fill, Clear, Disc, Box, Apple };
+
+    struct PictureRow {
+        const char* name;
+        int width;
+        int height;
+        Family family;
+        bool alpha;
+        Look look;
+    };
+
+    // A file taken as it is from the system, such as a font.
+    struct CopyRow {
+        const char* name;
+        const char* source;
+    };
+
+    static const std::vector<PictureRow>& Pictures();
+    static const std::vector<CopyRow>& Copies();
+    static const PictureRow* FindPicture(const std::string& name);
+    static Rgba ColourOf(Family family);
+};
