@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,13 +46,23 @@ bool IsFolder(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Creates or truncates the file, as the sound kit will when it starts.
+bool CanWrite(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
 } // namespace
 
 const char* ProgramOptions::Usage()
 {
     return "usage: stupendous-tobb [--assets DIR] [--data DIR] [--lang ID] [--size WxH]\n"
            "                      [--headless] [--frames N] [--dt SECONDS] [--touches FILE]\n"
-           "                      [--capture DIR --capture-every N] [--log FILE]\n";
+           "                      [--capture DIR --capture-every N] [--log FILE] [--audio-out FILE.wav]\n";
 }
 
 bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -67,7 +78,8 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
             continue;
         }
         static const char* const valued[] = {"--assets", "--data", "--lang", "--size", "--frames", "--dt",
-                                             "--touches", "--capture", "--capture-every", "--log"};
+                                             "--touches", "--capture", "--capture-every", "--log",
+                                             "--audio-out"};
         bool known = false;
         for (const char* name : valued)
             known = known || option == name;
@@ -88,6 +100,8 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
             data = value;
         else if (option == "--log")
             log = value;
+        else if (option == "--audio-out")
+            audioOut = value;
         else if (option == "--touches")
             shell.touchScript = value;
         else if (option == "--capture")
@@ -120,6 +134,10 @@ bool ProgramOptions::Check(std::string& error) const
     }
     if (!shell.captureDir.empty() && !IsFolder(shell.captureDir) && mkdir(shell.captureDir.c_str(), 0755) != 0) {
         error = "cannot create capture folder " + shell.captureDir + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!audioOut.empty() && !CanWrite(audioOut)) {
+        error = "cannot write " + audioOut + ": " + std::strerror(errno);
         return false;
     }
     return true;

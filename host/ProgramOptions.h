@@ -10,6 +10,7 @@ struct ProgramOptions {
     std::string assets;    // assets folder; the sample pack by default
     std::string data;      // writable data folder; empty for the default
     std::string log;       // log file; empty keeps the log silent
+    std::string audioOut;  // WAV file that keeps what was played; empty for none
     int lang = -1;         // language id; -1 takes it from the locale
     bool help = false;
 

@@ -3,11 +3,14 @@
 
 #include "ProgramOptions.h"
 #include "app/AppDelegate.h"
+#include "app/GameEngine.h"
 #include "app/Globals.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaHost.h"
 #include "platform/Shell.h"
+#include "platform/ck/Ck.h"
+#include "platform/ck/CkConfig.h"
 
 int main(int argc, char** argv)
 {
@@ -28,11 +31,19 @@ int main(int argc, char** argv)
     if (!options.data.empty())
         FileUtils::SetDataPath(options.data);
     JavaHost::SetLanguage(options.lang);
+    CkConfig::SetHeadless(options.shell.headless);
+    if (!options.audioOut.empty())
+        CkConfig::SetWaveOutput(options.audioOut);
+    // Headless sound follows game time, so a recording matches what was
+    // simulated however fast the machine runs it.
+    if (options.shell.headless)
+        CkConfig::SetClock([] { return double(GameEngine::GetGameTime()); });
 
     Shell shell(options.shell);
     AppDelegate* application = AppDelegate::Create(shell);
     bool ran = shell.Run(*application);
     delete application;
+    CkShutdown();
     if (!ran) {
         std::fprintf(stderr, "stupendous-tobb: %s\n", shell.error().c_str());
         return 1;

@@ -6,9 +6,12 @@
 #include <iterator>
 #include <system_error>
 
+#include "AnimationAssets.h"
+#include "FontAssets.h"
 #include "Manifest.h"
 #include "Picture.h"
 #include "PicturePainter.h"
+#include "SoundAssets.h"
 #include "TgaWriter.h"
 #include "platform/TextRasterizer.h"
 
@@ -38,7 +41,7 @@ bool AssetGenerator::Run()
     fs::remove(fs::path(outDir_) / kIndexName, failure);
     if (failure)
         return Fail("cannot remove the old " + std::string(kIndexName));
-    return WritePictures() && CopyFiles() && WriteIndex();
+    return WritePictures() && CopyFiles() && WriteSounds() && WriteSpriteAssets() && WriteIndex();
 }
 
 bool AssetGenerator::WritePictures()
@@ -74,6 +77,27 @@ bool AssetGenerator::CopyFiles()
             return false;
     }
     return true;
+}
+
+// Sounds: the bank and the music streams (SoundAssets).
+bool AssetGenerator::WriteSounds()
+{
+    std::string error;
+    const SoundAssets::Writer write = [this](const std::string& name, const std::vector<unsigned char>& bytes) {
+        return WriteFile(name, bytes);
+    };
+    return SoundAssets::Write(outDir_, write, error) || (!error.empty() && Fail(error));
+}
+
+// Frame animations with their frame pictures, and the picture fonts.
+bool AssetGenerator::WriteSpriteAssets()
+{
+    std::string error;
+    const auto write = [this](const std::string& name, const std::vector<unsigned char>& bytes) {
+        return WriteFile(name, bytes);
+    };
+    return (AnimationAssets::Write(write, error) && FontAssets::Write(write, error)) ||
+           (!error.empty() && Fail(error));
 }
 
 bool AssetGenerator::WriteIndex()

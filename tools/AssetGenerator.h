@@ -19,6 +19,8 @@ public:
 private:
     bool WritePictures();
     bool CopyFiles();
+    bool WriteSounds();
+    bool WriteSpriteAssets();
     bool WriteIndex();
     bool WriteFile(const std::string& name, const std::vector<unsigned char>& bytes);
     bool Fail(const std::string& reason);

@@ -2,6 +2,8 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSerial = 0x546f6262;
@@ -68,6 +70,11 @@ struct Encoder {
                     AppendPage(page, out);
             }
         }
+    }
+
+    void Flush(std::vector<unsigned char>& out)
+    {
+        ogg_page page;
         while (ogg_stream_flush(&stream, &page) != 0)
             AppendPage(page, out);
     }
@@ -96,5 +103,6 @@ bool OggVorbisWriter::Encode(const std::vector<int16_t>& samples, int channels, 
     }
     vorbis_analysis_wrote(&encoder.dsp, 0);
     encoder.Drain(out);
+    encoder.Flush(out);
     return true;
 }

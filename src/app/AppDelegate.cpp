@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/Globals.h"
+#include "audio/SoundManager.h"
 #include "app/HostScene.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/Shell.h"
@@ -53,11 +54,15 @@ bool AppDelegate::DidFinishLaunching()
 void AppDelegate::DidEnterBackground()
 {
     shell_.StopClock();
+    if (SoundManager::Instance())
+        SoundManager::Instance()->PauseAll();
 }
 
 void AppDelegate::WillEnterForeground()
 {
     shell_.StartClock();
+    if (SoundManager::Instance())
+        SoundManager::Instance()->ResumeAll();
     if (shell_.surfaceRecreated == 1) {
         if (SimpleSpriteManager* registry = SimpleSpriteManager::Instance())
             registry->setAndroidNeedReload();

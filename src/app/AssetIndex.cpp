@@ -43,7 +43,7 @@ bool LoadIndex()
     text.resize(asset->Read(text.data(), text.size()));
     asset->Close();
     AddToLog("buff: %d", static_cast<int>(text.size()));
-    const void* nul = std::memchr(text.data(), 0, text.size());
+    const void* nul = text.empty() ? nullptr : std::memchr(text.data(), 0, text.size());
     const size_t length = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text.data())
                               : text.size();
     AddNames(text.data(), length);

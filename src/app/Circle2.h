@@ -29,4 +29,9 @@ public:
     // The point of this rim facing the other centre; out is untouched on false.
     bool FindIntersection(const Circle2& other, Vector2& out) const;
     Box2 GetBox() const;
+
+    // Debug drawing over "white.tga": the rim as twelve chords and one
+    // diameter at angle degrees.
+    void draw() const { draw(0.0f); }
+    void draw(float angle) const;
 };

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "graphics/DXRenderSystem.h"
 #include "platform/JavaHost.h"
+#include "platform/ck/Ck.h"
 #include "text/Lexicon.h"
 
 int32_t JNIMetods::is_skip_upd_counter = 0;
@@ -78,7 +79,8 @@ void JNIMetods::initCK()
         Ask<JavaObject>("getActivity", std::string("()L") + JavaHost::kActivityClass + ";");
     if (!activity || !activity->handle)
         return;
-    // The sound kit is configured with the activity here once the audio layer exists.
+    static CkConfig config(activity->handle);  // kept for the rest of the process
+    CkInit(&config);
     AddToLog("INIT CK OK");
 }
 

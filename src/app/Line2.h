@@ -24,6 +24,10 @@ public:
     bool OnLine(const Vector2& p) const;
     // Same end points within 0.1 units, in either order.
     bool IsIdent(const Line2& other) const;
+
+    // Debug drawing over "white.tga": white, or in a colour one unit to the left.
+    void draw() const;
+    void drawColor(float r, float g, float b, float alpha) const;
 };
 
 // The segment core. count is 1 with t[0] along p (and t[1] along q when they

@@ -188,18 +188,7 @@ bool TextRasterizer::Render(const std::string& text, int pixelSize, int widthLim
         return Fail("the font cannot be set to " + std::to_string(pixelSize) + " pixels");
 
     GlyphCache cache;
-    const std::u32string chars = DecodeUtf8(text);
-    std::vector<Line> lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = std::min(chars.find(U'\n', start), chars.size());
-        for (Line& line : Wrap(Shape(chars.substr(start, end - start), cache), widthLimit))
-            lines.push_back(std::move(line));
-        if (end == chars.size())
-            break;
-        start = end + 1;
-    }
-
+    const std::vector<Line> lines = Layout(text, widthLimit, cache);
     const FT_Size_Metrics& metrics = face_->size->metrics;
     const int ascender = Round26Dot6(metrics.ascender);
     const int pitch = std::max(ascender - Round26Dot6(metrics.descender), Round26Dot6(metrics.height));
@@ -229,6 +218,21 @@ bool TextRasterizer::Render(const std::string& text, int pixelSize, int widthLim
             Blit(*item.glyph, offset + item.x, baseline, out);
     }
     return true;
+}
+
+std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::string& text, int widthLimit, GlyphCache& cache)
+{
+    const std::u32string chars = DecodeUtf8(text);
+    std::vector<Line> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(chars.find(U'\n', start), chars.size());
+        for (Line& line : Wrap(Shape(chars.substr(start, end - start), cache), widthLimit))
+            lines.push_back(std::move(line));
+        if (end == chars.size())
+            return lines;
+        start = end + 1;
+    }
 }
 
 bool TextRasterizer::SetPixelSize(int pixelSize)

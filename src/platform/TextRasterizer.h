@@ -68,6 +68,8 @@ private:
     void LoadFonts(const std::string& assetsRoot);
     FT_FaceRec_* OpenFace(const std::string& path);
     bool SetPixelSize(int pixelSize);
+    // The text's lines, split at line feeds and wrapped.
+    std::vector<Line> Layout(const std::string& text, int widthLimit, GlyphCache& cache);
     std::vector<Item> Shape(const std::u32string& text, GlyphCache& cache);
     const Glyph& GlyphFor(char32_t code, GlyphCache& cache);
     // The face to draw a character with and its glyph index there.

@@ -77,6 +77,14 @@ TEST_F(AssetIndexTest, NamesAreWhitespaceSeparatedCaseSensitiveAndCutAtTheFirstN
         EXPECT_FALSE(IsExistFile2(name)) << name;
 }
 
+TEST_F(AssetIndexTest, AnEmptyIndexHoldsTheBuiltInNamesOnly)
+{
+    WriteFile(assets / "files.txt", "");
+    for (const char* name : kBuiltIn)
+        EXPECT_TRUE(IsExistFile2(name)) << name;
+    EXPECT_EQ(ex_files.size(), std::size(kBuiltIn));
+}
+
 TEST_F(AssetIndexTest, OtherFormsOfTheLookupAgree)
 {
     WriteFile(assets / "files.txt", "pic.tga\n");

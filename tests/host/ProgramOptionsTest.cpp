@@ -18,7 +18,8 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--dt", "0.016", "--frames", "120", "--size", "800x600",
                        "--assets", "/a", "--data", "/d", "--lang", "1", "--log", "/l",
-                       "--touches", "/t", "--capture", "/c", "--capture-every", "60"},
+                       "--touches", "/t", "--capture", "/c", "--capture-every", "60",
+                       "--audio-out", "/w.wav"},
                       o, error))
         << error;
     EXPECT_TRUE(o.shell.headless);
@@ -33,6 +34,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     EXPECT_EQ(o.shell.touchScript, "/t");
     EXPECT_EQ(o.shell.captureDir, "/c");
     EXPECT_EQ(o.shell.captureEvery, 60);
+    EXPECT_EQ(o.audioOut, "/w.wav");
 }
 
 TEST(ProgramOptionsTest, DefaultsToAWindowOf1280By720)
@@ -69,6 +71,16 @@ TEST(ProgramOptionsTest, RejectsBadCommandLines)
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+TEST(ProgramOptionsTest, UnwritableAudioOutputFailsTheCheck)
+{
+    ProgramOptions o;
+    o.assets = "/";
+    o.audioOut = "/nonexistent/folder/out.wav";
+    std::string error;
+    EXPECT_FALSE(o.Check(error));
+    EXPECT_NE(error.find("/nonexistent/folder/out.wav"), std::string::npos);
 }
 
 TEST(ProgramOptionsTest, MissingAssetsFolderFailsTheCheck)

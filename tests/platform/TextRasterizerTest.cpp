@@ -119,6 +119,26 @@ TEST_F(TextRasterizerTest, WrapsWithinTheWidthLimit)
     }
 }
 
+TEST_F(TextRasterizerTest, KeepsAClosingMarkWithTheCharacterBeforeIt)
+{
+    const std::string han = "\xE6\x97\xA5";
+    const std::string stop = "\xE3\x80\x82"; // ideographic full stop
+    const int advance = Render(han, 32, 0).width;
+    const int pitch = LineHeight(32);
+    // Three characters fit, the full stop does not: it takes the third along.
+    const Bitmap bitmap = Render(han + han + han + stop, 32, advance * 7 / 2);
+    ASSERT_EQ(bitmap.height, 2 * pitch);
+    int first = bitmap.width;
+    int last = -1;
+    for (int y = pitch; y < 2 * pitch; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (AlphaAt(bitmap, x, y) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    EXPECT_GT(last - first, advance) << "two characters on the second line";
+}
+
 TEST_F(TextRasterizerTest, BreaksAtEveryLineFeed)
 {
     const int pitch = LineHeight(30);

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,9 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The generator sits beside the pack it makes in the build tree.
 std::string Generator()
 {
-    return (fs::path(TOBB_SAMPLE_ASSETS).parent_path() / "tools" / "tobb-assetgen").string();
+    return TOBB_ASSETGEN;
 }
 
 int RunGenerator(const std::string& arguments)
@@ -98,47 +96,32 @@ Tga ReadTga(const fs::path& path)
     return tga;
 }
 
-class AssetGeneratorTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        pack = new TempDir;
-        status = RunGenerator("'" + pack->path() + "'");
-    }
-    static void TearDownTestSuite()
-    {
-        delete pack;
-        pack = nullptr;
-    }
-    void SetUp() override { ASSERT_EQ(status, 0) << Generator(); }
-
-    static fs::path Pack() { return pack->path(); }
-
-    static TempDir* pack;
-    static int status;
-};
-
-TempDir* AssetGeneratorTest::pack = nullptr;
-int AssetGeneratorTest::status = -1;
+// The pack the build made; the generator is run again only where a test
+// needs a fresh or a second run, as one run takes seconds.
+fs::path Pack()
+{
+    return TOBB_SAMPLE_ASSETS;
+}
 
 } // namespace
 
-TEST_F(AssetGeneratorTest, IndexListsExactlyTheFilesWritten)
+TEST(AssetGenerator, IndexNamesEveryFileOnce)
 {
     const std::vector<std::string> names = IndexNames(Pack());
     const std::set<std::string> unique(names.begin(), names.end());
     EXPECT_EQ(unique.size(), names.size()) << "no name twice";
-    EXPECT_EQ(unique, FilesIn(Pack()));
     for (const char* required : {"yabl.tga", "empty.tga", "white.tga", "NotoSans-Bold.ttf"})
         EXPECT_EQ(unique.count(required), 1u) << required;
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         EXPECT_EQ(name.find_first_of(" \t\r"), std::string::npos) << name;
+        EXPECT_TRUE(fs::is_regular_file(Pack() / name)) << name;
+    }
     const Bytes index = ReadWhole(Pack() / "files.txt");
     ASSERT_FALSE(index.empty());
     EXPECT_EQ(index.back(), '\n');
 }
 
-TEST_F(AssetGeneratorTest, WritesReadableTgaPictures)
+TEST(AssetGenerator, WritesReadableTgaPictures)
 {
     for (const std::string& name : IndexNames(Pack())) {
         if (fs::path(name).extension() != ".tga")
@@ -148,7 +131,7 @@ TEST_F(AssetGeneratorTest, WritesReadableTgaPictures)
     }
 }
 
-TEST_F(AssetGeneratorTest, PlainPicturesAreUniform)
+TEST(AssetGenerator, PlainPicturesAreUniform)
 {
     const Tga white = ReadTga(Pack() / "white.tga");
     ASSERT_GT(white.width, 0);
@@ -162,7 +145,7 @@ TEST_F(AssetGeneratorTest, PlainPicturesAreUniform)
             ASSERT_EQ(empty.At(x, y)[3], 0) << x << "," << y;
 }
 
-TEST_F(AssetGeneratorTest, FallbackPictureIsARedDiscWithItsName)
+TEST(AssetGenerator, FallbackPictureIsARedDiscWithItsName)
 {
     const Tga yabl = ReadTga(Pack() / "yabl.tga");
     ASSERT_EQ(yabl.bytesPerPixel, 4);
@@ -186,26 +169,24 @@ TEST_F(AssetGeneratorTest, FallbackPictureIsARedDiscWithItsName)
     EXPECT_GT(lettered, w) << "white lettering across the middle";
 }
 
-TEST_F(AssetGeneratorTest, ShipsTheSystemFontUnchanged)
+TEST(AssetGenerator, ShipsTheSystemFontUnchanged)
 {
     EXPECT_EQ(ReadWhole(Pack() / TextRasterizer::kFontName), ReadWhole(TextRasterizer::kSystemFontPath));
 }
 
-TEST_F(AssetGeneratorTest, GivesTheSameBytesOnEveryRun)
+// A fresh run over a stale index lists exactly what it wrote and matches the
+// build's pack byte for byte.
+TEST(AssetGenerator, GivesTheSameBytesOnEveryRun)
 {
-    TempDir again;
-    ASSERT_EQ(RunGenerator("'" + again.path() + "'"), 0);
-    ASSERT_EQ(FilesIn(again.path()), FilesIn(Pack()));
-    for (const std::string& name : IndexNames(Pack()))
-        EXPECT_EQ(ReadWhole(fs::path(again.path()) / name), ReadWhole(Pack() / name)) << name;
-    EXPECT_EQ(ReadWhole(fs::path(again.path()) / "files.txt"), ReadWhole(Pack() / "files.txt"));
-}
-
-TEST_F(AssetGeneratorTest, TheBuildsPackIsCurrent)
-{
-    ASSERT_EQ(IndexNames(TOBB_SAMPLE_ASSETS), IndexNames(Pack()));
-    for (const std::string& name : IndexNames(Pack()))
-        EXPECT_EQ(ReadWhole(fs::path(TOBB_SAMPLE_ASSETS) / name), ReadWhole(Pack() / name)) << name;
+    TempDir fresh;
+    std::ofstream(fresh / "files.txt") << "stale.tga\n";
+    ASSERT_EQ(RunGenerator("'" + fresh.path() + "'"), 0) << Generator();
+    const std::vector<std::string> names = IndexNames(fresh.path());
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), FilesIn(fresh.path()));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "stale.tga"), 0);
+    EXPECT_EQ(names, IndexNames(Pack()));
+    for (const std::string& name : names)
+        EXPECT_EQ(ReadWhole(fs::path(fresh.path()) / name), ReadWhole(Pack() / name)) << name;
 }
 
 TEST(AssetGenerator, FailsWithoutWritingAnIndex)
@@ -217,15 +198,5 @@ TEST(AssetGenerator, FailsWithoutWritingAnIndex)
     std::ofstream(dir / "plain-file") << "x";
     EXPECT_NE(RunGenerator("'" + (dir / "plain-file") + "'"), 0) << "a file where the folder should be";
     EXPECT_NE(RunGenerator("'" + (dir / "plain-file/sub") + "'"), 0) << "a folder under a file";
-    EXPECT_FALSE(fs::exists(dir / "plain-file/sub/files.txt"));
-}
-
-TEST(AssetGenerator, ReplacesAnOldIndex)
-{
-    TempDir dir;
-    std::ofstream(dir / "files.txt") << "stale.tga\n";
-    ASSERT_EQ(RunGenerator("'" + dir.path() + "'"), 0);
-    const std::vector<std::string> names = IndexNames(dir.path());
-    EXPECT_EQ(std::count(names.begin(), names.end(), "stale.tga"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "yabl.tga"), 1);
+    EXPECT_FALSE(fs::exists(dir / "files.txt"));
 }

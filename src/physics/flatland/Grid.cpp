@@ -96,12 +96,12 @@ CellRange Grid::RangeOf(const aabb& box) const
     return {getMinX(box), getMaxX(box), getMinY(box), getMaxY(box)};
 }
 
-void Grid::Append(Cells& cells, const CellRange& range, Object* object) const
+void Grid::Append(Cells& cells, const CellRange& range, Object* object)
 {
     ForEachCell(range, [&](int n, int, int) { cells[n].push_back(object); });
 }
 
-void Grid::Remove(Cells& cells, const CellRange& range, const Object* object) const
+void Grid::Remove(Cells& cells, const CellRange& range, const Object* object)
 {
     if (cells.empty())
         return;

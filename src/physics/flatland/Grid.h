@@ -46,8 +46,9 @@ public:
                 visit(getN(x, y), x, y);
         }
     }
-    void Append(Cells& cells, const CellRange& range, Object* object) const;
-    void Remove(Cells& cells, const CellRange& range, const Object* object) const;
+    void Append(Cells& cells, const CellRange& range, Object* object);
+    // Entries it does not meet are left alone; cells may be empty before Init.
+    void Remove(Cells& cells, const CellRange& range, const Object* object);
     // Moves a dynamic object's entries from one range to another, touching
     // only the cells that enter or leave.
     void Rebin(const CellRange& from, const CellRange& to, Object* object);

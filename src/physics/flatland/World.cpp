@@ -4,7 +4,7 @@
 #include <ode/odeinit.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "physics/flatland/Intersection.h"
 #include "physics/flatland/Numeric.h"
@@ -22,6 +22,7 @@ void InitOdeOnce()
     } lifetime;
 }
 
+// Process-wide, so that no two objects share a serial even across worlds.
 uint64_t nextSerial = 1;
 
 bool HasNonFinite(const dReal* v)
@@ -246,8 +247,6 @@ void World::GenerateContacts()
 std::deque<Object*> World::Collect(const aabb& box, bool withStatic) const
 {
     std::deque<Object*> found;
-    if (grid.dynamicCells.empty())
-        return found;
     auto append = [&found](Object* object) {
         if (std::find(found.begin(), found.end(), object) == found.end())
             found.push_back(object);

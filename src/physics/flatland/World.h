@@ -2,7 +2,6 @@
 
 #include <ode/common.h>
 
-#include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>

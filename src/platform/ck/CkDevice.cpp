@@ -54,27 +54,40 @@ void CkDevice::Close()
 
 bool CkDevice::Start(const CkConfig& config)
 {
-    clock_ = config.clock;
+    clock_ = config.clock ? config.clock : CkConfig(nullptr).clock;
     if (!config.noDevice && config.waveOutput.empty()) {
-        device_ = alcOpenDevice(nullptr);
-        if (device_) {
-            context_ = alcCreateContext(device_, nullptr);
-            return context_ && alcMakeContextCurrent(context_);
-        }
+        if (StartCard())
+            return true;
         AddToLog("Ck: no sound device; mixing without output\n");
     }
     return StartLoopback(config);
 }
 
+bool CkDevice::StartCard()
+{
+    device_ = alcOpenDevice(nullptr);
+    if (!device_)
+        return false;
+    context_ = alcCreateContext(device_, nullptr);
+    if (context_ && alcMakeContextCurrent(context_))
+        return true;
+    if (context_)
+        alcDestroyContext(context_);
+    alcCloseDevice(device_);
+    context_ = nullptr;
+    device_ = nullptr;
+    return false;
+}
+
 bool CkDevice::StartLoopback(const CkConfig& config)
 {
-    loopback_ = true;
     device_ = alcLoopbackOpenDeviceSOFT(nullptr);
-    if (!device_ || !alcIsRenderFormatSupportedSOFT(device_, kRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+    if (!device_ || !alcIsRenderFormatSupportedSOFT(device_, kRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
         AddToLog("Ck: OpenAL Soft gives no loopback device\n");
         return false;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+    // Float output is not dithered, so silence stays exactly silent.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY,            kRate,           0};
     context_ = alcCreateContext(device_, attributes);
     if (!context_ || !alcMakeContextCurrent(context_))
@@ -87,13 +100,15 @@ bool CkDevice::StartLoopback(const CkConfig& config)
         }
     }
     mix_.resize(static_cast<size_t>(kSliceFrames * kChannels));
+    pcm_.resize(mix_.size());
     mixed_ = ClockFrame();
+    mixing_ = true;
     return true;
 }
 
 CkDevice::~CkDevice()
 {
-    if (loopback_ && context_ && !suspended_)
+    if (mixing_ && !suspended_)
         MixTo(ClockFrame());
     // Sources hold the buffers: the sounds let go first.
     for (CkSound* sound : sounds_)
@@ -112,7 +127,7 @@ void CkDevice::Update()
 {
     if (suspended_)
         return;
-    if (loopback_)
+    if (mixing_)
         MixTo(ClockFrame());
     ServiceAll();
 }
@@ -123,7 +138,7 @@ void CkDevice::Suspend()
         return;
     Update();
     suspended_ = true;
-    if (!loopback_)
+    if (!mixing_)
         alcDevicePauseSOFT(device_);
 }
 
@@ -132,7 +147,7 @@ void CkDevice::Resume()
     if (!suspended_)
         return;
     suspended_ = false;
-    if (loopback_)
+    if (mixing_)
         Skip(ClockFrame());
     else
         alcDeviceResumeSOFT(device_);
@@ -152,9 +167,17 @@ void CkDevice::MixTo(int64_t frame)
         ServiceAll();
         alcRenderSamplesSOFT(device_, mix_.data(), static_cast<ALCsizei>(n));
         if (wave_)
-            wave_->Write(mix_.data(), static_cast<size_t>(n));
+            WriteMix(static_cast<size_t>(n));
         mixed_ += n;
     }
+}
+
+void CkDevice::WriteMix(size_t frames)
+{
+    const size_t count = frames * kChannels;
+    for (size_t i = 0; i < count; ++i)
+        pcm_[i] = static_cast<int16_t>(std::lround(std::clamp(mix_[i], -1.0f, 1.0f) * 32767.0f));
+    wave_->Write(pcm_.data(), frames);
 }
 
 // Time that passed while output was suspended: silence in the file, and the

@@ -44,20 +44,23 @@ private:
     CkDevice& operator=(const CkDevice&) = delete;
 
     bool Start(const CkConfig& config);
+    bool StartCard();
     bool StartLoopback(const CkConfig& config);
     int64_t ClockFrame() const;
     void MixTo(int64_t frame);
+    void WriteMix(size_t frames);
     void Skip(int64_t frame);
     void ServiceAll();
 
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
-    bool loopback_ = false;
+    bool mixing_ = false;  // a started loopback device: the kit mixes
     bool suspended_ = false;
     std::function<double()> clock_;
     int64_t mixed_ = 0;  // frames mixed or skipped, on the clock's scale
     std::unique_ptr<CkWaveFile> wave_;
-    std::vector<int16_t> mix_;
+    std::vector<float> mix_;
+    std::vector<int16_t> pcm_;
     std::vector<CkSound*> sounds_;
     std::vector<CkBuffer*> buffers_;
 };

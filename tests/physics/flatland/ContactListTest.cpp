@@ -34,6 +34,37 @@ struct Pair {
     }
 };
 
+TEST(ContactListTest, AddContactStopsAtCapacityAndFlipsWhileSwapped)
+{
+    auto list = std::make_unique<ContactList>();
+    list->Reset(nullptr, nullptr);
+    list->AddContact({1, 2}, {0, 1}, 0.5f);
+    list->swapped = true;
+    list->AddContact({3, 4}, {1, 0}, 0.25f);
+    ASSERT_EQ(list->count, 2);
+    const dContactGeom& plain = list->contacts[0].geom;
+    const dContactGeom& flipped = list->contacts[1].geom;
+    EXPECT_EQ(plain.pos[0], 1);
+    EXPECT_EQ(plain.pos[1], 2);
+    EXPECT_EQ(plain.normal[1], 1);
+    EXPECT_EQ(plain.depth, 0.5f);
+    EXPECT_EQ(flipped.pos[0], 3);
+    EXPECT_EQ(flipped.normal[0], -1);
+    EXPECT_EQ(flipped.normal[1], 0);
+    EXPECT_EQ(flipped.depth, 0.25f);
+    EXPECT_EQ(list->contacts[1].geom.pos[2], 0);
+    EXPECT_EQ(list->contacts[1].geom.normal[2], 0);
+
+    for (int i = 0; i < 600; ++i)
+        list->AddContact({float(i), 0}, {0, 1}, 1);
+    EXPECT_EQ(list->count, ContactList::kCapacity);
+    EXPECT_EQ(list->contacts[ContactList::kCapacity - 1].geom.pos[0], ContactList::kCapacity - 3);
+
+    list->Reset(nullptr, nullptr);
+    EXPECT_EQ(list->count, 0);
+    EXPECT_FALSE(list->swapped);
+}
+
 TEST(ContactListTest, DefaultObjectsBounceWithoutFriction)
 {
     Pair pair;
@@ -84,10 +115,11 @@ TEST(ContactListTest, SurfaceValuesComeFromBothObjects)
         pair.b.properties.bounceVelocity = 3;
         const ContactList& list = pair.Finalize(1);
         const dSurfaceParameters& surface = list.contacts[0].surface;
-        if (std::isinf(c.mu))
+        if (std::isinf(c.mu)) {
             EXPECT_EQ(surface.mu, kInf);
-        else
+        } else {
             EXPECT_FLOAT_EQ(surface.mu, c.mu);
+        }
         EXPECT_FLOAT_EQ(surface.bounce, 0.4f);
         EXPECT_FLOAT_EQ(surface.bounce_vel, 2);
     }

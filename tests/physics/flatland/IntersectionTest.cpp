@@ -293,25 +293,4 @@ TEST(IntersectionTest, TerrainAgainstTerrainStaysInsideItsSegments)
     Collide(longOne, shortOne, touching);
 }
 
-TEST(ContactListTest, AddContactStopsAtCapacityAndFlipsWhileSwapped)
-{
-    auto list = std::make_unique<ContactList>();
-    list->Reset(nullptr, nullptr);
-    list->AddContact({1, 2}, {0, 1}, 0.5f);
-    list->swapped = true;
-    list->AddContact({3, 4}, {1, 0}, 0.25f);
-    ExpectContacts(ContactsOf(*list), {{{1, 2}, {0, 1}, 0.5f}, {{3, 4}, {-1, 0}, 0.25f}});
-    EXPECT_EQ(list->contacts[1].geom.pos[2], 0);
-    EXPECT_EQ(list->contacts[1].geom.normal[2], 0);
-
-    for (int i = 0; i < 600; ++i)
-        list->AddContact({float(i), 0}, {0, 1}, 1);
-    EXPECT_EQ(list->count, ContactList::kCapacity);
-    EXPECT_EQ(list->contacts[ContactList::kCapacity - 1].geom.pos[0], ContactList::kCapacity - 3);
-
-    list->Reset(nullptr, nullptr);
-    EXPECT_EQ(list->count, 0);
-    EXPECT_FALSE(list->swapped);
-}
-
 } // namespace

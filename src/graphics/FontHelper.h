@@ -1,0 +1,68 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "app/Vector2.h"
+
+class Sprite;
+// Draws the interface's translated texts as rasterised pictures with a drop
+// shadow: turns a style number (font id 1 to 25) into a pixel size and a
+// colour, by the current language, and picks the raster size.
+class FontHelper {
+public:
+    static FontHelper* instance;
+
+    // Created on first use.
+    static FontHelper* Instance();
+
+    FontHelper();
+    virtual ~FontHelper();
+    FontHelper(const FontHelper&) = delete;
+    FontHelper& operator=(const FontHelper&) = delete;
+
+    // Holds text back for the next two main-loop updates.
+    void Clear();
+
+    // alignment 0 centres the line on pos, -1 starts it there, 1 ends it there.
+    void Print(int id, int alignment, const Vector2& pos, const std::string& text, float alpha,
+               int n);
+    void PrintC(int id, const Vector2& pos, const std::string& text, float alpha, int n);
+    void PrintL(int id, const Vector2& pos, const std::string& text, float alpha, int n);
+    void PrintR(int id, const Vector2& pos, const std::string& text, float alpha, int n);
+    // A block wrapped at wrap units, centred on pos, in the id's colour.
+    void PrintCHelp(int id, const Vector2& pos, float wrap, const std::string& text, float alpha,
+                    int n);
+    // The same, always rasterised at 24 pixels.
+    void PrintLHelp(int id, const Vector2& pos, float wrap, const std::string& text, float alpha,
+                    int n);
+    // A white block wrapped at 300 raster pixels.
+    void PrintCHelp2(int id, const Vector2& pos, int n, const std::string& text, float alpha);
+    // A key naming one styled text.
+    std::string getIDD(int id, int n, const std::string& text);
+
+    struct Style {
+        int size;
+        float r, g, b;
+    };
+    // Pixel size of the line prints in a language (0 English, 2 French, any other).
+    static int LineSize(int id, int language);
+    // Pixel size and colour of the block prints.
+    static Style BlockStyle(int id, int language);
+
+    // While not 0 nothing is printed; the main loop counts it down.
+    int hold_off = 5;
+
+private:
+    // The shadow, then the text, centred on pos.
+    static void Shadowed(Sprite& sprite, const Vector2& pos, float scale, float alpha, float r,
+                         float g, float b);
+};
+
+template <typename T>
+std::string NumberToString(T value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}

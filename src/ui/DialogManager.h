@@ -1,0 +1,24 @@
+#pragma once
+
+// The story dialogs: the speech bubbles of a level's closing exchange, the
+// boss talks and the pages of the intro story.
+class DialogManager {
+public:
+    DialogManager();
+    ~DialogManager();
+    DialogManager(const DialogManager&) = delete;
+    DialogManager& operator=(const DialogManager&) = delete;
+
+    static DialogManager* Instance();
+
+    // The step of the dialog being shown; nothing while none is.
+    void Update() {}
+    void Draw() {}
+    bool isShowDialog() const { return state != 0; }
+
+    // 0: no dialog.
+    int state = 0;
+
+private:
+    static DialogManager* dialog_manager;
+};

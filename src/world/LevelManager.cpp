@@ -1,0 +1,129 @@
+#include "world/LevelManager.h"
+
+#include "app/Globals.h"
+#include "app/JNIMetods.h"
+#include "app/PlayersManager.h"
+#include "graphics/DXRenderSystem.h"
+#include "ui/Menu.h"
+#include "world/Game.h"
+
+LevelManager* LevelManager::level_manager = nullptr;
+
+namespace {
+
+struct LevelRow {
+    const char* file;
+    int32_t theme;
+    float gamma;
+};
+
+// In play order: the numbers in the file names are not the order of play.
+const LevelRow kLevels[LevelManager::kLevelCount] = {
+    {"forest01.bin", 1, 0.8f},   {"forest02.bin", 1, 0.8f},   {"forest03.bin", 1, 0.8f},
+    {"forest04.bin", 1, 0.8f},   {"forest05.bin", 1, 0.8f},   {"forest10.bin", 1, 0.8f},
+    {"forest07.bin", 1, 0.8f},   {"pesch05.bin", 4, 1.0f},    {"pesch01.bin", 4, 1.0f},
+    {"pesch07.bin", 4, 1.0f},    {"pesch04.bin", 4, 1.0f},    {"pesch10.bin", 5, 1.0f},
+    {"pesch03.bin", 1, 1.1f},    {"egipth02.bin", 6, 1.0f},   {"egipth05.bin", 6, 1.0f},
+    {"egipth03.bin", 6, 1.0f},   {"egipth07.bin", 6, 1.0f},   {"egipth10.bin", 7, 1.0f},
+    {"egipth08.bin", 1, 0.9f},   {"winter01.bin", 8, 1.0f},   {"winter02.bin", 8, 1.0f},
+    {"winter07.bin", 8, 1.0f},   {"winter03.bin", 8, 1.0f},   {"winter10.bin", 9, 1.0f},
+    {"winter05.bin", 1, 0.9f},   {"water02.bin", 10, 1.0f},   {"water03.bin", 10, 1.0f},
+    {"water09.bin", 10, 1.0f},   {"water01.bin", 10, 1.0f},   {"water10.bin", 11, 1.0f},
+    {"water04.bin", 2, 0.9f},    {"helowin01.bin", 12, 1.0f}, {"helowin02.bin", 12, 1.0f},
+    {"helowin03.bin", 12, 1.0f}, {"helowin07.bin", 12, 1.0f}, {"helowin10.bin", 13, 1.0f},
+    {"helowin09.bin", 4, 1.0f},  {"hell01.bin", 14, 1.0f},    {"hell02.bin", 14, 1.0f},
+    {"hell07.bin", 14, 1.0f},    {"hell06.bin", 14, 1.0f},    {"hell10.bin", 15, 1.0f},
+    {"hell09.bin", 14, 1.0f},
+};
+
+} // namespace
+
+LevelManager::LevelManager(const std::string&)
+{
+    for (int32_t i = 0; i < kLevelCount; ++i)
+        levels.push_back(LevelEntry{kLevels[i].file, kLevels[i].theme, i, kLevels[i].gamma});
+    level_manager = this;
+}
+
+LevelManager::~LevelManager()
+{
+    if (level_manager == this)
+        level_manager = nullptr;
+    delete game;
+}
+
+LevelManager* LevelManager::Instance()
+{
+    return level_manager;
+}
+
+bool LevelManager::IsInit()
+{
+    return level_manager != nullptr;
+}
+
+LevelManager::LevelEntry LevelManager::GetCurLevelData() const
+{
+    return levels.at(static_cast<size_t>(cur_level));
+}
+
+void LevelManager::LoadLevel(int n)
+{
+    ClearLevel();
+    JNIMetods::showLoadingProgress();
+    JNIMetods::addEvent("load_level");
+    // Tests n itself, so that no caller can read past the table.
+    if (n >= kLevelCount || n < 0)
+        return;
+    if (n != 0 && show_ad) {
+        if (JNIMetods::showAdLevel2())
+            DXRenderSystem::clearCache();
+        JNIMetods::addEvent("load_level_show_ad");
+    }
+    show_ad = false;
+    if (Menu* menu = Menu::Instance())
+        menu->HideAll();
+    DXRenderSystem::FF = levels[static_cast<size_t>(n)].gamma;
+    game = new Game();
+    cur_level = n;
+    if (PlayersManager* players = PlayersManager::Instance())
+        players->SetCurLevelNum(n);
+    JNIMetods::hideLoadingProgress();
+    AddToLog("End LoadLevel");
+}
+
+void LevelManager::ClearLevel()
+{
+    delete game;
+    game = nullptr;
+}
+
+void LevelManager::ChangeFirstLevel(const std::string& fileName)
+{
+    levels.front().file_name = fileName;
+}
+
+void LevelManager::CallCommand()
+{
+    const int32_t command = pending_command;
+    pending_command = kNone;
+    switch (command) {
+    case kNextLevel:
+        IncLevel();
+        LoadLevel(cur_level);
+        break;
+    case kDeleteWorld:
+        ClearLevel();
+        break;
+    case kQuitToTitle:
+        ClearLevel();
+        if (Menu* menu = Menu::Instance()) {
+            menu->active = true;
+            menu->HideAll();
+            menu->ShowWindow("MainWindow");
+        }
+        break;
+    default:
+        break;
+    }
+}

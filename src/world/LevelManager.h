@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class Game;
+
+// The game's levels in play order, the world of the level being played, and
+// the level commands that windows and transitions post during a frame.
+class LevelManager {
+public:
+    struct LevelEntry {
+        std::string file_name;
+        int32_t theme = 0;
+        int32_t index = 0;
+        // Exponent of the renderer's picture gamma while the level is played.
+        float gamma = 1.0f;
+    };
+
+    // Level commands, run by CallCommand.
+    enum Command : int32_t {
+        kNone = 0,
+        kNextLevel = 3,
+        kDeleteWorld = 5,
+        kQuitToTitle = 6,
+    };
+
+    static constexpr int32_t kLevelCount = 43;
+
+    // The path is not read.
+    explicit LevelManager(const std::string& path);
+    ~LevelManager();
+    LevelManager(const LevelManager&) = delete;
+    LevelManager& operator=(const LevelManager&) = delete;
+
+    static LevelManager* Instance();
+    static bool IsInit();
+
+    // The world of the loaded level; null while none is loaded.
+    Game* GetCurlevel() const { return game; }
+    LevelEntry GetCurLevelData() const;
+    const std::deque<LevelEntry>& GetLevels() const { return levels; }
+    int32_t GetCurLevelIndex() const { return cur_level; }
+
+    // Replaces the world by a new one for level n; an index outside the
+    // table leaves no world.
+    void LoadLevel(int n);
+    void IncLevel() { ++cur_level; }
+    bool IsTheEnd() const { return cur_level >= kLevelCount || cur_level < 0; }
+    void ClearLevel();
+    void ChangeFirstLevel(const std::string& fileName);
+
+    // Queues a command for the next CallCommand; nothing happens before.
+    void SetCommad(int32_t command) { pending_command = command; }
+    int32_t GetCommand() const { return pending_command; }
+    // Runs the queued command and clears it; unknown commands do nothing.
+    void CallCommand();
+
+    // Set when the player picks a level; the next load consumes it.
+    bool show_ad = false;
+
+private:
+    std::deque<LevelEntry> levels;
+    Game* game = nullptr;
+    int32_t cur_level = 0;
+    int32_t pending_command = kNone;
+
+    static LevelManager* level_manager;
+};

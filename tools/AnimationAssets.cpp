@@ -1,0 +1,160 @@
+#include "AnimationAssets.h"
+
+#include <cstdio>
+#include <set>
+
+#include "AnmWriter.h"
+#include "Picture.h"
+#include "PicturePainter.h"
+#include "TgaWriter.h"
+#include "graphics/AniFiles.h"
+#include "platform/TextRasterizer.h"
+
+namespace {
+
+using Family = Manifest::Family;
+
+constexpr float kDelay = 0.1f;
+constexpr int kSide = 64;
+constexpr int kLargeSide = 128;
+
+// Animations whose frames the picture aliases name, or that play longer.
+struct Override {
+    const char* anm;
+    const char* frame_base;
+    int first;
+    int count;
+};
+
+const Override kOverrides[] = {
+    {"snail_run.anm", "snail_run_", 1, 8},
+    {"money1.anm", "coin3_", 16, 2},
+    {"money2.anm", "coin2_", 16, 2},
+    {"money3.anm", "coin3_", 16, 2},
+    {"druid_go_left.anm", "druid_go_left", 1, 2},
+    {"fl01.anm", "fl01__flower", 15, 2},
+    {"fl02.anm", "fl02__flower", 15, 2},
+    {"fl03.anm", "fl03__flower", 15, 2},
+    {"fl04.anm", "fl04__flower", 15, 2},
+    {"fl05.anm", "fl05__flower", 15, 2},
+    {"fl06.anm", "fl06__flower", 15, 2},
+    {"pako_go.anm", "run_right", 1, 4},
+    {"mummy_go.anm", "mummy_go", 1, 2},
+    {"pen_run.anm", "pen_run", 1, 2},
+    {"worm_move.anm", "worm_move", 0, 2},
+    {"boss_icons.anm", "boss_icons_", 1, 4},
+    {"pako_m_icos.anm", "pako_m_icos_", 1, 4},
+    {"score_ico.anm", "score_ico_", 1, 4},
+    {"help.anm", "help_", 1, 4},
+};
+
+struct FamilyRule {
+    const char* prefix;
+    Family family;
+    int side;
+};
+
+// The first rule whose prefix starts the name; enemies otherwise.
+const FamilyRule kFamilies[] = {
+    {"boss_icons", Family::Ui, kSide},   {"pako_m_icos", Family::Ui, kSide},   {"score_ico", Family::Ui, kSide},
+    {"help", Family::Ui, kSide},         {"boss_", Family::Enemy, kLargeSide}, {"satana_", Family::Enemy, kLargeSide},
+    {"hag_", Family::Enemy, kLargeSide}, {"pako", Family::Hero, kSide},        {"money", Family::Prop, kSide},
+    {"mini_coin", Family::Prop, kSide},  {"fly_bonus", Family::Prop, kSide},   {"imm", Family::Prop, kSide},
+    {"magnit", Family::Prop, kSide},     {"boty", Family::Prop, kSide},        {"serd", Family::Prop, kSide},
+    {"ponchik", Family::Prop, kSide},    {"balloon", Family::Prop, kSide},     {"kirpich", Family::Prop, kSide},
+    {"boxbomb", Family::Prop, kSide},    {"barel_", Family::Prop, kSide},      {"fl0", Family::Prop, kSide},
+    {"tree", Family::Prop, kSide},       {"water", Family::Prop, kSide},       {"lava", Family::Prop, kSide},
+    {"hell_fire", Family::Prop, kSide},  {"flag_man", Family::Prop, kSide},
+};
+
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+AnimationAssets::Row RowFor(const std::string& anm)
+{
+    const std::string stem = anm.substr(0, anm.size() - 4);
+    AnimationAssets::Row row{anm, stem + "_", 1, 2, kDelay, kSide, kSide, Family::Enemy};
+    for (const FamilyRule& rule : kFamilies) {
+        if (StartsWith(anm, rule.prefix)) {
+            row.family = rule.family;
+            row.width = row.height = rule.side;
+            break;
+        }
+    }
+    for (const Override& o : kOverrides) {
+        if (anm == o.anm) {
+            row.frame_base = o.frame_base;
+            row.first = o.first;
+            row.count = o.count;
+        }
+    }
+    return row;
+}
+
+// A colour step on odd frames and a marker that moves along the bottom.
+void MarkFrame(Picture& picture, int index, int count)
+{
+    const int w = picture.GetWidth(), h = picture.GetHeight();
+    if (index % 2 == 1)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (picture.Get(x, y).a == 255)
+                    picture.Blend(x, y, Rgba{0, 0, 0, 255}, 80);
+    const int left = index * w / count, right = (index + 1) * w / count;
+    for (int y = h - h / 8; y < h; ++y)
+        for (int x = left; x < right; ++x)
+            picture.Blend(x, y, Rgba{255, 255, 255, 255}, 255);
+}
+
+} // namespace
+
+std::vector<AnimationAssets::Row> AnimationAssets::Rows()
+{
+    std::vector<Row> rows;
+    for (const std::string& anm : PreloadedAniNames())
+        rows.push_back(RowFor(anm));
+    return rows;
+}
+
+std::vector<std::string> AnimationAssets::FrameNames(const Row& row)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < row.count; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%04d", row.first + i);
+        names.push_back(row.frame_base + number + ".tga");
+    }
+    return names;
+}
+
+bool AnimationAssets::Write(const Writer& write, std::string& error)
+{
+    TextRasterizer text(std::string{});
+    if (!text.IsReady()) {
+        error = std::string("no font: install fonts-noto-core for ") + TextRasterizer::kFontName;
+        return false;
+    }
+    PicturePainter painter(text);
+    std::set<std::string> painted;
+    for (const Row& row : Rows()) {
+        const std::vector<std::string> frames = FrameNames(row);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (!painted.insert(frames[i]).second)
+                continue;
+            const Manifest::Look look =
+                row.family == Family::Enemy || row.family == Family::Hero ? Manifest::Look::Disc : Manifest::Look::Box;
+            const Manifest::PictureRow picture{frames[i].c_str(), row.width, row.height, row.family, true, look};
+            Picture frame(row.width, row.height);
+            if (!painter.Paint(picture, frame, error))
+                return false;
+            MarkFrame(frame, static_cast<int>(i), row.count);
+            if (!write(frames[i], TgaWriter::Encode(frame, true)))
+                return false;
+        }
+        if (!write(row.anm, AnmWriter::Encode(row.delay, frames)))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Manifest.h"
+
+// The sample pack's frame animations: every ".anm" file of the game's
+// preloaded table, with two or more frame pictures that differ visibly (a
+// colour step and a marker that moves along the bottom edge).
+class AnimationAssets {
+public:
+    // Writes one pack file; false stops the generator.
+    using Writer = std::function<bool(const std::string& name, const std::vector<unsigned char>& bytes)>;
+
+    struct Row {
+        std::string anm;
+        // Frame pictures are base + four-digit number + ".tga".
+        std::string frame_base;
+        int first;
+        int count;
+        float delay;
+        int width;
+        int height;
+        Manifest::Family family;
+    };
+
+    // One row a file of the preloaded table, in table order.
+    static std::vector<Row> Rows();
+    static std::vector<std::string> FrameNames(const Row& row);
+    // Frame pictures (each once) and animation files.
+    static bool Write(const Writer& write, std::string& error);
+};
