@@ -1,121 +1,32 @@
-// The cost of one physics frame as the level's world grows: boxes and
-// circles of the game's sizes dropped in stacks onto a hilly terrain of
-// static lines, stepped for ten seconds of game time at 60 frames a second.
-// The median frame time of each size shows how the cost grows.
+// The cost of one physics frame as the level's world grows, in our physics
+// layer and in Box2D: the same boxes and circles of the game's sizes dropped
+// in stacks onto a hilly terrain of static lines, stepped for ten seconds of
+// game time at 60 frames a second. After the run a table gives, per size,
+// the median frame time of each and the ratio ours / Box2D.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <memory>
+#include <cstdio>
+#include <map>
 #include <vector>
 
-#include "app/GameEngine.h"
-#include "physics/ColliderSystem.h"
-#include "physics/PhysicsBoxObject.h"
-#include "physics/PhysicsCircleObject.h"
-#include "physics/PhysicsSystem.h"
-#include "world/Game.h"
+#include "Box2DLevel.h"
+#include "GameLevel.h"
+#include "PhysicsScene.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kFrames = 600;
-constexpr float kHeight = 1500.0f;
-// Stacks of bodies, 120 units apart and six high, keep the density the
-// same whatever the count.
-constexpr float kColumnSpacing = 120.0f;
-constexpr int kStackHeight = 6;
 
-class Stone : public PhysicsCircleObject {
-public:
-    using PhysicsCircleObject::PhysicsCircleObject;
-    Box2 GetCameraBox() const override { return GetAABB(); }
-};
+// Median frame time in milliseconds, by body count.
+std::map<int, double> oursMedians;
+std::map<int, double> box2dMedians;
 
-float Ground(float x)
+template <class Level>
+void StepFrames(benchmark::State& state, Level& level, std::map<int, double>& medians)
 {
-    return 200.0f + 80.0f * std::sin(x / 400.0f) + 30.0f * std::sin(x / 90.0f);
-}
-
-// A level with its world, its collision lines and its bodies.
-class Level {
-public:
-    explicit Level(int count)
-    {
-        const int columns = (count + kStackHeight - 1) / kStackHeight;
-        const float width = static_cast<float>(columns + 2) * kColumnSpacing;
-        game = std::make_unique<Game>();
-        physics = new PhysicsSystem(Box2(Vector2(width, kHeight), Vector2(0.0f, 0.0f)));
-        colliders = new ColliderSystem();
-        game->managers.addManager(physics);
-        game->managers.addManager(colliders);
-        BuildTerrain(width);
-        for (int i = 0; i < count; ++i)
-            AddBody(i);
-    }
-
-    ~Level()
-    {
-        bodies.clear();
-        colliders->Clear();
-    }
-
-    void Frame()
-    {
-        GameEngine::SetDeltaTime(kFrameTime);
-        physics->Update();
-        colliders->Update();
-    }
-
-private:
-    void BuildTerrain(float width)
-    {
-        const float step = 100.0f;
-        for (float x = 0.0f; x < width; x += step)
-            Add(Line2(Vector2(x, Ground(x)), Vector2(x + step, Ground(x + step))));
-        Add(Line2(Vector2(0.0f, kHeight), Vector2(0.0f, Ground(0.0f))));
-        Add(Line2(Vector2(width, Ground(width)), Vector2(width, kHeight)));
-        game->level_loaded.Raise();
-    }
-
-    void Add(const Line2& line)
-    {
-        colliders->addLineStatic(line, 10000.0f, 0.0f, 0.0f, 1, 0, 1, 1, false);
-    }
-
-    // Boxes of a crate, a barrel and the hero's size; circles of a coin, a
-    // bonus and a rolling stone.
-    void AddBody(int i)
-    {
-        const float x = kColumnSpacing * static_cast<float>(i / kStackHeight + 1);
-        const float y = Ground(x) + 150.0f + 130.0f * static_cast<float>(i % kStackHeight);
-        const Vector2 centre(x + static_cast<float>(i % 7) * 3.0f, y);
-        PhysicsObject* body = nullptr;
-        switch (i % 6) {
-        case 0: body = new PhysicsBoxObject(centre - Vector2(32, 32), centre + Vector2(32, 32)); break;
-        case 1: body = new PhysicsBoxObject(centre - Vector2(25, 57), centre + Vector2(25, 57)); break;
-        case 2: body = new PhysicsBoxObject(centre - Vector2(40, 25), centre + Vector2(40, 25)); break;
-        case 3: body = new Stone(centre, 19.0f); break;
-        case 4: body = new Stone(centre, 25.0f); break;
-        default: body = new Stone(centre, 40.0f); break;
-        }
-        body->SetMass(500.0f);
-        body->SetFriction(1000.0f);
-        body->GetObject()->properties.category = 1;
-        physics->Add(body);
-        bodies.emplace_back(body);
-    }
-
-    std::unique_ptr<Game> game;
-    PhysicsSystem* physics = nullptr;
-    ColliderSystem* colliders = nullptr;
-    std::vector<std::unique_ptr<PhysicsObject>> bodies;
-};
-
-void PhysicsFrame(benchmark::State& state)
-{
-    Level level(static_cast<int>(state.range(0)));
     std::vector<double> frames;
     frames.reserve(kFrames);
     for (auto _ : state) {
@@ -125,19 +36,49 @@ void PhysicsFrame(benchmark::State& state)
         state.SetIterationTime(took.count());
         frames.push_back(took.count());
     }
-    std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
-    state.counters["bodies"] = static_cast<double>(state.range(0));
+    const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+    std::nth_element(frames.begin(), middle, frames.end());
+    const int count = static_cast<int>(state.range(0));
+    medians[count] = *middle * 1e3;
+    state.counters["median_ms"] = medians[count];
+    state.counters["bodies"] = count;
 }
 
-BENCHMARK(PhysicsFrame)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Iterations(kFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+void Ours(benchmark::State& state)
+{
+    GameLevel level(PhysicsScene(static_cast<int>(state.range(0))), kFrameTime);
+    StepFrames(state, level, oursMedians);
+}
+
+void Box2D(benchmark::State& state)
+{
+    Box2DLevel level(PhysicsScene(static_cast<int>(state.range(0))), GameGravity(), kFrameTime);
+    StepFrames(state, level, box2dMedians);
+}
+
+void PrintComparison()
+{
+    std::printf("\n%8s %14s %14s %12s\n", "bodies", "ours ms", "Box2D ms", "ours/Box2D");
+    for (const auto& [count, ours] : oursMedians) {
+        const auto box2d = box2dMedians.find(count);
+        if (box2d == box2dMedians.end())
+            continue;
+        std::printf("%8d %14.3f %14.3f %12.2f\n", count, ours, box2d->second, ours / box2d->second);
+    }
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(Ours)->Arg(200)->Arg(1000)->Arg(5000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Box2D)->Arg(200)->Arg(1000)->Arg(5000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintComparison();
+    return 0;
+}

@@ -8,11 +8,13 @@
 
 #include "AnimationAssets.h"
 #include "FontAssets.h"
+#include "LevelAssets.h"
 #include "Manifest.h"
 #include "Picture.h"
 #include "PicturePainter.h"
 #include "SoundAssets.h"
 #include "TgaWriter.h"
+#include "platform/PngWriter.h"
 #include "platform/TextRasterizer.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +28,25 @@ bool IsIndexable(const std::string& name)
 {
     return !name.empty() && name.find_first_of(" \t\r\n\v\f") == std::string::npos && name.front() != '/' &&
            name.find("..") == std::string::npos;
+}
+
+// A ".png" name gets a PNG file, anything else a TGA: the picture loader
+// picks its decoder by the name's extension.
+bool Encode(const Manifest::PictureRow& row, const Picture& picture, std::vector<unsigned char>& bytes)
+{
+    if (fs::path(row.name).extension() != ".png") {
+        bytes = TgaWriter::Encode(picture, row.alpha);
+        return true;
+    }
+    std::vector<unsigned char> pixels = picture.GetPixels();
+    int channels = 4;
+    if (!row.alpha) {
+        channels = 3;
+        for (size_t i = 0, j = 0; i < pixels.size(); i += 4, j += 3)
+            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(i), 3, pixels.begin() + static_cast<std::ptrdiff_t>(j));
+        pixels.resize(pixels.size() / 4 * 3);
+    }
+    return PngWriter::Encode(picture.GetWidth(), picture.GetHeight(), channels, pixels.data(), false, bytes);
 }
 
 } // namespace
@@ -58,7 +79,10 @@ bool AssetGenerator::WritePictures()
         std::string error;
         if (!painter.Paint(row, picture, error))
             return Fail(error);
-        if (!WriteFile(row.name, TgaWriter::Encode(picture, row.alpha)))
+        std::vector<unsigned char> bytes;
+        if (!Encode(row, picture, bytes))
+            return Fail(std::string("cannot encode ") + row.name);
+        if (!WriteFile(row.name, bytes))
             return false;
     }
     return true;
@@ -96,7 +120,8 @@ bool AssetGenerator::WriteSpriteAssets()
     const auto write = [this](const std::string& name, const std::vector<unsigned char>& bytes) {
         return WriteFile(name, bytes);
     };
-    return (AnimationAssets::Write(write, error) && FontAssets::Write(write, error)) ||
+    return (AnimationAssets::Write(write, error) && FontAssets::Write(write, error) &&
+            LevelAssets::Write(write, error)) ||
            (!error.empty() && Fail(error));
 }
 

@@ -27,6 +27,18 @@ const Manifest::PictureRow kGraphicsSamples[] = {
     {"sample_pair.gif.tga", 64, 64, Family::Plain, false, Look::Disc}, // its red is the alpha
 };
 
+// Application core: the intro's logo and loading circle, the welcome-bonus
+// popup, the achievement service and the clouds of the scene changes.
+const Manifest::PictureRow kAppPictures[] = {
+    {"pallid-tundra-logo.png", 512, 256, Family::Ui, true, Look::Box},
+    {"loading_btn_off.png", 128, 128, Family::Plain, true, Look::Disc},
+    {"loading_btn.png", 128, 128, Family::Ui, true, Look::Disc},
+    {"icon_coin_0.png", 64, 64, Family::Prop, true, Look::Disc},
+    {"big_star_e.png", 128, 128, Family::Ui, true, Look::Disc},
+    {"angel_cloud1.tga", 128, 128, Family::Plain, true, Look::Disc},
+    {"angel_cloud2.tga", 128, 128, Family::Plain, true, Look::Disc},
+};
+
 const Manifest::CopyRow kFontFiles[] = {
     {TextRasterizer::kFontName, TextRasterizer::kSystemFontPath},
 };
@@ -45,6 +57,7 @@ const std::vector<Manifest::PictureRow>& Manifest::Pictures()
         std::vector<PictureRow> all;
         Append(all, kGraphicsPictures);
         Append(all, kGraphicsSamples);
+        Append(all, kAppPictures);
         return all;
     }();
     return rows;

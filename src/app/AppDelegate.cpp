@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "audio/SoundManager.h"
 #include "app/HostScene.h"
+#include "app/MainLoop.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/Shell.h"
 
@@ -48,6 +49,7 @@ bool AppDelegate::DidFinishLaunching()
     if (!scene)
         return false;
     shell_.RunScene(std::move(scene));
+    shell_.onBackKey = onBackButton;
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "app/IntroAni.h"
 #include "app/JNIMetods.h"
 #include "app/MainLoop.h"
-#include "app/PlayersManager.h"
 #include "app/TouchInput.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
@@ -19,31 +18,32 @@
 #include "ui/Map.h"
 #include "ui/Menu.h"
 #include "world/Angel.h"
-#include "world/LevelManager.h"
 #include "world/Game.h"
+#include "world/LevelManager.h"
 
 std::vector<int> render_ids;
 
 namespace {
 
+// A level command of this frame's update may have deleted the world since
+// its ids were listed.
 Game* CurrentWorld()
 {
-    const LevelManager* levels = LevelManager::Instance();
-    return levels ? levels->GetCurlevel() : nullptr;
+    return plm ? plm->GetCurlevel() : nullptr;
 }
 
-void DrawId(int id)
+void DrawById(int id)
 {
     Game* game = CurrentWorld();
     switch (id) {
-    case kDrawMenu: Menu::Instance()->Draw(); break;
-    case kDrawMenuPost: Menu::Instance()->PostDraw(); break;
+    case kDrawMenu: pmenu->Draw(); break;
+    case kDrawMenuPost: pmenu->PostDraw(); break;
     case kDrawGame: if (game) game->Draw(); break;
     case kDrawGamePost: if (game) game->PostDraw(); break;
     case kDrawGamePostPost: if (game) game->PostPostDraw(); break;
-    case kDrawAngel: Angel::Instance()->Draw(0.0f); break;
-    case kDrawMap: Map::Instance()->Draw(false); break;
-    case kDrawDialogs: DialogManager::Instance()->Draw(); break;
+    case kDrawAngel: pangel->Draw(0.0f); break;
+    case kDrawMap: pmap->Draw(false); break;
+    case kDrawDialogs: dialog_manager->Draw(); break;
     default: break;
     }
 }
@@ -73,8 +73,7 @@ void SetUpView(float g)
 // The welcome popup is reached only over the title and the map.
 void DrawBonus()
 {
-    const Menu* menu = Menu::Instance();
-    if (menu && (menu->IsShow("MainWindow") || menu->IsShow("MapWindow")))
+    if (pmenu && (pmenu->IsShow("MainWindow") || pmenu->IsShow("MapWindow")))
         Bonus2000::Instance()->Draw();
 }
 
@@ -133,13 +132,13 @@ void mRender()
     const float g = LetterboxWidening();
     SetUpView(g);
     for (int id : render_ids)
-        DrawId(id);
+        DrawById(id);
     DrawBonus();
     iani->Update();
     iani->Draw();
     if (draw_intro_c > 0)
         --draw_intro_c;
-    if (PlayersManager::Instance() && Menu::Instance())
+    if (player_manager && pmenu)
         ADManager::Instance()->Draw();
     game_system.render->RenderCommands();
     if (g > 1.0f)

@@ -4,6 +4,7 @@
 
 #include "app/EntryFunctions.h"
 #include "app/Globals.h"
+#include "app/JNIMetods.h"
 #include "platform/Shell.h"
 #include "platform/ShellTouch.h"
 
@@ -36,6 +37,8 @@ bool HostScene::Init()
     float w = 0.0f;
     float h = 0.0f;
     shell_.GetFrameSize(w, h);
+    // The sound kit is ready before any game object exists.
+    JNIMetods::initCK();
     AddToLog("*** INIT WS %f %f", w, h);
     mInit(static_cast<int>(w), static_cast<int>(h), static_cast<int>(w), static_cast<int>(h));
     ScheduleUpdate();

@@ -1,7 +1,315 @@
-#include "app/EntryFunctions.h"
+#include "app/MainLoop.h"
 
-// The staged start-up and the per-frame order of work grow here; until then
-// a frame has nothing to update.
-void mUpdate(float)
+#include <algorithm>
+
+#include "app/EntryFunctions.h"
+#include "app/FrameDrawing.h"
+#include "app/GameEngine.h"
+#include "app/GameSystem.h"
+#include "app/Globals.h"
+#include "app/IntroAni.h"
+#include "app/JNIMetods.h"
+#include "app/MyInput.h"
+#include "app/PlayersManager.h"
+#include "app/TouchInput.h"
+#include "audio/SoundManager.h"
+#include "graphics/AnimatedSprite.h"
+#include "graphics/FontHelper.h"
+#include "graphics/FontProvider.h"
+#include "graphics/SimpleSpriteManager.h"
+#include "graphics/Sprite.h"
+#include "platform/ck/Ck.h"
+#include "text/Lexicon.h"
+#include "ui/DialogManager.h"
+#include "ui/Map.h"
+#include "ui/Menu.h"
+#include "ui/Window.h"
+#include "world/Angel.h"
+#include "world/Game.h"
+#include "world/LevelManager.h"
+
+IntroAni* iani = nullptr;
+PlayersManager* player_manager = nullptr;
+Map* pmap = nullptr;
+SoundManager* psm = nullptr;
+Lexicon* lex = nullptr;
+FontProvider* pfonts = nullptr;
+LevelManager* plm = nullptr;
+Menu* pmenu = nullptr;
+MyInput* pinput = nullptr;
+DialogManager* dialog_manager = nullptr;
+Angel* pangel = nullptr;
+
+int draw_intro_c = 30;
+int skip_c = 10;
+
+namespace {
+
+constexpr float kMaxStep = 0.05f;
+constexpr float kMinStep = 0.001f;
+
+// Tells the loading screen, and the log, how far the start-up has come.
+void Progress(int percent)
 {
+    AddToLog("Intro progress %d", percent);
+    JNIMetods::updateIntroProgress(percent);
+}
+
+float ClampStep(float dt)
+{
+    // Not "dt > kMaxStep": a broken clock's NaN counts as a long frame.
+    if (!(dt <= kMaxStep))
+        dt = kMaxStep;
+    return std::max(dt, kMinStep);
+}
+
+void SetSoundVolume()
+{
+    psm->SetSoundVolume(player_manager->sound_on ? 1.0f : 0.0f);
+}
+
+void SetMusicVolume()
+{
+    psm->SetMusicVolume(player_manager->music_on ? 1.0f : 0.0f);
+}
+
+// The player data, the animation and alias tables, the intro's pictures
+// and the world map.
+void StageA()
+{
+    Progress(20);
+    player_manager = new PlayersManager();
+    if (player_manager->terms_accepted)
+        JNIMetods::setNoTerms();
+    player_manager->iCloudLoadStart();
+    Progress(25);
+    AnimatedSprite::LoadAniList();
+    Progress(30);
+    Sprite::LoadTgiFils();
+    Progress(35);
+    iani->Start();
+    Progress(40);
+    pmap = new Map();
+}
+
+// Everything else, in one frame while the intro shows its logo.
+void StageB()
+{
+    Progress(50);
+    psm = new SoundManager(GetAppDir() + "/sounds.xml");
+    SetSoundVolume();
+    SetMusicVolume();
+    Progress(80);
+    SimpleSpriteManager::Instance()->Delete(true);
+    Progress(85);
+    pmap->ReloadSprites();
+    Progress(86);
+    lex = new Lexicon(GetAppDir() + "/eng.xml");
+    Progress(87);
+    pfonts = new FontProvider(GetAppDir() + "/fonts_eng.xml");
+    Progress(88);
+    plm = new LevelManager(GetAppDir() + "/levels.xml");
+    Progress(90);
+    pmenu = new Menu();
+    Progress(97);
+    pmap->ReloadSprites();
+    Progress(98);
+    pinput = new MyInput();
+    dialog_manager = new DialogManager();
+    Progress(99);
+    pangel = new Angel();
+    SetMusicVolume();
+    SetSoundVolume();
+    Progress(100);
+    psm->PlayBackground("Menu");
+    AddToLog("Init End\n");
+    JNIMetods::hideIntroProgress();
+    AddToLog("Init End2\n");
+}
+
+bool LevelLoaded()
+{
+    return plm->GetCurlevel() != nullptr;
+}
+
+// While the intro fades only the windows and the sound run.
+void FadingFrame()
+{
+    pmenu->Update();
+    render_ids.push_back(kDrawMenu);
+    render_ids.push_back(kDrawMenuPost);
+    psm->Update();
+}
+
+void MainFrame()
+{
+    pinput->Reset();
+    updatePass();
+    if (LevelLoaded()) {
+        UpdateMyInput();
+        plm->GetCurlevel()->Update();
+        psm->Update();
+        render_ids.push_back(kDrawGame);
+        render_ids.push_back(kDrawGamePost);
+        pmenu->Update();
+    } else {
+        pmenu->Update();
+        psm->Update();
+    }
+    render_ids.push_back(kDrawMenu);
+    render_ids.push_back(kDrawMenuPost);
+    pmap->Update();
+    render_ids.push_back(kDrawMap);
+    dialog_manager->Update();
+    render_ids.push_back(kDrawDialogs);
+    pangel->Update();
+    render_ids.push_back(kDrawAngel);
+    if (LevelLoaded())
+        render_ids.push_back(kDrawGamePostPost);
+    // Commands queued by this frame's updates run before anything is drawn.
+    plm->CallCommand();
+    FontHelper* text = FontHelper::Instance();
+    if (text->hold_off > 0)
+        --text->hold_off;
+    CkResume();
+}
+
+// The key handlers' common start: nothing before start-up has finished
+// and settled.
+bool KeysAccepted()
+{
+    return isLoaded() && skip_c <= 0;
+}
+
+void ForgetTouches()
+{
+    touchs.clear();
+    pinput->Reset();
+}
+
+template <typename T>
+void DeleteAndClear(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+void mUpdate(float dt)
+{
+    const bool skip = JNIMetods::isSkipUpdate();
+    dt = ClampStep(dt);
+    if (skip) {
+        GameEngine::SetDeltaTime(dt);
+        CkSuspend();
+        return;
+    }
+    if (skip_c > 0)
+        --skip_c;
+    render_ids.clear();
+    GameEngine::SetDeltaTime(dt);
+    if (!iani) {
+        Progress(1);
+        iani = new IntroAni();
+    }
+    if (draw_intro_c != 0)
+        return;
+    if (!player_manager) {
+        StageA();
+        return;
+    }
+    if (game_system.update_event.Count() > 0)
+        game_system.update_event.Raise();
+    if (iani->state == IntroAni::kLogo && !lex) {
+        StageB();
+        return;
+    }
+    if (!plm)
+        return;
+    if (iani->state != IntroAni::kDone) {
+        FadingFrame();
+        return;
+    }
+    MainFrame();
+}
+
+bool isLoaded()
+{
+    return pangel != nullptr;
+}
+
+void onBackButton()
+{
+    if (!KeysAccepted())
+        return;
+    ForgetTouches();
+    if (iani->state != IntroAni::kDone)
+        return;
+    if (IsLevelRunning()) {
+        PauseLevel(false);
+        return;
+    }
+    if (Window* window = pmenu->GetActiveWindow())
+        window->OnBackButton();
+}
+
+void onMenuButton()
+{
+    if (!KeysAccepted())
+        return;
+    ForgetTouches();
+    if (iani->state != IntroAni::kDone)
+        return;
+    if (IsLevelRunning()) {
+        PauseLevel(false);
+        return;
+    }
+    Window* window = pmenu->GetActiveWindow();
+    if (window && window->GetClassName() == "GameMenuWindow")
+        window->OnBackButton();
+}
+
+void mOnBackground()
+{
+    if (!isLoaded())
+        return;
+    if (IsLevelRunning() && !pmenu->IsShow("GameMenuWindow"))
+        PauseLevel(true);
+    ForgetTouches();
+}
+
+void mRotateDevice()
+{
+    if (pinput)
+        pinput->Reset();
+}
+
+void mDestroy()
+{
+    if (SimpleSpriteManager* registry = SimpleSpriteManager::Instance())
+        registry->Delete(false);
+    DeleteAndClear(pinput);
+    DeleteAndClear(iani);
+    DeleteAndClear(pmap);
+    DeleteAndClear(pmenu);
+    DeleteAndClear(plm);
+    DeleteAndClear(player_manager);
+    DeleteAndClear(dialog_manager);
+    DeleteAndClear(psm);
+    DeleteAndClear(pangel);
+    DeleteAndClear(lex);
+    DeleteAndClear(pfonts);
+    AnimatedSprite::ClearAniList();
+}
+
+bool isRated()
+{
+    return player_manager && player_manager->rated != 0;
+}
+
+void setRated()
+{
+    if (player_manager)
+        player_manager->rated = 1;
 }

@@ -1,9 +1,9 @@
 #include "app/TouchInput.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/EntryFunctions.h"
+#include "app/Globals.h"
 #include "app/IntroAni.h"
 #include "app/MainLoop.h"
 #include "app/MyInput.h"
@@ -84,6 +84,8 @@ void ResetInput()
         input->Reset();
 }
 
+// The head-up display is tested for as well as the hero: it is a manager
+// of the level load, and a world can exist before its managers do.
 void TouchBegan(const Vector2& p)
 {
     ChangeTouch(p.x, p.y, 0);
@@ -126,9 +128,8 @@ void TouchEnded(const Vector2& p)
         GameInterface::Instance()->OnTouchEnd(p);
 }
 
-// Each point converted to virtual units, then handled in turn.
-template <void (*Handle)(const Vector2&)>
-void ForEachPoint(const float* points, int count)
+// Each point converted to virtual units, logged, then handled in turn.
+void ForEachPoint(const float* points, int count, const char* event, void (*handle)(const Vector2&))
 {
     if (!TouchesAccepted(count))
         return;
@@ -136,7 +137,8 @@ void ForEachPoint(const float* points, int count)
         float x = points[2 * i];
         float y = points[2 * i + 1];
         ToCoord(x, y);
-        Handle(Vector2(x, y));
+        AddToLog("%s %.2f %.2f", event, x, y);
+        handle(Vector2(x, y));
     }
 }
 
@@ -296,17 +298,17 @@ void PauseLevel(bool fast)
 
 void mMultiTouchBeg(const float* points, int count)
 {
-    ForEachPoint<TouchBegan>(points, count);
+    ForEachPoint(points, count, "mMultiTouchBeg", TouchBegan);
 }
 
 void mMultiTouchMov(const float* points, int count)
 {
-    ForEachPoint<TouchMoved>(points, count);
+    ForEachPoint(points, count, "mMultiTouchMov", TouchMoved);
 }
 
 void mMultiTouchEnd(const float* points, int count)
 {
-    ForEachPoint<TouchEnded>(points, count);
+    ForEachPoint(points, count, "mMultiTouchEnd", TouchEnded);
 }
 
 void mMultiTouchCancel(const float*, int)

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/DeviceQueries.h"
 #include "app/Globals.h"
 #include "app/JNIMetods.h"
 #include "graphics/CacheData.h"
@@ -25,17 +26,6 @@ Vector2 DXRenderSystem::pp(700.0f, 500.0f);
 float DXRenderSystem::ks = 1.0f;
 float DXRenderSystem::ksr = 1.0f;
 float DXRenderSystem::FF = 1.0f;
-
-namespace {
-
-// The device's high-quality query: every device of this platform is one,
-// so every texture takes the full-colour path.
-bool IsHighQuality()
-{
-    return true;
-}
-
-} // namespace
 
 DXRenderSystem::DXRenderSystem() = default;
 
@@ -113,7 +103,7 @@ void DXRenderSystem::GenerateTexture(unsigned char* pixels, unsigned width, unsi
                                      unsigned, unsigned, unsigned bpp, TextureObject& texture,
                                      std::string name, bool noCache)
 {
-    const bool fullColour = AsksFor32Bit(name) || IsHighQuality();
+    const bool fullColour = AsksFor32Bit(name) || isHQ();
     const int d = ReductionFactor(name);
     ConvertedPicture converted = fullColour ? GeneratePicture32(pixels, width, height, bpp, d)
                                             : GeneratePicture(pixels, width, height, bpp, d);

@@ -227,6 +227,10 @@ void Shell::PollEvents(ShellApplication& application)
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 EnterForeground(application);
             break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && onBackKey)
+                onBackKey();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 TouchBegan(ShellTouch{float(e.button.x), float(e.button.y)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ public:
     // Set to 1 when the GL surface of an existing view was re-created; the
     // game reads and clears it.
     unsigned char surfaceRecreated = 0;
+
+    // Called when the Escape key goes down: the device's back key.
+    std::function<void()> onBackKey;
 
     void Quit() { quit_ = true; }
     long GetFrameNumber() const { return frame_; }

@@ -12,6 +12,7 @@
 
 #include "app/File.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,30 +27,7 @@ void WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class AssetIndexTest : public ::testing::Test {
-protected:
-    // The asset folder and its index are process-wide: leave them as found.
-    void SetUp() override
-    {
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(assets.path());
-        ForgetIndex();
-    }
-
-    void TearDown() override
-    {
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
-    }
-
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
-
-    TempDir assets;
-    std::string previous_root;
+class AssetIndexTest : public AssetFolderTest {
 };
 
 TEST_F(AssetIndexTest, NothingExistsUntilTheIndexIsRead)

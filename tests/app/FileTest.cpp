@@ -13,6 +13,7 @@
 #include "app/AssetIndex.h"
 #include "app/FolderWalk.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,28 +23,8 @@ void WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class FileTest : public ::testing::Test {
+class FileTest : public AssetFolderTest {
 protected:
-    // The asset folder and its index are process-wide: leave them as found.
-    void SetUp() override
-    {
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(assets.path());
-        ForgetIndex();
-    }
-
-    void TearDown() override
-    {
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
-    }
-
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
-
     // Writes the bytes as an asset and opens a reader on them.
     void OpenWith(File& file, const std::string& bytes)
     {
@@ -51,9 +32,6 @@ protected:
         ASSERT_TRUE(file.Open("data.txt"));
         ASSERT_FALSE(!file);
     }
-
-    TempDir assets;
-    std::string previous_root;
 };
 
 // Every line Gets hands out until it reports the end; the call that reports

@@ -9,6 +9,7 @@
 
 #include "app/AssetIndex.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,35 +19,7 @@ bool ExitedNonZero(int status)
     return WIFEXITED(status) && WEXITSTATUS(status) != 0;
 }
 
-class IniTest : public ::testing::Test {
-protected:
-    // The asset folder and its index are process-wide: leave them as found.
-    void SetUp() override
-    {
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(assets.path());
-        ForgetIndex();
-    }
-
-    void TearDown() override
-    {
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
-    }
-
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(assets / name, std::ios::binary) << text;
-    }
-
-    TempDir assets;
-    std::string previous_root;
+class IniTest : public AssetFolderTest {
 };
 
 const char* const kTwoSections = "[A]\r\nx = 1\r\n[B]\r\ny = 2\r\n";

@@ -16,6 +16,7 @@
 #include "platform/FileUtils.h"
 #include "platform/LocaleLanguage.h"
 #include "platform/SettingsStore.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 using namespace std::string_literals;
@@ -39,31 +40,6 @@ JavaValue Call(const std::string& name, const std::string& signature, const Java
         ADD_FAILURE() << name << signature << " is missing";
     return method ? (*method)(args) : JavaValue();
 }
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class JavaHostTest : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/Game.h"
 
@@ -64,6 +65,97 @@ TEST_F(CameraTest, ZoomingOutGrowsTheBoxAboutItsCentre)
     EXPECT_EQ(camera.GetBox().GetHalfSize(), Vector2(1000.0f, 600.0f));
     camera.Scale(2.0f, Vector2(0.0f, 0.0f));
     EXPECT_EQ(camera.GetBox().GetHalfSize(), Vector2(500.0f, 300.0f));
+}
+
+TEST_F(CameraTest, TheFollowLineRisesOnlyWhenTheHeroIsHighAboveTheCentre)
+{
+    Camera camera(Box2(Vector2(100000.0f, 100000.0f), Vector2(-100000.0f, 0.0f)));
+    EXPECT_EQ(camera.y_offset, 120.0f);
+    camera.SetHeroPos(Vector2(2000.0f, 120.0f));
+    EXPECT_EQ(camera.view_origin, Vector2(1500.0f, 0.0f));
+    camera.SetHeroPos(Vector2(2000.0f, 400.0f));
+    EXPECT_EQ(camera.follow_line, 0.0f);
+    camera.SetHeroPos(Vector2(2000.0f, 500.0f));
+    EXPECT_EQ(camera.follow_line, 50.0f);
+    EXPECT_EQ(camera.view_origin.y, 50.0f);
+    // Dropping below the rest height pulls the view down at once.
+    camera.SetHeroPos(Vector2(2000.0f, 100.0f));
+    EXPECT_EQ(camera.view_origin.y, 0.0f);  // kept at the level minimum
+    EXPECT_EQ(camera.follow_line, -20.0f);
+}
+
+TEST_F(CameraTest, TheFollowLineEasesToTheGround)
+{
+    GameEngine::SetDeltaTime(0.1f);
+    Camera camera(Box2(Vector2(100000.0f, 100000.0f), Vector2(-100000.0f, -100000.0f)));
+    camera.SetDownCDPos(Vector2(0.0f, 1120.0f));
+    EXPECT_EQ(camera.follow_target, 1000.0f);
+    camera.Update();
+    EXPECT_FLOAT_EQ(camera.follow_line, 25.0f);
+    camera.fast_follow = 2;
+    camera.Update();
+    EXPECT_FLOAT_EQ(camera.follow_line, 25.0f + 37.5f);
+    // Within 100 units the step shrinks with the distance.
+    for (int i = 0; i < 200; ++i)
+        camera.Update();
+    EXPECT_NEAR(camera.follow_line, 1000.0f, 0.01f);
+    // A held height keeps a higher landing from moving the target.
+    camera.SetDownCDPosTimed(500.0f);
+    camera.SetDownCDPos(Vector2(0.0f, 900.0f));
+    EXPECT_EQ(camera.follow_target, 500.0f - 120.0f);
+    GameEngine::SetDeltaTime(0.0f);
+}
+
+TEST_F(CameraTest, ShakeAndZoomRunOutOverTime)
+{
+    GameEngine::SetDeltaTime(0.25f);
+    Camera camera(Box2(Vector2(100000.0f, 100000.0f), Vector2(-100000.0f, -100000.0f)));
+    camera.EnableJolting(3.0f, 1.0f);
+    camera.Update();
+    EXPECT_FLOAT_EQ(camera.shake_time, 0.5f);
+    camera.Update();
+    EXPECT_EQ(camera.shake_time, 1e-8f);
+    camera.Update();
+    EXPECT_EQ(camera.shake_time, 0.0f);
+    camera.EnableCameraMinus();
+    for (int i = 0; i < 20; ++i)
+        camera.Update();
+    EXPECT_FLOAT_EQ(camera.zoom, 0.7f);
+    EXPECT_GT(camera.GetBox().GetWidth(), 1000.0f);
+    camera.EnableCameraPlus();
+    for (int i = 0; i < 20; ++i)
+        camera.Update();
+    EXPECT_EQ(camera.zoom, 1.0f);
+    camera.Scale(0.5f, Vector2(0.0f, 0.0f));
+    camera.Update();
+    EXPECT_EQ(camera.zoom, 0.5f);
+    GameEngine::SetDeltaTime(0.0f);
+}
+
+TEST_F(CameraTest, AScriptedMoveFliesBackAndEnds)
+{
+    GameEngine::SetDeltaTime(1.0f / 60.0f);
+    Camera camera(Box2(Vector2(100000.0f, 100000.0f), Vector2(-100000.0f, -100000.0f)));
+    camera.SetHeroPos(Vector2(500.0f, 120.0f));
+    ASSERT_TRUE(camera.MoveCameraBegin());
+    EXPECT_FALSE(camera.MoveCameraBegin());
+    EXPECT_TRUE(camera.isMove());
+    for (int i = 0; i < 600; ++i) {
+        camera.MoveCameraLoop(Vector2(3000.0f, 0.0f));
+        camera.Update();
+    }
+    // Slows down within 400 units of the target.
+    EXPECT_NEAR(camera.view_origin.x, 3000.0f, 1.0f);
+    camera.MoveCameraEnd();
+    int frames = 0;
+    while (camera.isMove() && frames < 1000) {
+        camera.Update();
+        ++frames;
+    }
+    EXPECT_LT(frames, 1000);
+    EXPECT_EQ(camera.view_origin, Vector2(0.0f, 0.0f));
+    EXPECT_EQ(camera.mode, Camera::kFollow);
+    GameEngine::SetDeltaTime(0.0f);
 }
 
 TEST(GameTest, TheWorldExistsBetweenItsConstructionAndDestruction)

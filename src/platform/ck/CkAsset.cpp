@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/AssetManager.h"
+#include "platform/ck/CkDevice.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ bool CkReadAsset(const char* path, CkPathType pathType, int offset, int length,
                  std::vector<unsigned char>& bytes, CkError& error)
 {
     const std::string name = path ? path : "";
+    if (!CkDevice::Instance())
+        return Fail(error, CkError::kNoKit, name + ": the sound kit is not started");
     if (pathType != kCkPathType_Asset)
         return Fail(error, CkError::kMissing, name + ": unknown path type");
     std::unique_ptr<AssetManager::Asset> asset = AssetManager::Open(name);

@@ -10,6 +10,7 @@ enum CkPathType {
 };
 
 // Reads length bytes of the file from offset; a length of 0 reads to the
-// end. Answers false with the reason in error.
+// end. Answers false with the reason in error, also when the kit is not
+// started (nothing can be loaded before it).
 bool CkReadAsset(const char* path, CkPathType pathType, int offset, int length,
                  std::vector<unsigned char>& bytes, CkError& error);

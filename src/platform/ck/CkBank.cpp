@@ -4,7 +4,6 @@
 
 #include "platform/ck/CkBankFile.h"
 #include "platform/ck/CkBuffer.h"
-#include "platform/ck/CkDevice.h"
 #include "platform/ck/CkPcm.h"
 
 namespace {
@@ -24,11 +23,6 @@ CkBank* CkBank::newBank(const char* path, CkPathType pathType, int offset, int l
     CkError& result = error ? *error : ignored;
     result = CkError();
     const std::string name = path ? path : "";
-    if (!CkDevice::Instance()) {
-        result.kind = CkError::kNoKit;
-        result.message = name + ": the sound kit is not started";
-        return nullptr;
-    }
     std::vector<unsigned char> bytes;
     if (!CkReadAsset(path, pathType, offset, length, bytes, result))
         return nullptr;

@@ -173,11 +173,6 @@ CkSound* CkSound::newStreamSound(const char* path, CkPathType pathType, int offs
     CkError& result = error ? *error : ignored;
     result = CkError();
     const std::string name = path ? path : "";
-    if (!CkDevice::Instance()) {
-        result.kind = CkError::kNoKit;
-        result.message = name + ": the sound kit is not started";
-        return nullptr;
-    }
     std::vector<unsigned char> bytes;
     if (!CkReadAsset(path, pathType, offset, length, bytes, result))
         return nullptr;

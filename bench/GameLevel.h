@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "PhysicsScene.h"
+
+class ColliderSystem;
+class Game;
+class PhysicsObject;
+class PhysicsSystem;
+
+// The scene in our physics layer: a level's world with its physics system,
+// its collision lines and its bodies, stepped as a running level is.
+class GameLevel {
+public:
+    GameLevel(const PhysicsScene& scene, float frameTime);
+    ~GameLevel();
+
+    void Frame();
+
+private:
+    void Add(const PhysicsScene::Body& body);
+
+    float frameTime;
+    std::unique_ptr<Game> game;
+    PhysicsSystem* physics = nullptr;
+    ColliderSystem* colliders = nullptr;
+    std::vector<std::unique_ptr<PhysicsObject>> bodies;
+};

@@ -1,0 +1,207 @@
+#include "tools/LevelWriter.h"
+#include "tools/LevelAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+#include "app/File.h"
+#include "support/AssetFolderTest.h"
+#include "world/LevelFile.h"
+
+namespace {
+
+LevelFile::Record Sample(int i)
+{
+    LevelFile::Record r;
+    r.picture = "ground" + std::to_string(i) + ".tga";
+    r.parallax_factor = Vector2(0.25f * i, 0.5f);
+    r.parallax_origin = Vector2(10.0f, -20.0f * i);
+    r.colour[0] = 0.1f * i;
+    r.scale = 1.5f;
+    r.rotation = 30.0f * i;
+    r.blend = i % 3;
+    r.z_level = -16 + i;
+    r.kind = i % 9;
+    r.flip_x = i % 2 == 1;
+    r.flip_y = true;
+    for (int k = 0; k <= i; ++k)
+        r.points.push_back(Vector2(100.0f * k, 7.0f * k - i));
+    r.anchor = i;
+    r.tag = "[Inv][Down]";
+    r.tag2 = "[Camera]";
+    r.param1[0] = static_cast<unsigned char>(i + 1);
+    r.param2[7] = 0xfe;
+    r.no_shadow = i == 2;
+    r.shadow_distance = 12.5f;
+    r.shadow_value2 = -i;
+    r.collider_top = true;
+    r.collider_right = i == 1;
+    r.grass = true;
+    r.surface = static_cast<int8_t>(-i);
+    return r;
+}
+
+class LevelWriterTest : public AssetFolderTest {
+protected:
+    // Writes the level and reads its header back.
+    LevelFile::Header Open(const std::vector<unsigned char>& bytes, File& file)
+    {
+        Write("forest01.bin", std::string(bytes.begin(), bytes.end()));
+        file.Open("forest01.bin");
+        return LevelFile::ReadHeader(file, "forest01.bin");
+    }
+
+    void ReadOne(const LevelFile::Record& record)
+    {
+        LevelWriter writer(Box2(Vector2(1000, 1000), Vector2(0, 0)));
+        writer.Add({"a.tga", true, Sample(0)});
+        writer.Add({"b.tga", true, record});
+        File file;
+        Open(writer.Encode(), file);
+        for (int i = 0; i < 2; ++i) {
+            LevelFile::ReadKey(file);
+            LevelFile::ReadRecord(file);
+        }
+    }
+};
+
+TEST_F(LevelWriterTest, EveryFieldRoundTripsThroughTheReader)
+{
+    const Box2 bounds(Vector2(4000, 1200), Vector2(-50, -300));
+    LevelWriter writer(bounds);
+    const int n = 4;
+    for (int i = 0; i < n; ++i)
+        writer.Add({"key" + std::to_string(i) + ".tga", i % 2 == 0, Sample(i)});
+    const std::vector<unsigned char> bytes = writer.Encode();
+    ASSERT_EQ(bytes.size(), 28u + n * 988u);
+
+    File file;
+    const LevelFile::Header header = Open(bytes, file);
+    EXPECT_EQ(header.bounds.max, bounds.max);
+    EXPECT_EQ(header.bounds.min, bounds.min);
+    ASSERT_EQ(header.object_count, n);
+    for (int i = 0; i < n; ++i) {
+        const LevelFile::Key key = LevelFile::ReadKey(file);
+        EXPECT_EQ(key.key, "key" + std::to_string(i) + ".tga");
+        EXPECT_EQ(key.plain_decoration, i % 2 == 0);
+        const LevelFile::Record got = LevelFile::ReadRecord(file);
+        const LevelFile::Record want = Sample(i);
+        EXPECT_EQ(got.picture, want.picture);
+        EXPECT_EQ(got.parallax_factor, want.parallax_factor);
+        EXPECT_EQ(got.parallax_origin, want.parallax_origin);
+        EXPECT_EQ(std::memcmp(got.colour, want.colour, sizeof got.colour), 0);
+        EXPECT_EQ(got.scale, want.scale);
+        EXPECT_EQ(got.rotation, want.rotation);
+        EXPECT_EQ(got.blend, want.blend);
+        EXPECT_EQ(got.z_level, want.z_level);
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.flip_x, want.flip_x);
+        EXPECT_EQ(got.flip_y, want.flip_y);
+        EXPECT_EQ(got.anchor, want.anchor);
+        EXPECT_EQ(got.points, want.points);
+        EXPECT_EQ(got.tag, want.tag);
+        EXPECT_EQ(got.tag2, want.tag2);
+        EXPECT_EQ(std::memcmp(got.param1, want.param1, 8), 0);
+        EXPECT_EQ(std::memcmp(got.param2, want.param2, 8), 0);
+        EXPECT_EQ(got.no_shadow, want.no_shadow);
+        EXPECT_EQ(got.shadow_distance, want.shadow_distance);
+        EXPECT_EQ(got.shadow_value2, want.shadow_value2);
+        EXPECT_EQ(got.collider_top, want.collider_top);
+        EXPECT_EQ(got.collider_right, want.collider_right);
+        EXPECT_EQ(got.collider_bottom, want.collider_bottom);
+        EXPECT_EQ(got.grass, want.grass);
+        EXPECT_EQ(got.surface, want.surface);
+    }
+}
+
+TEST_F(LevelWriterTest, AHeaderAloneIsALevelWithoutObjects)
+{
+    File file;
+    const LevelFile::Header header = Open(LevelWriter(Box2(Vector2(10, 10), Vector2(0, 0))).Encode(), file);
+    EXPECT_EQ(header.object_count, 0);
+    EXPECT_EQ(file.GetLength(), 28);
+}
+
+TEST_F(LevelWriterTest, TextsFillingTheirFieldStopAtTheFieldEnd)
+{
+    LevelFile::Record r = Sample(0);
+    r.tag = std::string(80, 't');
+    LevelWriter writer(Box2(Vector2(10, 10), Vector2(0, 0)));
+    writer.Add({std::string(70, 'k'), false, r});
+    std::vector<unsigned char> bytes = writer.Encode();
+    // Fill the tag field to its last byte, leaving no NUL inside it.
+    bytes[28 + 64 + 648 + 63] = 't';
+    File file;
+    Open(bytes, file);
+    EXPECT_EQ(LevelFile::ReadKey(file).key, std::string(63, 'k'));
+    EXPECT_EQ(LevelFile::ReadRecord(file).tag, std::string(64, 't'));
+}
+
+TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
+{
+    for (size_t i = 0; i < LevelAssets::LevelNames().size(); ++i) {
+        File file;
+        const LevelFile::Header header = Open(LevelAssets::Level(static_cast<int>(i) + 1), file);
+        ASSERT_GT(header.object_count, 0);
+        bool spline = false, tagged = false;
+        for (int k = 0; k < header.object_count; ++k) {
+            EXPECT_TRUE(LevelFile::ReadKey(file).plain_decoration);
+            const LevelFile::Record r = LevelFile::ReadRecord(file);
+            spline |= r.kind == 1 && r.points.size() > 2;
+            tagged |= !r.tag.empty();
+        }
+        EXPECT_TRUE(spline && tagged);
+        EXPECT_FALSE(file.Eof());
+    }
+}
+
+using LevelWriterDeathTest = LevelWriterTest;
+
+TEST_F(LevelWriterDeathTest, ABrokenRecordIsFatalAndNamed)
+{
+    const struct {
+        const char* what;
+        void (*spoil)(LevelFile::Record&);
+        const char* message;
+    } cases[] = {
+        {"no points", [](LevelFile::Record& r) { r.points.clear(); r.anchor = 0; }, "record 2: point count"},
+        {"65 points", [](LevelFile::Record& r) { r.points.resize(65); }, "record 2: point count"},
+        {"anchor past the points", [](LevelFile::Record& r) { r.anchor = static_cast<int>(r.points.size()); },
+         "record 2: anchor index"},
+        {"negative anchor", [](LevelFile::Record& r) { r.anchor = -1; }, "record 2: anchor index"},
+        {"z-level 17", [](LevelFile::Record& r) { r.z_level = 17; }, "record 2: z-level"},
+        {"z-level -17", [](LevelFile::Record& r) { r.z_level = -17; }, "record 2: z-level"},
+    };
+    for (const auto& c : cases) {
+        LevelFile::Record r = Sample(1);
+        c.spoil(r);
+        EXPECT_EXIT(ReadOne(r), ::testing::ExitedWithCode(1),
+                    std::string("forest01.bin, ") + c.message)
+            << c.what;
+    }
+}
+
+TEST_F(LevelWriterDeathTest, AShortFileOrBrokenBoundsAreFatal)
+{
+    LevelWriter writer(Box2(Vector2(1000, 1000), Vector2(0, 0)));
+    writer.Add({"a.tga", true, Sample(0)});
+    writer.Add({"b.tga", true, Sample(1)});
+    std::vector<unsigned char> shortFile = writer.Encode();
+    shortFile.pop_back();
+    EXPECT_EXIT({ File f; Open(shortFile, f); }, ::testing::ExitedWithCode(1), "forest01.bin: file is 2003 bytes");
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Box2 bad[] = {
+        Box2(Vector2(nan, 1000), Vector2(0, 0)),
+        Box2(Vector2(std::numeric_limits<float>::infinity(), 1000), Vector2(0, 0)),
+        Box2(Vector2(1e30f, 1000), Vector2(0, 0)),
+        Box2(Vector2(0, 0), Vector2(1000, 1000)),
+    };
+    for (const Box2& bounds : bad)
+        EXPECT_EXIT({ File f; Open(LevelWriter(bounds).Encode(), f); }, ::testing::ExitedWithCode(1),
+                    "forest01.bin: level bounds are broken");
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "world/LoadedGameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/File.h"
+#include "app/GameSystem.h"
+#include "graphics/SimpleSpriteManager.h"
+#include "support/GLContext.h"
+#include "support/AssetFolderTest.h"
+#include "world/Camera.h"
+#include "world/LevelFile.h"
+
+namespace {
+
+using namespace LevelFile::Offset;
+
+// The few record fields these tests set; the rest stays zero.
+struct RecordSpec {
+    std::string picture = "rock.tga";
+    float scale = 1.0f;
+    int blend = 0;
+    int kind = 0;
+    float alpha = 1.0f;
+    std::vector<Vector2> points = {Vector2(0, 0)};
+    std::string tag;
+};
+
+void Put(std::string& b, int offset, const void* value, size_t size)
+{
+    std::memcpy(&b[static_cast<size_t>(offset)], value, size);
+}
+
+std::string RecordBytes(const RecordSpec& spec)
+{
+    std::string b(LevelFile::kRecordSize, '\0');
+    b.replace(kPicture, spec.picture.size(), spec.picture);
+    const float colour[4] = {1.0f, 1.0f, 1.0f, spec.alpha};
+    Put(b, kColour, colour, sizeof colour);
+    Put(b, kScale, &spec.scale, 4);
+    Put(b, kBlend, &spec.blend, 4);
+    Put(b, kKind, &spec.kind, 4);
+    const int32_t count = static_cast<int32_t>(spec.points.size());
+    Put(b, kPointCount, &count, 4);
+    for (size_t i = 0; i < spec.points.size(); ++i) {
+        Put(b, kPoints + 8 * static_cast<int>(i), &spec.points[i].x, 4);
+        Put(b, kPoints + 8 * static_cast<int>(i) + 4, &spec.points[i].y, 4);
+    }
+    b.replace(kTag, spec.tag.size(), spec.tag);
+    return b;
+}
+
+// An uncompressed 32-bit TGA of 64 x 32 pixels.
+std::string Picture()
+{
+    std::string t(18, '\0');
+    t[2] = 2;
+    t[12] = 64;
+    t[14] = 32;
+    t[16] = 32;
+    t[17] = 8;
+    return t + std::string(64 * 32 * 4, '\x7f');
+}
+
+class LoadedGameObjectTest : public AssetFolderTest {
+protected:
+    LoadedGameObjectTest() : camera(Box2(Vector2(10000, 10000), Vector2(-10000, -10000))) {}
+
+    void SetUp() override
+    {
+        // Pictures load through the renderer and its texture registry.
+        GLContext::Instance();
+        if (!game_system.render)
+            game_system.Init(1280, 720);
+        AssetFolderTest::SetUp();
+        for (const char* name : {"rock.tga", "ground.tga"})
+            Write(name, Picture());
+        Write("files.txt", "rock.tga\nground.tga\n");
+        ForgetIndex();
+    }
+
+    void TearDown() override
+    {
+        SimpleSpriteManager::Instance()->Clear();
+        AssetFolderTest::TearDown();
+    }
+
+    std::unique_ptr<LoadedGameObject> Load(const RecordSpec& spec, const std::string& key = "rock.tga")
+    {
+        Write("record.bin", RecordBytes(spec));
+        File file;
+        file.Open("record.bin");
+        return std::make_unique<LoadedGameObject>(file, key, true);
+    }
+
+    Camera camera;
+};
+
+TEST_F(LoadedGameObjectTest, RecordRulesAdjustWhatTheFileSays)
+{
+    RecordSpec blend5;
+    blend5.blend = 5;
+    blend5.alpha = 0.2f;
+    auto a = Load(blend5);
+    EXPECT_EQ(a->blend, 0);
+    EXPECT_EQ(a->colour[3], 1.0f);
+
+    RecordSpec ray;
+    ray.blend = 4;
+    auto b = Load(ray, "Ray1.tga");
+    EXPECT_EQ(b->blend, 1);
+    EXPECT_EQ(b->sprite.blend, 1u);
+    EXPECT_FLOAT_EQ(b->colour[3], 0.3f);
+
+    RecordSpec tiny;
+    tiny.scale = 0.0f;
+    auto c = Load(tiny);
+    EXPECT_FLOAT_EQ(c->scale, 0.0001f);
+    EXPECT_EQ(c->sprite.name, "rock.tga.hblur");
+
+    RecordSpec single;
+    single.kind = 2;
+    auto d = Load(single);
+    EXPECT_EQ(d->kind, 0);
+
+    auto e = Load(RecordSpec(), "opora.tgi");
+    EXPECT_FALSE(e->alive);
+}
+
+TEST_F(LoadedGameObjectTest, TagsSetTheirFlags)
+{
+    RecordSpec spec;
+    spec.tag = "[Inv][Down][RX]";
+    auto o = Load(spec);
+    EXPECT_FALSE(o->visible);
+    EXPECT_TRUE(o->pinned_down);
+    EXPECT_TRUE(o->repeat_x);
+    EXPECT_FALSE(o->repeat_y);
+    EXPECT_FALSE(o->no_stencil);
+    auto blocks = Load(RecordSpec(), "hell2_block_all_128.tga");
+    EXPECT_TRUE(blocks->repeat_x && blocks->repeat_y);
+    EXPECT_FLOAT_EQ(blocks->colour[0], 0.7f);
+}
+
+TEST_F(LoadedGameObjectTest, AGroundSplineFollowsTheSmoothedCurve)
+{
+    RecordSpec spec;
+    spec.kind = 1;
+    spec.points = {Vector2(0, 0), Vector2(100, 100), Vector2(200, 0)};
+    Write("record.bin", RecordBytes(spec));
+    File file;
+    file.Open("record.bin");
+    LoadedGameObject o(file, "ground.tga", true);
+    // The builder's edge is handed to the colliders and emptied; rebuild it.
+    o.top_edge.clear();
+    o.BuildSpline(false);
+    const std::vector<Vector2> start(o.top_edge.begin(), o.top_edge.begin() + 5);
+    EXPECT_EQ(start, (std::vector<Vector2>{{0, 0}, {25, 24}, {50, 45}, {75, 60}, {100, 66}}));
+    EXPECT_EQ(o.top_edge.back(), Vector2(200, 0));
+    EXPECT_EQ(o.top_edge.size(), 9u);
+    EXPECT_FALSE(o.triangles.empty());
+    EXPECT_TRUE(o.repeat_x && o.repeat_y);
+}
+
+TEST_F(LoadedGameObjectTest, APlainQuadIsTwoTrianglesInTheBatches)
+{
+    auto o = Load(RecordSpec());
+    EXPECT_EQ(o->kind, 0);
+    EXPECT_TRUE(o->triangles.empty());
+    EXPECT_EQ(o->spline_xyz.size(), 18u);
+    EXPECT_EQ(o->spline_uv.size(), 12u);
+    EXPECT_EQ(o->GetCameraBox().min, o->draw_box.min);
+}
+
+TEST_F(LoadedGameObjectTest, ARoundedCornerTurnsTheQuadIntoASpline)
+{
+    RecordSpec spec;
+    spec.tag = "[SUL]";
+    auto o = Load(spec);
+    EXPECT_EQ(o->kind, 1);
+    EXPECT_EQ(o->spline_xyz.size(), 5u * 9u);
+}
+
+}  // namespace
