@@ -14,10 +14,10 @@ std::map<std::string, std::unique_ptr<AnimatedSprite::AniData>> AnimatedSprite::
 namespace {
 
 // A paused or frozen level world stops the animations.
+// For the animations the world counts as paused while either flag is set.
 bool WorldPaused()
 {
-    // The world keeps no pause or freeze flag to read yet.
-    return false;
+    return Game::IsSet() && (Game::Instance()->pause || Game::Instance()->freeze);
 }
 
 float FrameDelta()

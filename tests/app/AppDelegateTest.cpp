@@ -4,8 +4,15 @@
 #include "app/EntryFunctions.h"
 #include "platform/Shell.h"
 #include "platform/ShellScene.h"
+#include "platform/ck/Ck.h"
 
 namespace {
+
+// Launching starts the sound kit; each test stops it again.
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void TearDown() override { CkShutdown(); }
+};
 
 ShellOptions Headless(int width, int height)
 {
@@ -17,7 +24,7 @@ ShellOptions Headless(int width, int height)
     return options;
 }
 
-TEST(AppDelegateTest, LaunchMakesTheViewAndRunsTheHostScene)
+TEST_F(AppDelegateTest, LaunchMakesTheViewAndRunsTheHostScene)
 {
     Shell shell(Headless(1024, 576));
     AppDelegate* app = AppDelegate::Create(shell);
@@ -36,7 +43,7 @@ TEST(AppDelegateTest, LaunchMakesTheViewAndRunsTheHostScene)
     delete app;
 }
 
-TEST(AppDelegateTest, ASecondCreationReplacesTheFirst)
+TEST_F(AppDelegateTest, ASecondCreationReplacesTheFirst)
 {
     Shell shell(Headless(320, 240));
     AppDelegate::Create(shell);
@@ -46,7 +53,7 @@ TEST(AppDelegateTest, ASecondCreationReplacesTheFirst)
     EXPECT_EQ(AppDelegate::Instance(), nullptr);
 }
 
-TEST(AppDelegateTest, BackgroundStopsTheClockAndForegroundClearsTheSurfaceMark)
+TEST_F(AppDelegateTest, BackgroundStopsTheClockAndForegroundClearsTheSurfaceMark)
 {
     Shell shell(Headless(320, 240));
     AppDelegate* app = AppDelegate::Create(shell);

@@ -10,6 +10,7 @@
 #include "PictureFolder.h"
 #include "app/GameEngine.h"
 #include "graphics/AnimatedSprite.h"
+#include "world/Game.h"
 
 namespace {
 
@@ -191,6 +192,32 @@ TEST_F(AnimatedSpriteTest, APausedAnimationResumesWhereItStood)
     EXPECT_FALSE(animation.play);
     animation.LoadStopped("four");
     EXPECT_TRUE(animation.paused);
+}
+
+TEST_F(AnimatedSpriteTest, APausedOrFrozenWorldHoldsTheAnimations)
+{
+    AnimatedSprite animation;
+    animation.Load("four");
+    Game world;
+    struct Case {
+        bool pause;
+        bool freeze;
+        float elapsed;
+    };
+    const Case cases[] = {{true, false, 0.0f}, {false, true, 0.0f}, {false, false, 0.1f}};
+    for (const Case& c : cases) {
+        world.pause = c.pause;
+        world.freeze = c.freeze;
+        animation.elapsed = 0.0f;
+        Tick(0.1f);
+        animation.Update();
+        EXPECT_FLOAT_EQ(animation.elapsed, c.elapsed) << c.pause << c.freeze;
+    }
+    // UpdateGE runs whatever the world does.
+    world.pause = true;
+    Tick(0.1f);
+    animation.UpdateGE();
+    EXPECT_GT(animation.elapsed, 0.1f);
 }
 
 TEST_F(AnimatedSpriteTest, SetDelayKeepsTheFrameAndThePartOfItShown)
