@@ -194,6 +194,22 @@ void DeleteAndClear(T*& object)
     object = nullptr;
 }
 
+// The common start of both device keys: none during start-up, and in a
+// running level a key pauses it. Answers whether the key goes on to the windows.
+bool DeviceKeyReachesWindows()
+{
+    if (!KeysAccepted())
+        return false;
+    ForgetTouches();
+    if (iani->state != IntroAni::kDone)
+        return false;
+    if (IsLevelRunning()) {
+        PauseLevel(false);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void mUpdate(float dt)
@@ -241,30 +257,16 @@ bool isLoaded()
 
 void onBackButton()
 {
-    if (!KeysAccepted())
+    if (!DeviceKeyReachesWindows())
         return;
-    ForgetTouches();
-    if (iani->state != IntroAni::kDone)
-        return;
-    if (IsLevelRunning()) {
-        PauseLevel(false);
-        return;
-    }
     if (Window* window = pmenu->GetActiveWindow())
         window->OnBackButton();
 }
 
 void onMenuButton()
 {
-    if (!KeysAccepted())
+    if (!DeviceKeyReachesWindows())
         return;
-    ForgetTouches();
-    if (iani->state != IntroAni::kDone)
-        return;
-    if (IsLevelRunning()) {
-        PauseLevel(false);
-        return;
-    }
     Window* window = pmenu->GetActiveWindow();
     if (window && window->GetClassName() == "GameMenuWindow")
         window->OnBackButton();
