@@ -114,25 +114,15 @@ TEST_F(EnemyBodyTest, SideTestsOfTheBoxOnAWheel)
 TEST_F(EnemyBodyTest, ContactRaisesEveryMatchingSideEvent)
 {
     enemy->Create1(Vector2(0, 0), Vector2(40, 100), false);
-    struct Sides {
-        std::vector<std::string> heard;
-        void Up(PhysicsObject*, const Vector2&) { heard.push_back("up"); }
-        void Down(PhysicsObject*, const Vector2&) { heard.push_back("down"); }
-        void Left(PhysicsObject*, const Vector2&) { heard.push_back("left"); }
-        void Right(PhysicsObject*, const Vector2&) { heard.push_back("right"); }
-        DelegateProvider delegates;
-    } sides;
-    enemy->upEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Up));
-    enemy->downEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Down));
-    enemy->leftEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Left));
-    enemy->rightEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Right));
+    SideRecorder sides;
+    sides.Listen(*enemy);
     enemy->collisionEvent.Raise(nullptr, Vector2(20, -0.5f));
     EXPECT_EQ(sides.heard, std::vector<std::string>{"down"});
     // A short body: one point is both on the top side and in the down circle.
     EnemyBody* squat = Make<EnemyBody>();
     squat->Create1(Vector2(0, 0), Vector2(40, 40), false);
-    squat->upEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Up));
-    squat->downEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Down));
+    squat->upEvent.Add(sides.delegates.NewDelegate(&sides, &SideRecorder::Up));
+    squat->downEvent.Add(sides.delegates.NewDelegate(&sides, &SideRecorder::Down));
     sides.heard.clear();
     squat->collisionEvent.Raise(nullptr, Vector2(20, 40));
     EXPECT_EQ(sides.heard, (std::vector<std::string>{"up", "down"}));

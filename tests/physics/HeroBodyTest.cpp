@@ -75,18 +75,8 @@ TEST_F(HeroBodyTest, SideTestsFollowTheBody)
 
 TEST_F(HeroBodyTest, ContactRaisesTheFirstMatchingSideEvent)
 {
-    struct Sides {
-        std::vector<std::string> heard;
-        void Up(PhysicsObject*, const Vector2&) { heard.push_back("up"); }
-        void Down(PhysicsObject*, const Vector2&) { heard.push_back("down"); }
-        void Left(PhysicsObject*, const Vector2&) { heard.push_back("left"); }
-        void Right(PhysicsObject*, const Vector2&) { heard.push_back("right"); }
-        DelegateProvider delegates;
-    } sides;
-    hero->upEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Up));
-    hero->downEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Down));
-    hero->leftEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Left));
-    hero->rightEvent.Add(sides.delegates.NewDelegate(&sides, &Sides::Right));
+    SideRecorder sides;
+    sides.Listen(*hero);
     struct Case {
         Vector2 p;
         const char* expected;

@@ -92,6 +92,26 @@ using Bathyscaphe = Owned<PhysicsBathyscapheObject>;
 // the physics system over (0, 0)-(2000, 1000), the collision lines and the
 // rooms, registered with the world's manager registry. Frames last 1/60 s
 // and every test starts with no carried remainder.
+// Records which of a body's side events were raised, in order.
+struct SideRecorder {
+    std::vector<std::string> heard;
+    void Up(PhysicsObject*, const Vector2&) { heard.push_back("up"); }
+    void Down(PhysicsObject*, const Vector2&) { heard.push_back("down"); }
+    void Left(PhysicsObject*, const Vector2&) { heard.push_back("left"); }
+    void Right(PhysicsObject*, const Vector2&) { heard.push_back("right"); }
+
+    template <typename Body>
+    void Listen(Body& body)
+    {
+        body.upEvent.Add(delegates.NewDelegate(this, &SideRecorder::Up));
+        body.downEvent.Add(delegates.NewDelegate(this, &SideRecorder::Down));
+        body.leftEvent.Add(delegates.NewDelegate(this, &SideRecorder::Left));
+        body.rightEvent.Add(delegates.NewDelegate(this, &SideRecorder::Right));
+    }
+
+    DelegateProvider delegates;
+};
+
 class PhysicsFixture : public ::testing::Test {
 protected:
     PhysicsFixture()
