@@ -39,6 +39,16 @@ const Manifest::PictureRow kAppPictures[] = {
     {"angel_cloud2.tga", 128, 128, Family::Plain, true, Look::Disc},
 };
 
+// Level world: the scenery the sample levels place.
+const Manifest::PictureRow kLevelPictures[] = {
+    {"spline_ground.tga", 128, 128, Family::Prop, false, Look::Box},
+    {"band_edge.tga", 128, 64, Family::Prop, true, Look::Box},
+    {"stone_block_all_128.tga", 128, 128, Family::Prop, false, Look::Box},
+    {"sky.tga", 256, 256, Family::Plain, false, Look::Fill},
+    {"tree.tga", 128, 256, Family::Prop, true, Look::Disc},
+    {"Ray1.tga", 128, 256, Family::Plain, true, Look::Disc},
+};
+
 const Manifest::CopyRow kFontFiles[] = {
     {TextRasterizer::kFontName, TextRasterizer::kSystemFontPath},
 };
@@ -58,6 +68,7 @@ const std::vector<Manifest::PictureRow>& Manifest::Pictures()
         Append(all, kGraphicsPictures);
         Append(all, kGraphicsSamples);
         Append(all, kAppPictures);
+        Append(all, kLevelPictures);
         return all;
     }();
     return rows;
