@@ -40,8 +40,8 @@ const std::pair<const char*, const char*> kDialogs[] = {
 
 std::vector<DialogLine> DialogLines() {
     std::vector<DialogLine> lines;
-    for (const auto& [level, spec] : kDialogs) {
-        std::istringstream in(spec);
+    for (const auto& [level, entry] : kDialogs) {
+        std::istringstream in(entry);
         std::string item;
         while (in >> item) {
             const size_t colon = item.find(':');

@@ -17,7 +17,7 @@ namespace {
 using namespace LevelFile::Offset;
 
 // The few record fields these tests set; the rest stays zero.
-struct RecordSpec {
+struct RecordFields {
     std::string picture = "rock.tga";
     float scale = 1.0f;
     int blend = 0;
@@ -32,22 +32,22 @@ void Put(std::string& b, int offset, const void* value, size_t size)
     std::memcpy(&b[static_cast<size_t>(offset)], value, size);
 }
 
-std::string RecordBytes(const RecordSpec& spec)
+std::string RecordBytes(const RecordFields& fields)
 {
     std::string b(LevelFile::kRecordSize, '\0');
-    b.replace(kPicture, spec.picture.size(), spec.picture);
-    const float colour[4] = {1.0f, 1.0f, 1.0f, spec.alpha};
+    b.replace(kPicture, fields.picture.size(), fields.picture);
+    const float colour[4] = {1.0f, 1.0f, 1.0f, fields.alpha};
     Put(b, kColour, colour, sizeof colour);
-    Put(b, kScale, &spec.scale, 4);
-    Put(b, kBlend, &spec.blend, 4);
-    Put(b, kKind, &spec.kind, 4);
-    const int32_t count = static_cast<int32_t>(spec.points.size());
+    Put(b, kScale, &fields.scale, 4);
+    Put(b, kBlend, &fields.blend, 4);
+    Put(b, kKind, &fields.kind, 4);
+    const int32_t count = static_cast<int32_t>(fields.points.size());
     Put(b, kPointCount, &count, 4);
-    for (size_t i = 0; i < spec.points.size(); ++i) {
-        Put(b, kPoints + 8 * static_cast<int>(i), &spec.points[i].x, 4);
-        Put(b, kPoints + 8 * static_cast<int>(i) + 4, &spec.points[i].y, 4);
+    for (size_t i = 0; i < fields.points.size(); ++i) {
+        Put(b, kPoints + 8 * static_cast<int>(i), &fields.points[i].x, 4);
+        Put(b, kPoints + 8 * static_cast<int>(i) + 4, &fields.points[i].y, 4);
     }
-    b.replace(kTag, spec.tag.size(), spec.tag);
+    b.replace(kTag, fields.tag.size(), fields.tag);
     return b;
 }
 
@@ -86,9 +86,9 @@ protected:
         AssetFolderTest::TearDown();
     }
 
-    std::unique_ptr<LoadedGameObject> Load(const RecordSpec& spec, const std::string& key = "rock.tga")
+    std::unique_ptr<LoadedGameObject> Load(const RecordFields& fields, const std::string& key = "rock.tga")
     {
-        Write("record.bin", RecordBytes(spec));
+        Write("record.bin", RecordBytes(fields));
         File file;
         file.Open("record.bin");
         return std::make_unique<LoadedGameObject>(file, key, true);
@@ -99,56 +99,56 @@ protected:
 
 TEST_F(LoadedGameObjectTest, RecordRulesAdjustWhatTheFileSays)
 {
-    RecordSpec blend5;
+    RecordFields blend5;
     blend5.blend = 5;
     blend5.alpha = 0.2f;
     auto a = Load(blend5);
     EXPECT_EQ(a->blend, 0);
     EXPECT_EQ(a->colour[3], 1.0f);
 
-    RecordSpec ray;
+    RecordFields ray;
     ray.blend = 4;
     auto b = Load(ray, "Ray1.tga");
     EXPECT_EQ(b->blend, 1);
     EXPECT_EQ(b->sprite.blend, 1u);
     EXPECT_FLOAT_EQ(b->colour[3], 0.3f);
 
-    RecordSpec tiny;
+    RecordFields tiny;
     tiny.scale = 0.0f;
     auto c = Load(tiny);
     EXPECT_FLOAT_EQ(c->scale, 0.0001f);
     EXPECT_EQ(c->sprite.name, "rock.tga.hblur");
 
-    RecordSpec single;
+    RecordFields single;
     single.kind = 2;
     auto d = Load(single);
     EXPECT_EQ(d->kind, 0);
 
-    auto e = Load(RecordSpec(), "opora.tgi");
+    auto e = Load(RecordFields(), "opora.tgi");
     EXPECT_FALSE(e->alive);
 }
 
 TEST_F(LoadedGameObjectTest, TagsSetTheirFlags)
 {
-    RecordSpec spec;
-    spec.tag = "[Inv][Down][RX]";
-    auto o = Load(spec);
+    RecordFields fields;
+    fields.tag = "[Inv][Down][RX]";
+    auto o = Load(fields);
     EXPECT_FALSE(o->visible);
     EXPECT_TRUE(o->pinned_down);
     EXPECT_TRUE(o->repeat_x);
     EXPECT_FALSE(o->repeat_y);
     EXPECT_FALSE(o->no_stencil);
-    auto blocks = Load(RecordSpec(), "hell2_block_all_128.tga");
+    auto blocks = Load(RecordFields(), "hell2_block_all_128.tga");
     EXPECT_TRUE(blocks->repeat_x && blocks->repeat_y);
     EXPECT_FLOAT_EQ(blocks->colour[0], 0.7f);
 }
 
 TEST_F(LoadedGameObjectTest, AGroundSplineFollowsTheSmoothedCurve)
 {
-    RecordSpec spec;
-    spec.kind = 1;
-    spec.points = {Vector2(0, 0), Vector2(100, 100), Vector2(200, 0)};
-    Write("record.bin", RecordBytes(spec));
+    RecordFields fields;
+    fields.kind = 1;
+    fields.points = {Vector2(0, 0), Vector2(100, 100), Vector2(200, 0)};
+    Write("record.bin", RecordBytes(fields));
     File file;
     file.Open("record.bin");
     LoadedGameObject o(file, "ground.tga", true);
@@ -165,7 +165,7 @@ TEST_F(LoadedGameObjectTest, AGroundSplineFollowsTheSmoothedCurve)
 
 TEST_F(LoadedGameObjectTest, APlainQuadIsTwoTrianglesInTheBatches)
 {
-    auto o = Load(RecordSpec());
+    auto o = Load(RecordFields());
     EXPECT_EQ(o->kind, 0);
     EXPECT_TRUE(o->triangles.empty());
     EXPECT_EQ(o->spline_xyz.size(), 18u);
@@ -175,9 +175,9 @@ TEST_F(LoadedGameObjectTest, APlainQuadIsTwoTrianglesInTheBatches)
 
 TEST_F(LoadedGameObjectTest, ARoundedCornerTurnsTheQuadIntoASpline)
 {
-    RecordSpec spec;
-    spec.tag = "[SUL]";
-    auto o = Load(spec);
+    RecordFields fields;
+    fields.tag = "[SUL]";
+    auto o = Load(fields);
     EXPECT_EQ(o->kind, 1);
     EXPECT_EQ(o->spline_xyz.size(), 5u * 9u);
 }
