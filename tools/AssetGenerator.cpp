@@ -8,6 +8,7 @@
 
 #include "AnimationAssets.h"
 #include "FontAssets.h"
+#include "JpegWriter.h"
 #include "LevelAssets.h"
 #include "Manifest.h"
 #include "Picture.h"
@@ -30,12 +31,25 @@ bool IsIndexable(const std::string& name)
            name.find("..") == std::string::npos;
 }
 
-// A ".png" name gets a PNG file, anything else a TGA: the picture loader
-// picks its decoder by the name's extension.
+std::vector<unsigned char> EncodeTga(const Manifest::PictureRow& row, const Picture& picture)
+{
+    switch (row.tga) {
+    case Manifest::TgaKind::Grey: return TgaWriter::EncodeGrey(picture);
+    case Manifest::TgaKind::Indexed: return TgaWriter::EncodeIndexed(picture);
+    case Manifest::TgaKind::TrueColour: break;
+    }
+    return TgaWriter::Encode(picture, row.alpha);
+}
+
+// The picture loader picks its decoder by the name's extension: ".png" and
+// ".jpg" names get those files, anything else a TGA of the row's kind.
 bool Encode(const Manifest::PictureRow& row, const Picture& picture, std::vector<unsigned char>& bytes)
 {
-    if (fs::path(row.name).extension() != ".png") {
-        bytes = TgaWriter::Encode(picture, row.alpha);
+    const fs::path extension = fs::path(row.name).extension();
+    if (extension == ".jpg")
+        return JpegWriter::Encode(picture, bytes);
+    if (extension != ".png") {
+        bytes = EncodeTga(row, picture);
         return true;
     }
     std::vector<unsigned char> pixels = picture.GetPixels();

@@ -9,6 +9,7 @@ namespace {
 
 using Family = Manifest::Family;
 using Look = Manifest::Look;
+using TgaKind = Manifest::TgaKind;
 
 // Graphics: what the renderer and the picture loader fall back on.
 const Manifest::PictureRow kGraphicsPictures[] = {
@@ -18,13 +19,16 @@ const Manifest::PictureRow kGraphicsPictures[] = {
 };
 
 // Graphics: one picture of each kind the picture loader reads from the pack:
-// true colour without and with alpha, and a colour and alpha pair that
-// stands in for "sample_pair.tga".
+// true colour without and with alpha, grey, colour-mapped, JPEG, and a
+// colour and alpha pair that stands in for "sample_pair.tga".
 const Manifest::PictureRow kGraphicsSamples[] = {
     {"sample_rgb.tga", 64, 32, Family::Ui, false, Look::Box},
     {"sample_rgba.tga", 64, 64, Family::Ui, true, Look::Disc},
     {"sample_pair.jpg.tga", 64, 64, Family::Ui, false, Look::Box},
     {"sample_pair.gif.tga", 64, 64, Family::Plain, false, Look::Disc}, // its red is the alpha
+    {"sample_grey.tga", 64, 32, Family::Ui, false, Look::Box, TgaKind::Grey},
+    {"sample_indexed.tga", 64, 32, Family::Ui, false, Look::Box, TgaKind::Indexed},
+    {"sample_photo.jpg", 64, 32, Family::Ui, false, Look::Box},
 };
 
 // Application core: the intro's logo and loading circle, the welcome-bonus

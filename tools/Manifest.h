@@ -18,6 +18,10 @@ public:
     // lettered on them.
     enum class Look { Fill, Clear, Disc, Box, Apple };
 
+    // How a ".tga" name is stored: true colour (alpha as the row says),
+    // 8-bit grey, or 8-bit indices into a 24-bit palette.
+    enum class TgaKind { TrueColour, Grey, Indexed };
+
     struct PictureRow {
         const char* name;
         int width;
@@ -25,6 +29,7 @@ public:
         Family family;
         bool alpha;
         Look look;
+        TgaKind tga = TgaKind::TrueColour;
     };
 
     // A file taken as it is from the system, such as a font.

@@ -51,7 +51,8 @@ TEST_F(SamplePackTest, EachKindOfPictureLoads)
     };
     const KindCase cases[] = {
         {"white.tga", 24}, {"empty.tga", 32}, {"yabl.tga", 32}, {"sample_rgb.tga", 24},
-        {"sample_rgba.tga.hblur", 32}, {"sample_rgb.tgi", 24},
+        {"sample_rgba.tga.hblur", 32}, {"sample_rgb.tgi", 24}, {"sample_grey.tga", 24},
+        {"sample_indexed.tga", 24}, {"sample_photo.jpg", 24},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TextRasterizer.h"
@@ -59,19 +60,23 @@ std::set<std::string> FilesIn(const fs::path& folder)
 }
 
 struct Tga {
+    int type = 0;
     int width = 0;
     int height = 0;
     int bytesPerPixel = 0;
+    size_t paletteLength = 0;
     Bytes file;
 
-    // B, G, R, A of a pixel counted from the top row.
+    // The pixel's bytes (B, G, R, A; grey; or a palette index) counted from
+    // the top row.
     const unsigned char* At(int x, int y) const
     {
-        return &file[18 + (static_cast<size_t>(height - 1 - y) * width + x) * bytesPerPixel];
+        return &file[18 + paletteLength * 3 + (static_cast<size_t>(height - 1 - y) * width + x) * bytesPerPixel];
     }
 };
 
-// Checks the header against what the game's reader takes and the length.
+// Checks the header against what the game's reader takes and the length:
+// true colour (type 2), colour-mapped with a 24-bit palette (1) or grey (3).
 Tga ReadTga(const fs::path& path)
 {
     Tga tga;
@@ -81,17 +86,28 @@ Tga ReadTga(const fs::path& path)
     if (f.size() < 18)
         return tga;
     EXPECT_EQ(f[0], 0) << "no image ID";
-    EXPECT_EQ(f[1], 0) << "no colour map";
-    EXPECT_EQ(f[2], 2) << "uncompressed true colour";
+    tga.type = f[2];
+    EXPECT_EQ(f[1], tga.type == 1 ? 1 : 0) << "a colour map only when colour-mapped";
+    if (tga.type == 1) {
+        tga.paletteLength = f[5] | f[6] << 8;
+        EXPECT_GE(tga.paletteLength, 1u);
+        EXPECT_LE(tga.paletteLength, 256u);
+        EXPECT_EQ(f[7], 24) << "24-bit palette entries";
+    }
     tga.width = f[12] | f[13] << 8;
     tga.height = f[14] | f[15] << 8;
-    EXPECT_TRUE(f[16] == 24 || f[16] == 32) << int(f[16]);
+    if (tga.type == 2)
+        EXPECT_TRUE(f[16] == 24 || f[16] == 32) << int(f[16]);
+    else
+        EXPECT_TRUE((tga.type == 1 || tga.type == 3) && f[16] == 8) << "type " << tga.type << ", " << int(f[16]);
     tga.bytesPerPixel = f[16] / 8;
     EXPECT_EQ(f[17], f[16] == 32 ? 8 : 0) << "alpha bits, bottom-left origin";
     EXPECT_GT(tga.width, 0);
     EXPECT_GT(tga.height, 0);
-    EXPECT_EQ(f.size(), 18u + static_cast<size_t>(tga.width) * tga.height * tga.bytesPerPixel);
-    if (f.size() != 18u + static_cast<size_t>(tga.width) * tga.height * tga.bytesPerPixel)
+    const size_t pixels = static_cast<size_t>(tga.width) * tga.height * tga.bytesPerPixel;
+    const size_t expected = 18u + tga.paletteLength * 3 + pixels;
+    EXPECT_EQ(f.size(), expected);
+    if (f.size() != expected)
         tga.width = tga.height = 0;
     return tga;
 }
@@ -129,6 +145,28 @@ TEST(AssetGenerator, WritesReadableTgaPictures)
         SCOPED_TRACE(name);
         ReadTga(Pack() / name);
     }
+}
+
+TEST(AssetGenerator, WritesEachKindOfTgaTheLoaderReads)
+{
+    const std::pair<const char*, int> kinds[] = {
+        {"sample_rgb.tga", 2}, {"sample_rgba.tga", 2}, {"sample_grey.tga", 3}, {"sample_indexed.tga", 1}};
+    for (const auto& [name, type] : kinds) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadTga(Pack() / name).type, type);
+    }
+}
+
+TEST(AssetGenerator, IndexedPictureUsesEveryPaletteEntry)
+{
+    const Tga indexed = ReadTga(Pack() / "sample_indexed.tga");
+    ASSERT_GT(indexed.width, 0);
+    std::set<int> used;
+    for (int y = 0; y < indexed.height; ++y)
+        for (int x = 0; x < indexed.width; ++x)
+            used.insert(*indexed.At(x, y));
+    EXPECT_EQ(used.size(), indexed.paletteLength) << "no unused or missing entries";
+    EXPECT_LT(*used.rbegin(), static_cast<int>(indexed.paletteLength));
 }
 
 TEST(AssetGenerator, PlainPicturesAreUniform)
