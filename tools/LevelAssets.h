@@ -1,17 +1,24 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-// The sample pack's levels: a few small level files with ground splines,
-// bands, boxes and tagged records, named after the first levels of play.
+#include "PackSection.h"
+
+// The sample pack's levels and object registry: a level for every name of
+// the level table, each with ground, scenery and the objects the pack's
+// sections place in it, and "orrin_objects.xml" with every section's keys.
 class LevelAssets {
 public:
-    // Writes one pack file; false stops the generator.
-    using Writer = std::function<bool(const std::string& name, const std::vector<unsigned char>& bytes)>;
+    using Writer = PackSection::Writer;
+
+    static constexpr const char* kRegistryName = "orrin_objects.xml";
+    // The last level of play is the large one that measures the frame.
+    static constexpr int kLargeLevelObjects = 1200;
 
     static std::vector<std::string> LevelNames();
-    static std::vector<unsigned char> Level(int number);
+    // The level at an index of LevelNames().
+    static std::vector<unsigned char> Level(int index);
+    static std::string Registry();
     static bool Write(const Writer& write, std::string& error);
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "PackSection.h"
 #include "platform/TextRasterizer.h"
 
 namespace {
@@ -51,6 +52,27 @@ const Manifest::PictureRow kLevelPictures[] = {
     {"sky.tga", 256, 256, Family::Plain, false, Look::Fill},
     {"tree.tga", 128, 256, Family::Prop, true, Look::Disc},
     {"Ray1.tga", 128, 256, Family::Plain, true, Look::Disc},
+    {"hill.tga", 256, 128, Family::Prop, true, Look::Disc},
+    {"bush.tga", 128, 64, Family::Prop, true, Look::Disc},
+};
+
+// Level world: the effect pictures every level keeps loaded.
+const Manifest::PictureRow kKeptEffectPictures[] = {
+    {"smoke1.tga", 64, 64, Family::Plain, true, Look::Disc},
+    {"fly_glow.tga", 64, 64, Family::Plain, true, Look::Disc},
+    {"water0_particle.tga", 32, 32, Family::Plain, true, Look::Disc},
+    {"lamp_glow.tga", 128, 128, Family::Plain, true, Look::Disc},
+    {"lamp.tga", 64, 64, Family::Prop, true, Look::Disc},
+    {"blur_pako.tga", 128, 128, Family::Hero, true, Look::Disc},
+    {"gnom_kepka.tga", 64, 64, Family::Enemy, true, Look::Disc},
+    {"star1.tga", 32, 32, Family::Plain, true, Look::Disc},
+    {"smoke2.tga", 64, 64, Family::Plain, true, Look::Disc},
+    {"smoke3.tga", 64, 64, Family::Plain, true, Look::Disc},
+    {"smoke6.tga", 64, 64, Family::Plain, true, Look::Disc},
+    {"destr_box_smoke1.tga", 64, 64, Family::Prop, true, Look::Disc},
+    {"vodopad_particle.tga", 32, 32, Family::Plain, true, Look::Disc},
+    {"mummy_particle.tga", 32, 32, Family::Enemy, true, Look::Disc},
+    {"worm_particle.tga", 32, 32, Family::Enemy, true, Look::Disc},
 };
 
 const Manifest::CopyRow kFontFiles[] = {
@@ -73,6 +95,9 @@ const std::vector<Manifest::PictureRow>& Manifest::Pictures()
         Append(all, kGraphicsSamples);
         Append(all, kAppPictures);
         Append(all, kLevelPictures);
+        Append(all, kKeptEffectPictures);
+        for (const PackSection& section : PackSections::All())
+            all.insert(all.end(), section.pictures.begin(), section.pictures.end());
         return all;
     }();
     return rows;

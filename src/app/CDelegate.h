@@ -28,6 +28,8 @@ public:
     // Drops the entries whose delegates are dead, keeping the order.
     void FilterNotUsed();
     std::size_t Count() const { return entries.size(); }
+    // Deletes the live entries and empties the event.
+    void Clear();
 
     bool enabled = true;
 
@@ -40,10 +42,18 @@ protected:
 template <class I, class R, class... A>
 CDelegateCore<I, R, A...>::~CDelegateCore()
 {
+    Clear();
+}
+
+template <class I, class R, class... A>
+void CDelegateCore<I, R, A...>::Clear()
+{
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (IsLive(ids[k]))
             delete entries[k];
     }
+    entries.clear();
+    ids.clear();
 }
 
 template <class I, class R, class... A>

@@ -15,6 +15,8 @@ void mInit(int a, int b, int w, int h)
     AddToLog("end mInit");
 }
 
-void mDrawLoading(int, float)
+// The loading overlay of the Java side covers the screen while levels load.
+void mDrawLoading(int percent, float)
 {
+    AddToLog("Loading screen %d", percent);
 }

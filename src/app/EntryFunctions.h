@@ -13,5 +13,5 @@ void mMultiTouchBeg(const float* points, int count);
 void mMultiTouchMov(const float* points, int count);
 void mMultiTouchEnd(const float* points, int count);
 void mMultiTouchCancel(const float* points, int count);
-// Called by the level loader while it reads objects; draws nothing.
+// Called by the level loader while it reads objects; draws nothing, logs the per cent.
 void mDrawLoading(int, float);

@@ -304,6 +304,21 @@ void JNIMetods::addEvent(const std::string& name)
     Tell("addEvent", "(" + kString + ")V", {name});
 }
 
+void JNIMetods::showLoadingProgress()
+{
+    Tell("showLoadingProgress", "()V");
+}
+
+void JNIMetods::hideLoadingProgress()
+{
+    Tell("hideLoadingProgress", "()V");
+}
+
+void JNIMetods::updateLoadingProgress(int percent)
+{
+    Tell("updateLoadingProgress", "(I)V", {percent});
+}
+
 void JNIMetods::updateIntroProgress(int percent)
 {
     Tell("updateIntroProgress", "(I)V", {percent});

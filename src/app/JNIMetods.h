@@ -78,11 +78,12 @@ public:
     static void skipSkipShow() { skip_show = false; }
     static void showOffers() {}
     static void hideOffers() {}
-    static void showLoadingProgress() {}
-    static void hideLoadingProgress() {}
+    // The Java side's loading overlay while a level loads.
+    static void showLoadingProgress();
+    static void hideLoadingProgress();
     static void showLoadingProgress2(int) {}
     static void hideLoadingProgress2() {}
-    static void updateLoadingProgress(int) {}
+    static void updateLoadingProgress(int percent);
     static void updateLoadingProgress2(int, int, int) {}
 
     static int32_t is_skip_upd_counter;  // isSkipUpdate calls so far

@@ -5,6 +5,7 @@
 #include "app/Vector2.h"
 
 class File;
+class PhysicsHeroObject;
 
 // The hero: the one level object the player steers. Each level has exactly
 // one, built from its level-file record.
@@ -23,6 +24,10 @@ public:
 
     // Dying, or waiting for the save-me offer.
     bool IsDead() const { return state == kDying || state == kWaitRevival; }
+    // The hero's body; null until the hero has one.
+    PhysicsHeroObject* GetHeroPhysics() { return nullptr; }
+    // Revives the hero at its restore point.
+    void SaveMe() { state = kGo; }
     // A touch began on the jump pad.
     void OnJumpTouchBeg();
     // Every touch that begins while the level runs; the hero ignores it.

@@ -136,9 +136,11 @@ Methods DeviceAndStore()
     methods[{"getSettingsValue", "(" + kString + ")I"}] = [](const JavaArgs& args) {
         return JavaValue(SettingsStore::Get(Arg<std::string>(args, 0)));
     };
-    for (const char* name : {"setNoTerms", "setIsLoaded", "systemGC", "setThreadPrior"})
+    for (const char* name :
+         {"setNoTerms", "setIsLoaded", "systemGC", "setThreadPrior", "showLoadingProgress", "hideLoadingProgress"})
         methods[{name, "()V"}] = Quiet();
     methods[{"updateIntroProgress", "(I)V"}] = Quiet();
+    methods[{"updateLoadingProgress", "(I)V"}] = Quiet();
     return methods;
 }
 

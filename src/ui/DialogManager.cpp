@@ -1,5 +1,7 @@
 #include "ui/DialogManager.h"
 
+#include "world/Game.h"
+
 DialogManager* DialogManager::dialog_manager = nullptr;
 
 DialogManager::DialogManager()
@@ -16,4 +18,10 @@ DialogManager::~DialogManager()
 DialogManager* DialogManager::Instance()
 {
     return dialog_manager;
+}
+
+bool DialogManager::IsUsedBossDialog() const
+{
+    const Game* game = Game::Instance();
+    return !level_keys.empty() && game && game->GetLevelFileName().find("10.bin") != std::string::npos;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The story dialogs: the speech bubbles of a level's closing exchange, the
 // boss talks and the pages of the intro story.
 class DialogManager {
@@ -15,6 +18,11 @@ public:
     void Update() {}
     void Draw() {}
     bool isShowDialog() const { return state != 0; }
+    // The level has story dialogs and is a boss level.
+    bool IsUsedBossDialog() const;
+
+    // Story-dialog keys of the current level.
+    std::vector<std::string> level_keys;
 
     // 0: no dialog.
     int state = 0;

@@ -1,5 +1,7 @@
 #include "ui/GameInterface.h"
 
+#include "app/PlayersManager.h"
+
 GameInterface* GameInterface::instance = nullptr;
 
 GameInterface::GameInterface()
@@ -21,4 +23,9 @@ GameInterface* GameInterface::Instance()
 std::string GameInterface::GetClassName() const
 {
     return "GameInterface";
+}
+
+void GameInterface::SetEnergyCount(int)
+{
+    energy = PlayersManager::Instance() ? PlayersManager::Instance()->hslots : 3;
 }

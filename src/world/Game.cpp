@@ -1,18 +1,86 @@
 #include "world/Game.h"
 
 #include <algorithm>
+#include <cmath>
+#include <strings.h>
 
+#include "app/EntryFunctions.h"
+#include "app/File.h"
 #include "app/GameEngine.h"
+#include "app/Globals.h"
+#include "app/JNIMetods.h"
+#include "app/PlayersManager.h"
+#include "app/TouchInput.h"
+#include "audio/SoundManager.h"
+#include "effects/GrassManager.h"
+#include "effects/ParticleManager.h"
+#include "effects/ParticleSystem.h"
+#include "graphics/FontHelper.h"
+#include "graphics/SimpleSpriteManager.h"
+#include "hero/Hero.h"
+#include "physics/ColliderSystem.h"
+#include "physics/PhysicsSystem.h"
+#include "ui/GameInterface.h"
+#include "ui/ScoreSystem.h"
+#include "world/Camera.h"
+#include "world/ComboManager.h"
+#include "world/GameObject.h"
+#include "world/LevelFile.h"
+#include "world/Messager.h"
+#include "world/PortalManager.h"
+#include "world/RestoreManager.h"
+#include "world/StaticSpriteObject.h"
 
 Game* Game::instance = nullptr;
+
+namespace {
+
+constexpr const char* kRegistryName = "orrin_objects.xml";
+
+void StopSounds()
+{
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StopAll();
+        sounds->StopBackFast();
+    }
+}
+
+void DropRasterisedTexts()
+{
+    if (FontHelper* texts = FontHelper::Instance())
+        texts->Clear();
+}
+
+void RefillHearts(int count)
+{
+    if (GameInterface* hud = GameInterface::Instance())
+        hud->SetEnergyCount(count);
+}
+
+void Raise(CDelegate0<void>& event)
+{
+    if (event.Count() > 0)
+        event.Raise();
+}
+
+}  // namespace
 
 Game::Game()
 {
     instance = this;
+    DropRasterisedTexts();
 }
 
 Game::~Game()
 {
+    if (level_file_name.find("10.bin") != std::string::npos) {
+        if (SimpleSpriteManager* textures = SimpleSpriteManager::Instance())
+            textures->Delete(false);
+    }
+    Clear();
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->StopAll();
+    DropRasterisedTexts();
     if (instance == this)
         instance = nullptr;
 }
@@ -32,27 +100,330 @@ float Game::GetDeltaTime() const
     return GameEngine::GetDeltaTime();
 }
 
-void Game::Update()
+void Game::Load(const std::string& fileName)
 {
-    const float dt = GameEngine::GetDeltaTime();
-    if (pause) {
-        time_scale = std::max(time_scale - 6.0f * dt, 0.0f);
-    } else {
-        time_scale = std::min(time_scale + 6.0f * dt, 1.0f);
-        level_time += dt;
+    StopSounds();
+    AddToLog("Load Level: %s", fileName.c_str());
+    rewarded_videos = 0;
+    reload_file_name = fileName;
+    JNIMetods::updateLoadingProgress(0);
+    record_counter = 0;
+    loading = true;
+    secrets_total = enemies_total = coins_total = 0;
+    level_file_name = fileName;
+    LoadRegistry(1);
+
+    File file;
+    int32_t count = 0;
+    OpenLevel(file, count);
+    JNIMetods::updateLoadingProgress(2);
+    CreateManagers();
+    JNIMetods::updateLoadingProgress(4);
+    BuildObjects(file, count, true);
+    ActivateAll();
+    JNIMetods::updateLoadingProgress(91);
+    RaiseLoaded();
+    JNIMetods::updateLoadingProgress(98);
+    AddToLog("OnPostLoadLevel Beg. \n");
+    Raise(post_load);
+    AddToLog("OnPostLoadLevel End. \n");
+    JNIMetods::updateLoadingProgress(100);
+    UpdateViewObjects();
+    loading = false;
+    mClearTouch();
+}
+
+void Game::ReloadLevel(bool full)
+{
+    StopSounds();
+    const std::string fileName = reload_file_name;
+    if (full) {
+        record_counter = rewarded_videos = 0;
+        loading = true;
+        secrets_total = enemies_total = coins_total = 0;
+        secrets_found = enemies_killed = coins_collected = 0;
+        counted.clear();
+        level_file_name = fileName;
+        level_time = 0.0f;
     }
-    freeze = false;
+    ClearEvents();
+    Clear();
+    record_counter = 0;
+    loading = full;
+    LoadRegistry(2);
+
+    File file;
+    int32_t count = 0;
+    reload_file_name = fileName;
+    OpenLevel(file, count);
+    CreateManagers();
+    BuildObjects(file, count, false);
+    ActivateAll();
+    RaiseLoaded();
+    RefillHearts(3);
+    AddToLog("OnPostLoadLevel Beg. \n");
+    if (post_load.Count() > 0) {
+        AddToLog("OnPostLoadLevel Call. \n");
+        post_load.Raise();
+    }
+    AddToLog("OnPostLoadLevel End. \n");
+    UpdateViewObjects();
+    mClearTouch();
 }
 
-// The level's objects and their managers draw here once levels hold them.
-void Game::Draw()
+void Game::ReloadLevelSaveMe()
 {
+    time_scale = 1.0f;
+    pause = freeze = false;
+    if (Hero* hero = Hero::Instance())
+        hero->SaveMe();
+    RefillHearts(3);
+    PlayLevelMusic();
 }
 
-void Game::PostDraw()
+void Game::LoadRegistry(int attempt)
 {
+    File file;
+    file.Open(kRegistryName);
+    std::string text;
+    if (file.GetLength() > 0)
+        text.assign(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
+    registry.Clear();
+    registry.Parse(text.c_str());
+    if (registry.Error())
+        AppError("Could not load test file%d '%s'. Error='%s'. Exiting.\n", attempt, kRegistryName,
+                 registry.ErrorDesc());
+    keys.clear();
+    const TiXmlElement* root = registry.FirstChildElement("Objects");
+    const TiXmlElement* element = root ? root->FirstChildElement("Object") : nullptr;
+    for (; element; element = element->NextSiblingElement()) {
+        const char* key = element->Attribute("File");
+        if (!key || !element->Attribute("ClassName")) {
+            AddToLog("Registry entry on line %d without File or ClassName skipped", element->Row());
+            continue;
+        }
+        keys[key] = element;
+    }
 }
 
-void Game::PostPostDraw()
+void Game::OpenLevel(File& file, int32_t& count)
 {
+    file.Open(reload_file_name);
+    if (!file)
+        AppError("void Game::Load( std::string file_name ): level_ini.Open( fname ) - Error");
+    const LevelFile::Header header = LevelFile::ReadHeader(file, reload_file_name);
+    level_box = header.bounds;
+    count = header.object_count;
+}
+
+void Game::CreateManagers()
+{
+    managers.addManager(new Camera(level_box));
+    managers.addManager(new PhysicsSystem(level_box));
+    managers.addManager(new ParticleSystem());
+    managers.addManager(new ParticleManager());
+    managers.addManager(new ScoreSystem());
+    managers.addManager(new ComboManager());
+    managers.addManager(new ColliderSystem());
+    managers.addManager(new PortalManager());
+    managers.addManager(new GameInterface());
+    managers.addManager(new GrassManager());
+    managers.addManager(new Messager());
+    managers.addManager(new RestoreManager());
+}
+
+void Game::BuildObjects(File& file, int32_t count, bool reportProgress)
+{
+    round_robin = 0;
+    record_counter = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        BuildObject(file);
+        if (reportProgress && i % 200 == 0) {
+            const int percent = static_cast<int>(static_cast<float>(i) * 85.0f / static_cast<float>(count) + 5.0f);
+            mDrawLoading(percent, 1.0f);
+            JNIMetods::updateLoadingProgress(percent);
+        }
+    }
+}
+
+void Game::BuildObject(File& file)
+{
+    const LevelFile::Key key = LevelFile::ReadKey(file);
+    const int32_t number = ++record_counter;
+    bool built = false;
+    if (!key.plain_decoration) {
+        const auto entry = keys.find(key.key);
+        built = entry != keys.end() && OrrinObjectLoad(file, entry->second);
+    }
+    if (!built) {
+        GameObject* sprite = new StaticSpriteObject(file, key.key);
+        sprite->UpdateCameraBoxC();
+        objects.push_back(sprite);
+    }
+    objects.back()->SetObjNum(number * 1000);
+}
+
+void Game::ActivateAll()
+{
+    active.insert(objects.begin(), objects.end());
+}
+
+void Game::RaiseLoaded()
+{
+    AddToLog("OnLoadLevel Beg. \n");
+    Raise(level_loaded);
+    AddToLog("OnLoadLevel End. \n");
+}
+
+void Game::ClearEvents()
+{
+    level_loaded.Clear();
+    post_load.Clear();
+    explosion.Clear();
+    per_frame.Clear();
+    level_end.Clear();
+}
+
+void Game::Clear()
+{
+    AddToLog(" - Begin Clear\n");
+    // The lists are emptied before the deletions so that an object's
+    // destructor never finds a freed neighbour through them.
+    std::deque<GameObject*> doomed;
+    doomed.swap(objects);
+    update_list.clear();
+    for (int i = 0; i < kDrawLists; ++i) {
+        draw_lists[i].clear();
+        draw_boxes[i].clear();
+    }
+    active.clear();
+    for (GameObject* object : doomed)
+        delete object;
+    rewarded_videos = 0;
+    AddToLog(" - Delete Particles\n");
+    if (ParticleManager* particles = ParticleManager::Instance())
+        particles->Clear();
+    AddToLog(" - Delete Colliders\n");
+    if (ColliderSystem* colliders = ColliderSystem::Instance())
+        colliders->Clear();
+    AddToLog(" - Delete Partal Manager\n");
+    if (PortalManager* rooms = PortalManager::Instance())
+        rooms->Clear();
+    AddToLog(" - Delete Other Managers\n");
+    managers.clearAll();
+    AddToLog(" - End Clear\n");
+}
+
+void Game::Add(GameObject* object)
+{
+    objects.push_back(object);
+    active.insert(object);
+}
+
+void Game::Del(GameObject* object)
+{
+    const auto found = std::find(objects.begin(), objects.end(), object);
+    if (found == objects.end())
+        return;
+    active.erase(object);
+    update_list.erase(std::remove(update_list.begin(), update_list.end(), object), update_list.end());
+    for (int i = 0; i < kDrawLists; ++i) {
+        std::vector<GameObject*>& list = draw_lists[i];
+        for (size_t k = list.size(); k-- > 0;) {
+            if (list[k] == object) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
+                draw_boxes[i].erase(draw_boxes[i].begin() + static_cast<std::ptrdiff_t>(k));
+            }
+        }
+    }
+    objects.erase(found);
+    delete object;
+}
+
+std::deque<GameObject*> Game::GetObjects(const std::string& className) const
+{
+    std::deque<GameObject*> found;
+    for (GameObject* object : objects) {
+        if (object->alive && object->GetClassName() == className)
+            found.push_back(object);
+    }
+    return found;
+}
+
+std::deque<GameObject*> Game::GetObjectsView(const std::string& className) const
+{
+    std::deque<GameObject*> found;
+    for (GameObject* object : active) {
+        if (object->alive && object->GetClassName() == className)
+            found.push_back(object);
+    }
+    return found;
+}
+
+std::deque<GameObject*> Game::GetUPDObjects() const
+{
+    return std::deque<GameObject*>(active.begin(), active.end());
+}
+
+TiXmlElement* Game::GetOrrinChildByClassName(const std::string& className)
+{
+    TiXmlElement* root = registry.FirstChildElement("Objects");
+    for (TiXmlElement* e = root ? root->FirstChildElement("Object") : nullptr; e; e = e->NextSiblingElement("Object")) {
+        const char* name = e->Attribute("ClassName");
+        if (name && strcasecmp(name, className.c_str()) == 0)
+            return e;
+    }
+    AppError("Child CN = %s not found", className.c_str());
+}
+
+bool Game::isIgnoreObject(int n) const
+{
+    const auto found = counted.find(n);
+    return found != counted.end() && found->second != 0;
+}
+
+void Game::Count(int n, int32_t& counter)
+{
+    if (isIgnoreObject(n))
+        return;
+    ++counter;
+    counted[n] = 1;
+}
+
+void Game::IncCFR(int n)
+{
+    Count(n, enemies_killed);
+    if (PlayersManager* players = PlayersManager::Instance())
+        players->IncFR();
+}
+
+void Game::IncCSR(int n)
+{
+    Count(n, secrets_found);
+    if (PlayersManager* players = PlayersManager::Instance())
+        players->IncSC();
+}
+
+void Game::IncCC(int n)
+{
+    Count(n, coins_collected);
+    if (PlayersManager* players = PlayersManager::Instance()) {
+        players->IncC();
+        players->IncC();
+    }
+}
+
+void Game::IncCC_I(int)
+{
+    ++coins_collected;
+    if (PlayersManager* players = PlayersManager::Instance()) {
+        players->IncC();
+        players->IncC();
+    }
+}
+
+PhysicsHeroObject* GetHeroPhysics()
+{
+    Hero* hero = Hero::Instance();
+    return hero ? hero->GetHeroPhysics() : nullptr;
 }

@@ -4,7 +4,9 @@
 #include "app/JNIMetods.h"
 #include "app/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
+#include "ui/GameInterface.h"
 #include "ui/Menu.h"
+#include "ui/ScoreSystem.h"
 #include "world/Game.h"
 
 LevelManager* LevelManager::level_manager = nullptr;
@@ -67,6 +69,22 @@ LevelManager::LevelEntry LevelManager::GetCurLevelData() const
     return levels.at(static_cast<size_t>(cur_level));
 }
 
+namespace {
+
+void ShowScore(int score)
+{
+    if (ScoreSystem* display = ScoreSystem::Instance())
+        display->Set(static_cast<unsigned>(score));
+}
+
+void RefillHearts(int count)
+{
+    if (GameInterface* hud = GameInterface::Instance())
+        hud->SetEnergyCount(count);
+}
+
+} // namespace
+
 void LevelManager::LoadLevel(int n)
 {
     ClearLevel();
@@ -84,12 +102,60 @@ void LevelManager::LoadLevel(int n)
     if (Menu* menu = Menu::Instance())
         menu->HideAll();
     DXRenderSystem::FF = levels[static_cast<size_t>(n)].gamma;
-    game = new Game();
+    // The world picks the level's music by this index while it loads.
     cur_level = n;
-    if (PlayersManager* players = PlayersManager::Instance())
+    game = new Game();
+    game->Load(levels[static_cast<size_t>(n)].file_name);
+    PlayersManager* players = PlayersManager::Instance();
+    if (players) {
         players->SetCurLevelNum(n);
+        ShowScore(players->score);
+    }
     JNIMetods::hideLoadingProgress();
     AddToLog("End LoadLevel");
+}
+
+void LevelManager::LoadState(bool)
+{
+    PlayersManager* players = PlayersManager::Instance();
+    LoadLevel(players ? players->cur_level : cur_level);
+    if (!players)
+        return;
+    ShowScore(players->score);
+    if (GameInterface* hud = GameInterface::Instance()) {
+        hud->SetEnergyCount(players->energy);
+        hud->SetLivesCount(players->lives);
+        hud->SetMoneyCount(players->score);
+    }
+}
+
+void LevelManager::ReloadLevel()
+{
+    ClearLevel();
+    if (PlayersManager* players = PlayersManager::Instance()) {
+        cur_level = players->cur_level;
+        players->check_point = 0;
+        players->lives = 5;
+        players->energy = 5;
+    }
+    LoadLevel(cur_level);
+}
+
+void LevelManager::LoadFirstLevel()
+{
+    cur_level = 0;
+    LoadLevel(0);
+    if (PlayersManager* players = PlayersManager::Instance())
+        players->SetLevelComplete(-1, 5, 0, 1);
+}
+
+int LevelManager::FindLevel(const std::string& fileName) const
+{
+    for (const LevelEntry& entry : levels) {
+        if (entry.file_name == fileName)
+            return entry.index;
+    }
+    return -1;
 }
 
 void LevelManager::ClearLevel()
@@ -108,22 +174,62 @@ void LevelManager::CallCommand()
     const int32_t command = pending_command;
     pending_command = kNone;
     switch (command) {
+    case kLoadSaved: LoadState(true); break;
+    case kRestartCheckpoint: RestartFromCheckpoint(); break;
     case kNextLevel:
         IncLevel();
         LoadLevel(cur_level);
         break;
-    case kDeleteWorld:
-        ClearLevel();
+    case kRestartLevel: RestartLevel(); break;
+    case kDeleteWorld: ClearLevel(); break;
+    case kQuitToTitle: QuitToTitle(); break;
+    case kContinueSaveMe:
+        if (game)
+            game->ReloadLevelSaveMe();
         break;
-    case kQuitToTitle:
-        ClearLevel();
-        if (Menu* menu = Menu::Instance()) {
-            menu->active = true;
-            menu->HideAll();
-            menu->ShowWindow("MainWindow");
-        }
-        break;
-    default:
-        break;
+    default: break;
+    }
+}
+
+// Keeps the lives and the score reached so far.
+void LevelManager::RestartFromCheckpoint()
+{
+    PlayersManager* players = PlayersManager::Instance();
+    if (!game || !players)
+        return;
+    if (GameInterface* hud = GameInterface::Instance())
+        players->lives = hud->lives;
+    if (ScoreSystem* score = ScoreSystem::Instance())
+        players->score = static_cast<int32_t>(score->GetAbsolute());
+    players->SaveState();
+    game->ReloadLevel(false);
+    ShowScore(players->score);
+    if (GameInterface* hud = GameInterface::Instance())
+        hud->SetLivesCount(players->lives);
+    RefillHearts(5);
+}
+
+void LevelManager::RestartLevel()
+{
+    PlayersManager* players = PlayersManager::Instance();
+    if (!game || !players)
+        return;
+    players->check_point = 0;
+    players->lives = 5;
+    players->energy = 5;
+    JNIMetods::addEvent("restart_level");
+    game->ReloadLevel(true);
+    ShowScore(players->score);
+    RefillHearts(5);
+    players->SaveState();
+}
+
+void LevelManager::QuitToTitle()
+{
+    ClearLevel();
+    if (Menu* menu = Menu::Instance()) {
+        menu->active = true;
+        menu->HideAll();
+        menu->ShowWindow("MainWindow");
     }
 }

@@ -21,9 +21,13 @@ public:
     // Level commands, run by CallCommand.
     enum Command : int32_t {
         kNone = 0,
+        kLoadSaved = 1,
+        kRestartCheckpoint = 2,
         kNextLevel = 3,
+        kRestartLevel = 4,
         kDeleteWorld = 5,
         kQuitToTitle = 6,
+        kContinueSaveMe = 7,
     };
 
     static constexpr int32_t kLevelCount = 43;
@@ -46,6 +50,14 @@ public:
     // Replaces the world by a new one for level n; an index outside the
     // table leaves no world.
     void LoadLevel(int n);
+    void LoadLevel() { LoadLevel(cur_level); }
+    // Continues the saved game; the flag has no effect.
+    void LoadState(bool);
+    // Starts the player's saved level afresh: checkpoint 0, full lives and energy.
+    void ReloadLevel();
+    void LoadFirstLevel();
+    // The table index of a level file; -1 when the table has none.
+    int FindLevel(const std::string& fileName) const;
     void IncLevel() { ++cur_level; }
     bool IsTheEnd() const { return cur_level >= kLevelCount || cur_level < 0; }
     void ClearLevel();
@@ -61,6 +73,10 @@ public:
     bool show_ad = false;
 
 private:
+    void RestartFromCheckpoint();
+    void RestartLevel();
+    void QuitToTitle();
+
     std::deque<LevelEntry> levels;
     Game* game = nullptr;
     int32_t cur_level = 0;

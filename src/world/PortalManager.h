@@ -24,6 +24,8 @@ public:
     // Whether the box reaches the area the current room shows; false while
     // no room is current.
     bool TestIntersection(const Box2& box) const;
+    // Forgets every room.
+    void Clear() {}
 
     // Every physics object subscribes its room hook when it is made.
     CDelegate0<void> roomChangedEvent;

@@ -143,7 +143,7 @@ TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
 {
     for (size_t i = 0; i < LevelAssets::LevelNames().size(); ++i) {
         File file;
-        const LevelFile::Header header = Open(LevelAssets::Level(static_cast<int>(i) + 1), file);
+        const LevelFile::Header header = Open(LevelAssets::Level(static_cast<int>(i)), file);
         ASSERT_GT(header.object_count, 0);
         bool spline = false, tagged = false;
         for (int k = 0; k < header.object_count; ++k) {

@@ -1,0 +1,9 @@
+#include "PackSection.h"
+
+const std::vector<PackSection>& PackSections::All()
+{
+    static const std::vector<PackSection> sections = {
+        WorldServices(), Rooms(), Particles(), Shattering(), Water(), Ground(), Decoration(), HeroAndColliders(),
+    };
+    return sections;
+}
