@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "world/LevelManager.h"
+
 namespace {
 
 bool ToLong(const char* text, long& value)
@@ -62,7 +64,8 @@ const char* ProgramOptions::Usage()
 {
     return "usage: stupendous-tobb [--assets DIR] [--data DIR] [--lang ID] [--size WxH]\n"
            "                      [--headless] [--frames N] [--dt SECONDS] [--touches FILE]\n"
-           "                      [--capture DIR --capture-every N] [--log FILE] [--audio-out FILE.wav]\n";
+           "                      [--capture DIR --capture-every N] [--log FILE] [--audio-out FILE.wav]\n"
+           "                      [--level FILE.bin]\n";
 }
 
 bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -79,7 +82,7 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
         }
         static const char* const valued[] = {"--assets", "--data", "--lang", "--size", "--frames", "--dt",
                                              "--touches", "--capture", "--capture-every", "--log",
-                                             "--audio-out"};
+                                             "--audio-out", "--level"};
         bool known = false;
         for (const char* name : valued)
             known = known || option == name;
@@ -102,6 +105,8 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
             log = value;
         else if (option == "--audio-out")
             audioOut = value;
+        else if (option == "--level")
+            ok = LevelManager::FindLevel(value) >= 0 && ((level = value), true);
         else if (option == "--touches")
             shell.touchScript = value;
         else if (option == "--capture")

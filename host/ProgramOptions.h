@@ -11,6 +11,7 @@ struct ProgramOptions {
     std::string data;      // writable data folder; empty for the default
     std::string log;       // log file; empty keeps the log silent
     std::string audioOut;  // WAV file that keeps what was played; empty for none
+    std::string level;     // level file to enter at once; empty for the title screen
     int lang = -1;         // language id; -1 takes it from the locale
     bool help = false;
 

@@ -4,6 +4,7 @@
 #include "ProgramOptions.h"
 #include "app/AppDelegate.h"
 #include "app/GameEngine.h"
+#include "app/MainLoop.h"
 #include "app/Globals.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     if (!options.data.empty())
         FileUtils::SetDataPath(options.data);
     JavaHost::SetLanguage(options.lang);
+    SetStartLevel(options.level);
     CkConfig::SetHeadless(options.shell.headless);
     if (!options.audioOut.empty())
         CkConfig::SetWaveOutput(options.audioOut);

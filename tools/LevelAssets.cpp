@@ -135,6 +135,8 @@ std::vector<unsigned char> LevelAssets::Level(int index)
         if (section.level_objects)
             section.level_objects(name, writer);
     }
+    if (name == kLoadLevel)
+        AddForest(writer, width, kLoadLevelRecords - static_cast<int>(writer.Count()));
     return writer.Encode();
 }
 

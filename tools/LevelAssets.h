@@ -13,8 +13,11 @@ public:
     using Writer = PackSection::Writer;
 
     static constexpr const char* kRegistryName = "orrin_objects.xml";
-    // The last level of play is the large one that measures the frame.
+    // The last level of play is the large one that measures the frame, and
+    // one more holds exactly the records that measure a load.
     static constexpr int kLargeLevelObjects = 1200;
+    static constexpr const char* kLoadLevel = "hell07.bin";
+    static constexpr int kLoadLevelRecords = 450;
 
     static std::vector<std::string> LevelNames();
     // The level at an index of LevelNames().

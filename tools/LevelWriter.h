@@ -18,6 +18,7 @@ public:
     explicit LevelWriter(const Box2& bounds) : bounds_(bounds) {}
 
     void Add(const Object& object) { objects_.push_back(object); }
+    size_t Count() const { return objects_.size(); }
     // The whole file; texts longer than their field are cut to fit.
     std::vector<unsigned char> Encode() const;
 

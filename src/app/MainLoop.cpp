@@ -40,6 +40,15 @@ MyInput* pinput = nullptr;
 DialogManager* dialog_manager = nullptr;
 Angel* pangel = nullptr;
 
+namespace {
+std::string start_level;
+} // namespace
+
+void SetStartLevel(const std::string& fileName)
+{
+    start_level = fileName;
+}
+
 int draw_intro_c = 30;
 int skip_c = 10;
 
@@ -47,6 +56,20 @@ namespace {
 
 constexpr float kMaxStep = 0.05f;
 constexpr float kMinStep = 0.001f;
+
+// The world map's way into a level: the player's current level becomes the
+// chosen one, then the saved game continues there.
+void EnterStartLevel()
+{
+    const int index = LevelManager::FindLevel(start_level);
+    if (index < 0)
+        return;
+    player_manager->SetCurLevelNum(index);
+    plm->show_ad = true;
+    plm->LoadState(false);
+    // Straight into play: the logo's fade belongs to the title screen.
+    iani->state = IntroAni::kDone;
+}
 
 // Tells the loading screen, and the log, how far the start-up has come.
 void Progress(int percent)
@@ -125,6 +148,7 @@ void StageB()
     AddToLog("Init End\n");
     JNIMetods::hideIntroProgress();
     AddToLog("Init End2\n");
+    EnterStartLevel();
 }
 
 bool LevelLoaded()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Angel;
 class DialogManager;
 class FontProvider;
@@ -30,6 +32,10 @@ extern Angel* pangel;
 extern int draw_intro_c;
 // Updated frames in which the device keys are still ignored.
 extern int skip_c;
+
+// A level file to enter straight after start-up, as a tap on the world map
+// would; empty for the title screen.
+void SetStartLevel(const std::string& fileName);
 
 // True once the start-up has built everything.
 bool isLoaded();

@@ -149,11 +149,11 @@ void LevelManager::LoadFirstLevel()
         players->SetLevelComplete(-1, 5, 0, 1);
 }
 
-int LevelManager::FindLevel(const std::string& fileName) const
+int LevelManager::FindLevel(const std::string& fileName)
 {
-    for (const LevelEntry& entry : levels) {
-        if (entry.file_name == fileName)
-            return entry.index;
+    for (int32_t i = 0; i < kLevelCount; ++i) {
+        if (fileName == kLevels[i].file)
+            return i;
     }
     return -1;
 }

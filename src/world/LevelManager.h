@@ -56,8 +56,8 @@ public:
     // Starts the player's saved level afresh: checkpoint 0, full lives and energy.
     void ReloadLevel();
     void LoadFirstLevel();
-    // The table index of a level file; -1 when the table has none.
-    int FindLevel(const std::string& fileName) const;
+    // The play-order index of a level file; -1 when the game has no such level.
+    static int FindLevel(const std::string& fileName);
     void IncLevel() { ++cur_level; }
     bool IsTheEnd() const { return cur_level >= kLevelCount || cur_level < 0; }
     void ClearLevel();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-struct SDL_Window;
+#include "platform/OffscreenGL.h"
 
 // An offscreen window with an OpenGL ES 1.1 context (RGBA 8-8-8-8, depth
 // 24, stencil 8), opened once per test program and kept current.
@@ -16,7 +16,6 @@ public:
 
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
-    ~GLContext();
 
     // The state the game's frame drawing sets up: the window's viewport
     // showing width x height units from the origin, y up; blending and 2D
@@ -28,8 +27,7 @@ public:
     std::array<int, 4> ReadPixel(int x, int y) const;
 
 private:
-    GLContext();
+    GLContext() : gl_(kWidth, kHeight) {}
 
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
+    OffscreenGL gl_;
 };

@@ -1,22 +1,66 @@
 #include "world/LevelManager.h"
 
+#include <fstream>
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "app/AssetIndex.h"
+#include "app/GameSystem.h"
+#include "app/PlayersManager.h"
+#include "audio/SoundManager.h"
 #include "graphics/DXRenderSystem.h"
+#include "graphics/SimpleSpriteManager.h"
+#include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
+#include "platform/JavaHost.h"
+#include "support/GLContext.h"
+#include "support/SoundKit.h"
 #include "support/TempDir.h"
+#include "ui/GameInterface.h"
 #include "ui/Menu.h"
+#include "ui/ScoreSystem.h"
 #include "world/Game.h"
 
 namespace {
 
-// Loads send analytics events, which land in a fresh data folder.
+void ForgetIndex()
+{
+    std::lock_guard<std::mutex> lock(is_ex_mx);
+    ex_files.clear();
+}
+
+// Levels of the sample pack, with the analytics events and the save file in
+// a fresh data folder.
 class LevelManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { FileUtils::SetDataPath(data.path()); }
-    void TearDown() override { FileUtils::SetDataPath(""); }
+    void SetUp() override
+    {
+        GLContext::Instance();
+        if (!game_system.render)
+            game_system.Init(1280, 720);
+        previous_root = AssetManager::GetRoot();
+        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
+        ForgetIndex();
+        FileUtils::SetDataPath(data.path());
+        JavaHost::Replace("addEvent", "(Ljava/lang/String;)V", [this](const JavaArgs& args) {
+            events.push_back(std::get<std::string>(args.at(0)));
+            return JavaValue();
+        });
+    }
+
+    void TearDown() override
+    {
+        JavaHost::RestoreAll();
+        FileUtils::SetDataPath("");
+        SimpleSpriteManager::Instance()->Clear();
+        AssetManager::SetRoot(previous_root);
+        ForgetIndex();
+    }
 
     TempDir data;
+    std::string previous_root;
+    std::vector<std::string> events;
 };
 
 TEST_F(LevelManagerTest, TheTableHoldsTheLevelsInPlayOrder)
@@ -39,26 +83,40 @@ TEST_F(LevelManagerTest, TheTableHoldsTheLevelsInPlayOrder)
         EXPECT_EQ(entry.theme, r.theme);
         EXPECT_EQ(entry.index, r.index);
         EXPECT_FLOAT_EQ(entry.gamma, r.gamma);
+        EXPECT_EQ(LevelManager::FindLevel(r.file), r.index);
     }
+    EXPECT_EQ(LevelManager::FindLevel("nothing.bin"), -1);
     levels.ChangeFirstLevel("test.bin");
     EXPECT_EQ(levels.GetCurLevelData().file_name, "test.bin");
 }
 
-TEST_F(LevelManagerTest, LoadingMakesAWorldWithTheLevelsGamma)
+TEST_F(LevelManagerTest, EveryLevelOfTheTableLoads)
 {
     LevelManager levels("");
-    levels.LoadLevel(7);
-    ASSERT_NE(levels.GetCurlevel(), nullptr);
-    EXPECT_EQ(Game::Instance(), levels.GetCurlevel());
-    EXPECT_EQ(levels.GetCurLevelIndex(), 7);
-    EXPECT_FLOAT_EQ(DXRenderSystem::FF, 1.0f);
-    levels.LoadLevel(6);
-    EXPECT_FLOAT_EQ(DXRenderSystem::FF, 0.8f);
+    for (int i = 0; i < LevelManager::kLevelCount; ++i) {
+        levels.LoadLevel(i);
+        ASSERT_NE(levels.GetCurlevel(), nullptr) << i;
+        EXPECT_EQ(levels.GetCurlevel()->GetLevelFileName(), levels.GetLevels()[i].file_name);
+        EXPECT_FALSE(levels.GetCurlevel()->GetAllObjects().empty()) << i;
+        EXPECT_FLOAT_EQ(DXRenderSystem::FF, levels.GetLevels()[i].gamma) << i;
+    }
     for (int outside : {43, -1}) {
         levels.LoadLevel(outside);
         EXPECT_EQ(levels.GetCurlevel(), nullptr) << outside;
-        EXPECT_EQ(levels.GetCurLevelIndex(), 6) << outside;
+        EXPECT_EQ(levels.GetCurLevelIndex(), 42) << outside;
     }
+}
+
+TEST_F(LevelManagerTest, AnAdBetweenLevelsIsOfferedOnlyAfterTheFirst)
+{
+    LevelManager levels("");
+    levels.show_ad = true;
+    levels.LoadLevel(0);
+    EXPECT_FALSE(levels.show_ad);
+    EXPECT_EQ(events, (std::vector<std::string>{"load_level"}));
+    levels.show_ad = true;
+    levels.LoadLevel(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"load_level", "load_level", "load_level_show_ad"}));
 }
 
 TEST_F(LevelManagerTest, CommandsRunWhenCalledAndAreForgotten)
@@ -71,10 +129,12 @@ TEST_F(LevelManagerTest, CommandsRunWhenCalledAndAreForgotten)
     levels.CallCommand();
     EXPECT_EQ(levels.GetCurLevelIndex(), 42);
     EXPECT_NE(levels.GetCurlevel(), nullptr);
+    events.clear();
     levels.SetCommad(LevelManager::kNextLevel);
     levels.CallCommand();
     EXPECT_EQ(levels.GetCurlevel(), nullptr);
     EXPECT_TRUE(levels.IsTheEnd());
+    EXPECT_EQ(events, (std::vector<std::string>{"load_level"}));
 
     levels.LoadLevel(0);
     levels.SetCommad(9);
@@ -91,4 +151,86 @@ TEST_F(LevelManagerTest, CommandsRunWhenCalledAndAreForgotten)
     }
 }
 
-} // namespace
+TEST_F(LevelManagerTest, RestartsKeepOrResetThePlayersProgress)
+{
+    PlayersManager players;
+    LevelManager levels("");
+    players.SetCurLevelNum(2);
+    levels.LoadState(false);
+    ASSERT_NE(levels.GetCurlevel(), nullptr);
+    EXPECT_EQ(levels.GetCurLevelIndex(), 2);
+    Game* world = levels.GetCurlevel();
+
+    GameInterface::Instance()->lives = 3;
+    ScoreSystem::Instance()->Set(700);
+    levels.SetCommad(LevelManager::kRestartCheckpoint);
+    levels.CallCommand();
+    EXPECT_EQ(levels.GetCurlevel(), world);
+    EXPECT_EQ(players.lives, 3);
+    EXPECT_EQ(players.score, 700);
+    EXPECT_EQ(ScoreSystem::Instance()->GetAbsolute(), 700u);
+
+    players.lives = 1;
+    players.energy = 2;
+    players.check_point = 4;
+    levels.SetCommad(LevelManager::kRestartLevel);
+    levels.CallCommand();
+    EXPECT_EQ(levels.GetCurlevel(), world);
+    EXPECT_EQ(players.check_point, 0);
+    EXPECT_EQ(players.lives, 5);
+    EXPECT_EQ(players.energy, 5);
+    EXPECT_EQ(events.back(), "restart_level");
+    // The record on disk holds the reset values.
+    PlayerRecord saved;
+    std::ifstream in(data / PlayersManager::kSaveFile, std::ios::binary);
+    in.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    EXPECT_EQ(saved.lives, 5);
+    EXPECT_EQ(saved.energy, 5);
+
+    world->pause = true;
+    world->time_scale = 0.0f;
+    levels.SetCommad(LevelManager::kContinueSaveMe);
+    levels.CallCommand();
+    EXPECT_FALSE(world->pause);
+    EXPECT_EQ(world->time_scale, 1.0f);
+}
+
+// The level's music, with the sound kit on its own mixer.
+class LevelMusicTest : public SoundKit {
+protected:
+    void SetUp() override
+    {
+        SoundKit::SetUp();
+        GLContext::Instance();
+        if (!game_system.render)
+            game_system.Init(1280, 720);
+        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
+        ForgetIndex();
+        FileUtils::SetDataPath(folder.path());
+        sounds = std::make_unique<SoundManager>("");
+    }
+
+    void TearDown() override
+    {
+        sounds.reset();
+        FileUtils::SetDataPath("");
+        SimpleSpriteManager::Instance()->Clear();
+        ForgetIndex();
+        SoundKit::TearDown();
+    }
+
+    std::unique_ptr<SoundManager> sounds;
+};
+
+TEST_F(LevelMusicTest, TheMusicFollowsTheLevelIndex)
+{
+    LevelManager levels("");
+    const char* const expected[] = {"Forest",  "Forest2", "Forest3", "Forest", "Forest2", "Forest3", "Forest3",
+                                    "Forest",  "Forest2", "Forest3", "Forest", "Forest",  "Forest2"};
+    for (int c = 0; c < 13; ++c) {
+        levels.LoadLevel(c);
+        EXPECT_EQ(sounds->GetRequestedMusic(), expected[c]) << c;
+    }
+}
+
+}  // namespace
