@@ -1,5 +1,7 @@
 #include "GameLevel.h"
 
+#include <cstring>
+
 #include "app/GameEngine.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsBoxObject.h"
@@ -15,6 +17,17 @@ public:
     using PhysicsCircleObject::PhysicsCircleObject;
     Box2 GetCameraBox() const override { return GetAABB(); }
 };
+
+// FNV-1a over the value's bits.
+void Mix(uint64_t& hash, float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) {
+        hash ^= (bits >> (8 * i)) & 0xFFu;
+        hash *= 0x100000001B3ull;
+    }
+}
 
 } // namespace
 
@@ -45,6 +58,19 @@ void GameLevel::Frame()
     GameEngine::SetDeltaTime(frameTime);
     physics->Update();
     colliders->Update();
+}
+
+uint64_t GameLevel::Digest()
+{
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (const auto& body : bodies) {
+        const Vector2 position = body->GetPos();
+        const Vector2 velocity = body->GetVelocity();
+        for (float value : {position.x, position.y, body->GetAxisAngle(), velocity.x, velocity.y,
+                            body->GetVelocityAng()})
+            Mix(hash, value);
+    }
+    return hash;
 }
 
 void GameLevel::Add(const PhysicsScene::Body& body)

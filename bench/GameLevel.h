@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     ~GameLevel();
 
     void Frame();
+    // A hash of every body's position, angle and velocities: two builds that
+    // step the scene alike give the same value.
+    uint64_t Digest();
 
 private:
     void Add(const PhysicsScene::Body& body);

@@ -2,11 +2,14 @@
 // layer and in Box2D: the same boxes and circles of the game's sizes dropped
 // in stacks onto a hilly terrain of static lines, stepped for ten seconds of
 // game time at 60 frames a second. After the run a table gives, per size,
-// the median frame time of each and the ratio ours / Box2D.
+// the median frame time of each, the ratio ours / Box2D and a digest of our
+// bodies' final state, which a change meant only to speed the layer up must
+// leave as it was.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -23,6 +26,7 @@ constexpr int kFrames = 600;
 // Median frame time in milliseconds, by body count.
 std::map<int, double> oursMedians;
 std::map<int, double> box2dMedians;
+std::map<int, uint64_t> oursDigests;
 
 template <class Level>
 void StepFrames(benchmark::State& state, Level& level, std::map<int, double>& medians)
@@ -48,6 +52,7 @@ void Ours(benchmark::State& state)
 {
     GameLevel level(PhysicsScene(static_cast<int>(state.range(0))), kFrameTime);
     StepFrames(state, level, oursMedians);
+    oursDigests[static_cast<int>(state.range(0))] = level.Digest();
 }
 
 void Box2D(benchmark::State& state)
@@ -58,12 +63,15 @@ void Box2D(benchmark::State& state)
 
 void PrintComparison()
 {
-    std::printf("\n%8s %14s %14s %12s\n", "bodies", "ours ms", "Box2D ms", "ours/Box2D");
+    std::printf("\n%8s %14s %14s %12s %18s\n", "bodies", "ours ms", "Box2D ms", "ours/Box2D", "ours digest");
     for (const auto& [count, ours] : oursMedians) {
         const auto box2d = box2dMedians.find(count);
+        const uint64_t digest = oursDigests[count];
         if (box2d == box2dMedians.end())
-            continue;
-        std::printf("%8d %14.3f %14.3f %12.2f\n", count, ours, box2d->second, ours / box2d->second);
+            std::printf("%8d %14.3f %14s %12s %18" PRIx64 "\n", count, ours, "-", "-", digest);
+        else
+            std::printf("%8d %14.3f %14.3f %12.2f %18" PRIx64 "\n", count, ours, box2d->second,
+                        ours / box2d->second, digest);
     }
 }
 

@@ -67,6 +67,14 @@ const FamilyRule kFamilies[] = {
     {"hell_fire", Family::Prop, kSide},  {"flag_man", Family::Prop, kSide},
 };
 
+// The hero's own animations: frames as large as the hero's picture, whose
+// body box (39, 3)..(89, 117) they must cover.
+const char* const kHeroBodies[] = {"pako_stop.anm", "pako_go.anm",   "pako_stand.anm", "pako_jump.anm",
+                                   "pako_turn.anm", "pako_death.anm", "pako_push.anm",  "pako_zopa.anm",
+                                   "pako_fly.anm",  "pako_angel.anm"};
+constexpr int kHeroWidth = 128;
+constexpr int kHeroHeight = 120;
+
 bool StartsWith(const std::string& text, const char* prefix)
 {
     return text.rfind(prefix, 0) == 0;
@@ -81,6 +89,12 @@ AnimationAssets::Row RowFor(const std::string& anm)
             row.family = rule.family;
             row.width = row.height = rule.side;
             break;
+        }
+    }
+    for (const char* hero : kHeroBodies) {
+        if (anm == hero) {
+            row.width = kHeroWidth;
+            row.height = kHeroHeight;
         }
     }
     for (const Override& o : kOverrides) {

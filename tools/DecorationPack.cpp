@@ -1,7 +1,147 @@
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "PackSection.h"
 
-// The sample pack's palms, seaweed, waterfalls, rope bridges, torches, snow and keyframe animations.
+// The sample pack's waterfalls, rope bridges, tree faces, torches, light
+// rays, snow, plankton and keyframe animations.
+namespace {
+
+using Family = Manifest::Family;
+using Look = Manifest::Look;
+
+constexpr const char* kKeyframeFile = "keyframe_sun.ini";
+
+LevelWriter::Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points, int z)
+{
+    LevelWriter::Object o;
+    o.key = key;
+    o.plain_decoration = false;
+    o.record.picture = picture;
+    o.record.points = std::move(points);
+    o.record.z_level = z;
+    return o;
+}
+
+// A picture scaled up until its box covers the level, so that the object
+// stays active wherever the camera goes.
+LevelWriter::Object Covering(const std::string& key, const Vector2& centre, float scale, int z)
+{
+    LevelWriter::Object o = Placed(key, key, {centre - Vector2(32.0f, 32.0f)}, z);
+    o.record.scale = scale;
+    return o;
+}
+
+void AddTorches(LevelWriter& writer, std::initializer_list<float> xs, int z)
+{
+    for (float x : xs)
+        writer.Add(Placed("torch.tga", "torch.tga", {Vector2(x, 180.0f)}, z));
+}
+
+void AddForest(LevelWriter& writer)
+{
+    // Posts 424 units apart: a rope of 400 units in 16 segments.
+    writer.Add(Placed("bridge_post.tga", "bridge_post.tga", {Vector2(2000, 200), Vector2(2424, 200)}, 0));
+    writer.Add(Placed("Vodopad.tgi", "Vodopad.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
+    writer.Add(Placed("treeface_tree.tga", "treeface_tree.tga", {Vector2(3000, 180)}, -1));
+    AddTorches(writer, {400.0f, 800.0f, 1300.0f}, 2);
+    for (float x : {1000.0f, 1150.0f}) {
+        LevelWriter::Object ray = Placed("Ray1.tga", "Ray1.tga", {Vector2(x, 420)}, 3);
+        ray.record.blend = 1;
+        ray.record.rotation = -15.0f;
+        writer.Add(ray);
+    }
+}
+
+void AddHell(LevelWriter& writer)
+{
+    writer.Add(Placed("vodopad_lava.tgi", "vodopad_lava.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
+    AddTorches(writer, {500.0f, 900.0f}, 3);
+}
+
+// The sun rises, turns and glows; a cloud passes in front of it and out
+// of the clip.
+std::string KeyframeAnimation()
+{
+    struct Key {
+        float x, y, a, size, angle;
+    };
+    const float delays[] = {0.6f, 0.6f, 0.8f};
+    const Key sun[] = {{40, 0, 1.0f, 0.8f, 0}, {40, 60, 1.4f, 1.0f, 30}, {40, 30, 1.0f, 1.2f, 60}};
+    const Key cloud[] = {{0, 40, 0.8f, 1.0f, 0}, {60, 40, 0.8f, 1.0f, 0}, {160, 40, 0.0f, 1.0f, 0}};
+    std::ostringstream out;
+    out << "[General]\nObjectsCount = 2\nFramesCount = 3\n"
+        << "Object0 = keyframe_sun.tga\nBlendFunc0 = 2\nFlipX0 = 0\nFlipY0 = 0\nZ0 = 0\n"
+        << "Object1 = keyframe_cloud.tga\nBlendFunc1 = 2\nFlipX1 = 1\nFlipY1 = 0\nZ1 = 1\n";
+    for (int f = 0; f < 3; ++f) {
+        out << "[Frame" << f << "]\nDelay = " << delays[f] << "\n";
+        const Key* keys[] = {&sun[f], &cloud[f]};
+        for (int i = 0; i < 2; ++i) {
+            const Key& k = *keys[i];
+            out << "x" << i << " = " << k.x << "\ny" << i << " = " << k.y << "\nR" << i << " = 1\nG" << i
+                << " = 1\nB" << i << " = 1\nA" << i << " = " << k.a << "\nAngle" << i << " = " << k.angle << "\nSize"
+                << i << " = " << k.size << "\nOfsX" << i << " = 0\nOfsY" << i << " = " << 0.1f * f << "\nIsShow"
+                << i << " = " << (k.a > 0.0f ? 1 : 0) << "\n";
+        }
+    }
+    return out.str();
+}
+
+bool WriteFiles(const PackSection::Writer& write, std::string& error)
+{
+    const std::string text = KeyframeAnimation();
+    if (write(kKeyframeFile, std::vector<unsigned char>(text.begin(), text.end())))
+        return true;
+    error = std::string("cannot write ") + kKeyframeFile;
+    return false;
+}
+
+void AddObjects(const std::string& level, LevelWriter& writer)
+{
+    if (level == "forest03.bin")
+        AddForest(writer);
+    else if (level == "hell01.bin")
+        AddHell(writer);
+    else if (level == "winter01.bin")
+        writer.Add(Covering("snow_area.tga", Vector2(4000, 1000), 130.0f, 15));
+    else if (level == "water01.bin")
+        writer.Add(Covering("plankton_area.tga", Vector2(3500, 1000), 120.0f, -14));
+}
+
+}  // namespace
+
 PackSection PackSections::Decoration()
 {
-    return PackSection{};
+    PackSection section;
+    section.pictures = {
+        {"vodopad_front.tga", 128, 128, Family::Plain, true, Look::Box},
+        {"lava_front.tga", 128, 128, Family::Plain, true, Look::Box},
+        {"lava_particle.tga", 32, 32, Family::Plain, true, Look::Disc},
+        {"bridge_post.tga", 24, 64, Family::Prop, true, Look::Box},
+        {"bridge_rope.tga", 64, 24, Family::Prop, true, Look::Box},
+        {"treeface_tree.tga", 128, 256, Family::Prop, true, Look::Disc},
+        {"torch.tga", 24, 112, Family::Prop, true, Look::Box},
+        {"torch_glow.tga", 64, 64, Family::Plain, true, Look::Disc},
+        {"fire.tga", 32, 32, Family::Plain, true, Look::Disc},
+        {"smoke7.tga", 64, 64, Family::Plain, true, Look::Disc},
+        {"snow_area.tga", 64, 64, Family::Plain, true, Look::Clear},
+        {"plankton_area.tga", 64, 64, Family::Plain, true, Look::Clear},
+        {"keyframe_sun.tga", 64, 64, Family::Plain, true, Look::Disc},
+        {"keyframe_cloud.tga", 128, 64, Family::Plain, true, Look::Box},
+    };
+    section.registry = {
+        {"Vodopad.tgi", "Vodopad", {}},
+        {"vodopad_lava.tgi", "Vodopad", {}},
+        {"bridge_post.tga", "RopeBridge", {{"Rope", "bridge_rope.tga"}}},
+        {"treeface_tree.tga", "TreeFace", {{"Anim", "tree1_anim.anm"}, {"XOfs", "0"}, {"YOfs", "40"}}},
+        {"torch.tga", "Torch", {}},
+        {"Ray1.tga", "Ray", {}},
+        {"snow_area.tga", "Snow", {}},
+        {"plankton_area.tga", "Plankton", {}},
+    };
+    section.files = WriteFiles;
+    section.level_objects = AddObjects;
+    return section;
 }

@@ -1,7 +1,92 @@
 #include "PackSection.h"
 
+#include <string>
+#include <vector>
+
+namespace {
+
+using Family = Manifest::Family;
+using Look = Manifest::Look;
+
+// The hero's record picture: the hero draws its animations, not this.
+constexpr const char* kHeroPicture = "hero.tga";
+// Invisible colliders; their picture boxes give their size.
+constexpr const char* kColliderPicture = "collider.tga";
+constexpr const char* kMovingColliderPicture = "moving_collider.tga";
+constexpr const char* kFloorPicture = "dir_collider.tga";
+constexpr const char* kHeroWallPicture = "dir_pako_collider.tga";
+constexpr const char* kSlopePicture = "angle_collider.tga";
+constexpr const char* kFallingSlopeKey = "angle_collider_down.tga";
+
+LevelWriter::Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points,
+                           int z = 0)
+{
+    LevelWriter::Object o;
+    o.key = key;
+    o.plain_decoration = false;
+    o.record.picture = picture;
+    o.record.points = std::move(points);
+    o.record.z_level = z;
+    return o;
+}
+
+// The hero's picture corner: it drops the few units onto the first hill.
+LevelWriter::Object HeroAtStart()
+{
+    return Placed(kHeroPicture, kHeroPicture, {Vector2(200.0f, 125.0f)}, 1);
+}
+
+// Ground colliders with a gap between them, a one-way floor above the
+// first valley and a slope, on the flat ground after the hills.
+void Forest01(LevelWriter& writer)
+{
+    writer.Add(Placed(kFloorPicture, kFloorPicture, {Vector2(1900.0f, 300.0f), Vector2(2100.0f, 300.0f)}));
+    writer.Add(Placed(kSlopePicture, kSlopePicture, {Vector2(2900.0f, 100.0f)}));
+    for (float x : {3200.0f, 3450.0f}) {
+        LevelWriter::Object block = Placed(kColliderPicture, kColliderPicture, {Vector2(x, 100.0f)});
+        block.record.scale = 2.0f;
+        writer.Add(block);
+    }
+}
+
+}  // namespace
+
 // The sample pack's the hero and the ground colliders.
 PackSection PackSections::HeroAndColliders()
 {
-    return PackSection{};
+    PackSection section;
+    section.pictures = {
+        {kHeroPicture, 128, 120, Family::Hero, true, Look::Disc},
+        {kColliderPicture, 64, 64, Family::Plain, true, Look::Clear},
+        {kMovingColliderPicture, 64, 64, Family::Plain, true, Look::Clear},
+        {kFloorPicture, 64, 16, Family::Plain, true, Look::Clear},
+        {kHeroWallPicture, 16, 128, Family::Plain, true, Look::Clear},
+        {kSlopePicture, 128, 64, Family::Plain, true, Look::Clear},
+        {"ico_fly.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"ico_imm.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"ico_acc.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"ico_magnet.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"ico_rg.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"cd_ico.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"icon_krug.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"krug.png", 128, 64, Family::Prop, true, Look::Disc},
+        {"glow_pako.tga", 128, 128, Family::Hero, true, Look::Disc},
+        // The revive sparks; also the texture of the hero's bonus effect.
+        {"star2.tga", 32, 32, Family::Ui, true, Look::Disc},
+    };
+    section.registry = {
+        {kHeroPicture, "Hero", {}},
+        {kColliderPicture, "Collider", {}},
+        {kMovingColliderPicture, "MovingObjectCollider", {}},
+        {kFloorPicture, "DirectionalCollider", {}},
+        {kHeroWallPicture, "DirectionalPakomanCollider", {}},
+        {kSlopePicture, "AngularCollider", {{"ColliderType", "1"}}},
+        {kFallingSlopeKey, "AngularCollider", {{"ColliderType", "2"}}},
+    };
+    section.level_objects = [](const std::string& level, LevelWriter& writer) {
+        writer.Add(HeroAtStart());
+        if (level == "forest01.bin")
+            Forest01(writer);
+    };
+    return section;
 }

@@ -1,5 +1,6 @@
 #include "LevelAssets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <tinyxml.h>
@@ -24,14 +25,16 @@ constexpr int kLevelCount = static_cast<int>(sizeof kLevelNames / sizeof kLevelN
 struct Theme {
     const char* prefix;
     float colour[4];
+    // The edge grass of the world's ground; -1 for bare ground.
+    int surface;
 };
 
 // A tint per world, so a captured frame shows which world it is.
 const Theme kThemes[] = {
-    {"forest", {1.0f, 1.0f, 1.0f, 1.0f}},  {"pesch", {1.0f, 0.9f, 0.6f, 1.0f}},
-    {"egipth", {1.0f, 0.8f, 0.5f, 1.0f}},  {"winter", {0.8f, 0.9f, 1.0f, 1.0f}},
-    {"water", {0.6f, 0.8f, 1.0f, 1.0f}},   {"helowin", {0.7f, 0.6f, 0.9f, 1.0f}},
-    {"hell", {1.0f, 0.5f, 0.4f, 1.0f}},
+    {"forest", {1.0f, 1.0f, 1.0f, 1.0f}, 0},  {"pesch", {1.0f, 0.9f, 0.6f, 1.0f}, 1},
+    {"egipth", {1.0f, 0.8f, 0.5f, 1.0f}, 5},  {"winter", {0.8f, 0.9f, 1.0f, 1.0f}, 3},
+    {"water", {0.6f, 0.8f, 1.0f, 1.0f}, 2},   {"helowin", {0.7f, 0.6f, 0.9f, 1.0f}, 4},
+    {"hell", {1.0f, 0.5f, 0.4f, 1.0f}, -1},
 };
 
 const Theme& ThemeOf(const std::string& name)
@@ -69,7 +72,8 @@ void AddGround(LevelWriter& writer, float width, int n, const Theme& theme)
     ground.push_back(Vector2(width, 100));
     LevelWriter::Object spline = Decoration("spline_ground.tga", 1, ground, 0);
     spline.record.collider_top = true;
-    spline.record.grass = true;
+    spline.record.grass = theme.surface >= 0;
+    spline.record.surface = static_cast<int8_t>(std::max(theme.surface, 0));
     Tint(spline, theme);
     writer.Add(spline);
 }

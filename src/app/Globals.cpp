@@ -109,6 +109,15 @@ void SetLogFile(const char* path)
     OpenSink(path);
 }
 
+namespace {
+AppErrorHandler app_error_handler = nullptr;
+} // namespace
+
+void SetAppErrorHandler(AppErrorHandler handler)
+{
+    app_error_handler = handler;
+}
+
 void AppError(const char* format, ...)
 {
     char message[kErrorBufferSize];
@@ -118,6 +127,8 @@ void AppError(const char* format, ...)
     va_end(args);
     AddToLog("ERROR: %s", message);
     AddToLog("\n");
+    if (app_error_handler)
+        app_error_handler(message);
     const size_t length = std::strlen(message);
     std::fprintf(stderr, "%s%s", message, length && message[length - 1] == '\n' ? "" : "\n");
     std::fflush(stderr);

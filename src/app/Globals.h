@@ -15,6 +15,10 @@ void SetLogFile(const char* path);
 // Logs the message, writes it to standard error and ends the process
 // with a failure status.
 [[noreturn]] void AppError(const char* format, ...) TOBB_PRINTF(1, 2);
+// Lets a program that must outlive fatal errors (a fuzzer) take them over:
+// the handler gets the message and must not return. Null restores the exit.
+using AppErrorHandler = void (*)(const char* message);
+void SetAppErrorHandler(AppErrorHandler handler);
 [[noreturn]] void AppExit();
 
 void InitGlobals();

@@ -1,5 +1,7 @@
 #include "ui/DialogManager.h"
 
+#include <strings.h>
+
 #include "world/Game.h"
 
 DialogManager* DialogManager::dialog_manager = nullptr;
@@ -24,4 +26,10 @@ bool DialogManager::IsUsedBossDialog() const
 {
     const Game* game = Game::Instance();
     return !level_keys.empty() && game && game->GetLevelFileName().find("10.bin") != std::string::npos;
+}
+
+bool DialogManager::IsUsedIntroDialog() const
+{
+    const Game* game = Game::Instance();
+    return !intro_skipped && game && strcasecmp(game->GetLevelFileName().c_str(), "forest01.bin") == 0;
 }

@@ -20,12 +20,22 @@ public:
     bool isShowDialog() const { return state != 0; }
     // The level has story dialogs and is a boss level.
     bool IsUsedBossDialog() const;
+    // The first level is played and its intro story was not skipped since
+    // the world map was last drawn.
+    bool IsUsedIntroDialog() const;
+    // Starts the intro story at its first page.
+    void ShowIntroDialog() { intro_num = 0; }
+    // The intro story page being shown.
+    int GetIntroNum() const { return intro_num; }
 
     // Story-dialog keys of the current level.
     std::vector<std::string> level_keys;
 
     // 0: no dialog.
     int state = 0;
+    int intro_num = 0;
+    // Set by a skip of the intro story, cleared when the world map is drawn.
+    bool intro_skipped = false;
 
 private:
     static DialogManager* dialog_manager;

@@ -1,6 +1,8 @@
 #include "ui/GameInterface.h"
 
 #include "app/PlayersManager.h"
+#include "graphics/DXRenderSystem.h"
+#include "graphics/Sprite.h"
 
 GameInterface* GameInterface::instance = nullptr;
 
@@ -25,7 +27,30 @@ std::string GameInterface::GetClassName() const
     return "GameInterface";
 }
 
+int GameInterface::HeartSlots()
+{
+    return PlayersManager::Instance() ? PlayersManager::Instance()->hslots : 3;
+}
+
 void GameInterface::SetEnergyCount(int)
 {
-    energy = PlayersManager::Instance() ? PlayersManager::Instance()->hslots : 3;
+    hearts = HeartSlots();
+}
+
+bool GameInterface::DelEnergy(bool killed)
+{
+    --hearts;
+    if (hearts > 0 && !killed)
+        return false;
+    --lives;
+    hearts = HeartSlots();
+    return true;
+}
+
+void GameInterface::DrawBonus(Sprite& icon, float t, float row)
+{
+    const Vector2 screen = DXRenderSystem::screen_size;
+    const float x0 = 100.0f * (1.0f - t);
+    icon.DrawCR(Vector2(screen.x - 26.0f + x0, screen.y - 105.0f - 55.0f * row), 0.87890625f, 0.0f, 1.0f, 1.0f, 1.0f,
+                1.0f);
 }

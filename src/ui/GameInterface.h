@@ -6,6 +6,8 @@
 #include "app/BaseManager.h"
 #include "app/Vector2.h"
 
+class Sprite;
+
 // The head-up display of a running level: the control pads, the pause
 // button, the stored bonuses and the counters. A per-level manager.
 class GameInterface : public BaseManager {
@@ -17,7 +19,8 @@ public:
     static GameInterface* Instance();
     std::string GetClassName() const override;
 
-    void Update() {}
+    // Clears the dying flag the hero sets in each frame of dying.
+    void Update() { dying = 0; }
     void Draw() {}
     void Show(bool on) { shown = on; }
     bool IsShown() const { return shown; }
@@ -25,7 +28,13 @@ public:
     void SetEnergyCount(int);
     void SetLivesCount(int count) { lives = count; }
     void SetMoneyCount(int count) { money = count; }
-    int GetEnergyCount() const { return energy; }
+    int GetEnergyCount() const { return hearts; }
+    // One heart less; a life is lost when none is left or when killed, and
+    // the hearts are refilled. Answers whether a life was lost.
+    bool DelEnergy(bool killed);
+    // One active-bonus indicator of the column under the hearts; t in 0..1
+    // slides it in.
+    void DrawBonus(Sprite& icon, float t, float row);
 
     void OnTouchBeg(const Vector2&) {}
     void OnTouchMove(const Vector2&) {}
@@ -33,9 +42,13 @@ public:
 
     int32_t lives = 0;
     int32_t money = 0;
+    int32_t hearts = 0;
+    // Set by the hero in each frame of dying, cleared by the update.
+    int32_t dying = 0;
 
 private:
-    int32_t energy = 0;
+    static int HeartSlots();
+
     bool shown = true;
 
     static GameInterface* instance;

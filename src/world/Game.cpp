@@ -188,13 +188,22 @@ void Game::LoadRegistry(int attempt)
     std::string text;
     if (file.GetLength() > 0)
         text.assign(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
-    registry.Clear();
-    registry.Parse(text.c_str());
-    if (registry.Error())
-        AppError("Could not load test file%d '%s'. Error='%s'. Exiting.\n", attempt, kRegistryName,
-                 registry.ErrorDesc());
+    std::string error;
+    if (!ParseRegistry(text, registry, keys, error))
+        AppError("Could not load test file%d '%s'. Error='%s'. Exiting.\n", attempt, kRegistryName, error.c_str());
+}
+
+bool Game::ParseRegistry(const std::string& text, TiXmlDocument& document,
+                         std::map<std::string, const TiXmlElement*>& keys, std::string& error)
+{
     keys.clear();
-    const TiXmlElement* root = registry.FirstChildElement("Objects");
+    document.Clear();
+    document.Parse(text.c_str());
+    if (document.Error()) {
+        error = document.ErrorDesc();
+        return false;
+    }
+    const TiXmlElement* root = document.FirstChildElement("Objects");
     const TiXmlElement* element = root ? root->FirstChildElement("Object") : nullptr;
     for (; element; element = element->NextSiblingElement()) {
         const char* key = element->Attribute("File");
@@ -204,6 +213,7 @@ void Game::LoadRegistry(int attempt)
         }
         keys[key] = element;
     }
+    return true;
 }
 
 void Game::OpenLevel(File& file, int32_t& count)

@@ -99,6 +99,11 @@ public:
     GameObject* OrrinGetObjectClassName(File& file, const std::string& className, const std::string& key,
                                         const TiXmlElement* element);
 
+    // Parses the object registry and fills the key table from its Object
+    // elements; false, with the parser's reason, for a broken document.
+    static bool ParseRegistry(const std::string& text, TiXmlDocument& document,
+                              std::map<std::string, const TiXmlElement*>& keys, std::string& error);
+
     const std::deque<GameObject*>& GetAllObjects() const { return objects; }
     const std::set<GameObject*>& GetActiveObjects() const { return active; }
     const std::deque<GameObject*>& GetUpdateList() const { return update_list; }

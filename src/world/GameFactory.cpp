@@ -4,8 +4,36 @@
 #include <map>
 
 #include "app/File.h"
+#include "effects/Grass.h"
+#include "effects/Palm.h"
+#include "effects/PatchedBlock.h"
+#include "effects/Plankton.h"
+#include "effects/Ray.h"
+#include "effects/Relsa.h"
+#include "effects/RopeBridge.h"
+#include "effects/Seaweed.h"
+#include "effects/Snow.h"
+#include "effects/SplineLava.h"
+#include "effects/SplineWater.h"
+#include "effects/Torch.h"
+#include "effects/TreeFace.h"
+#include "effects/Vodopad.h"
+#include "effects/WaterRelsa.h"
+#include "effects/WaterUDScript.h"
+#include "hero/Hero.h"
+#include "objects/AngularCollider.h"
+#include "objects/Collider.h"
+#include "objects/DirectionalCollider.h"
+#include "objects/DirectionalPakomanCollider.h"
+#include "objects/Mash.h"
+#include "objects/MovingObjectCollider.h"
+#include "objects/PatchColliderObject.h"
 #include "world/Game.h"
 #include "world/GameObject.h"
+#include "world/RestorePoint.h"
+#include "world/RoomSprite.h"
+#include "world/ScriptEnabler.h"
+#include "world/StorePoint.h"
 
 namespace {
 
@@ -30,9 +58,37 @@ const std::map<std::string, Maker>& Makers()
 {
     static const std::map<std::string, Maker> makers = {
         // Level world.
+        {"RoomSprite", FromRecordAndSettings<RoomSprite>},
+        {"StorePoint", FromRecord<StorePoint>},
+        {"RestorePoint", FromRecord<RestorePoint>},
+        {"ScriptEnabler", FromRecordAndSettings<ScriptEnabler>},
         // Effects and environment.
+        {"SplineWater", FromRecord<SplineWater>},
+        {"SplineLava", FromRecord<SplineLava>},
+        {"WaterUDScript", FromRecord<WaterUDScript>},
+        {"PatchedBlock", FromRecordAndSettings<PatchedBlock>},
+        {"Relsa", FromRecordAndSettings<Relsa>},
+        {"WaterRelsa", FromRecordAndSettings<WaterRelsa>},
+        {"Grass", FromRecord<Grass>},
+        {"Palm", FromRecord<Palm>},
+        {"Seaweed", FromRecord<Seaweed>},
+        {"Vodopad", FromRecord<Vodopad>},
+        {"RopeBridge", FromRecordAndSettings<RopeBridge>},
+        {"TreeFace", FromRecordAndSettings<TreeFace>},
+        {"Torch", FromRecord<Torch>},
+        {"Ray", FromRecord<Ray>},
+        {"Snow", FromRecord<Snow>},
+        {"Plankton", FromRecord<Plankton>},
         // Hero and pick-ups.
+        {"Hero", FromRecord<Hero>},
         // Level mechanisms and props.
+        {"DirectionalCollider", FromRecord<DirectionalCollider>},
+        {"DirectionalPakomanCollider", FromRecord<DirectionalPakomanCollider>},
+        {"Collider", FromRecord<Collider>},
+        {"MovingObjectCollider", FromRecord<MovingObjectCollider>},
+        {"AngularCollider", FromRecordAndSettings<AngularCollider>},
+        {"PatchColliderObject", FromRecord<PatchColliderObject>},
+        {"Mash", FromRecord<Mash>},
         // Enemies.
         // Bosses.
     };

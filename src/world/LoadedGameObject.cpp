@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "app/GameEngine.h"
+#include "effects/GrassManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "physics/ColliderSystem.h"
 #include "world/Camera.h"
@@ -369,9 +370,21 @@ void LoadedGameObject::RebuildDrawData()
     }
 }
 
-// Edge grass belongs to the effects subsystem; until it exists a flagged
-// top edge lays none.
-void LoadedGameObject::BuildGrass() {}
+void LoadedGameObject::BuildGrass()
+{
+    if (grass)
+        LayGrass(false);
+}
+
+// Along the top edge, one z-level in front.
+void LoadedGameObject::LayGrass(bool upright)
+{
+    GrassManager* manager = GrassManager::Instance();
+    if (!manager)
+        return;
+    const float width = scale * (HasTag("[HalfGrass]") ? 0.5f : 1.0f);
+    manager->AddGrass(top_edge, surface, z_level + 1, upright, width, parallax_factor, parallax_origin);
+}
 
 void LoadedGameObject::BuildSimple()
 {
@@ -423,6 +436,8 @@ void LoadedGameObject::BuildSimple()
     kind = 1;
     EdgesOfRoundedOutline(p);
     // The rounded case lays its grass upright, here, and only once.
+    if (grass)
+        LayGrass(true);
     grass = false;
 }
 

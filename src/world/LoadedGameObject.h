@@ -125,6 +125,7 @@ private:
     void DrawScaledCycled();
     void EdgesOfRoundedOutline(const std::vector<Vector2>& outline);
     void ApplyKeyRules(const std::string& key);
+    void LayGrass(bool upright);
 
     // Whether BuildSimple filled the prebuilt quad.
     bool quad_built = false;

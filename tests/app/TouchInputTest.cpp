@@ -225,20 +225,14 @@ protected:
         RunToMainPhase();
         pmenu->AddWindow(new GameMenuWindow());
         plm->LoadLevel(0);
-        hero = std::make_unique<Hero>(file, "Hero");
-        hero->can_jump = 9;
         game = plm->GetCurlevel();
         ASSERT_NE(game, nullptr);
+        hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+        hero->can_jump = 9;
     }
 
-    void TearDown() override
-    {
-        hero.reset();
-        StartupTest::TearDown();
-    }
-
-    File file;
-    std::unique_ptr<Hero> hero;
+    Hero* hero = nullptr;
     Game* game = nullptr;
 };
 

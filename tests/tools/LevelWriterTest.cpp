@@ -141,13 +141,18 @@ TEST_F(LevelWriterTest, TextsFillingTheirFieldStopAtTheFieldEnd)
 
 TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
 {
+    const std::string registry = LevelAssets::Registry();
     for (size_t i = 0; i < LevelAssets::LevelNames().size(); ++i) {
         File file;
         const LevelFile::Header header = Open(LevelAssets::Level(static_cast<int>(i)), file);
         ASSERT_GT(header.object_count, 0);
         bool spline = false, tagged = false;
         for (int k = 0; k < header.object_count; ++k) {
-            EXPECT_TRUE(LevelFile::ReadKey(file).plain_decoration);
+            const LevelFile::Key key = LevelFile::ReadKey(file);
+            // Objects the factory builds name a key of the pack's registry.
+            if (!key.plain_decoration) {
+                EXPECT_NE(registry.find("File=\"" + key.key + "\""), std::string::npos) << key.key;
+            }
             const LevelFile::Record r = LevelFile::ReadRecord(file);
             spline |= r.kind == 1 && r.points.size() > 2;
             tagged |= !r.tag.empty();

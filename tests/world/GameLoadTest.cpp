@@ -68,12 +68,13 @@ TEST_F(GameLoadTest, ALevelOf450RecordsReportsItsProgressAndNumbersItsObjects)
         EXPECT_EQ(game.GetLevelBox().max, Vector2(100000, 2000));
     }
     EXPECT_EQ(Game::Instance(), nullptr);
-    // The effect player does not name itself: it answers the base class name.
+    // The effect player, the edge grass and the messages do not name
+    // themselves: they answer the base class's name.
     const std::vector<std::string> managers = {
         "- Delete Manager Camera",        "- Delete Manager PhysicsSystem", "- Delete Manager BaseManager",
         "- Delete Manager ParticleManager", "- Delete Manager ScoreSystem", "- Delete Manager ComboManager",
         "- Delete Manager ColliderSystem", "- Delete Manager PortalManager", "- Delete Manager GameInterface",
-        "- Delete Manager GrassManager",  "- Delete Manager Messager",     "- Delete Manager RestoreManager",
+        "- Delete Manager BaseManager",   "- Delete Manager BaseManager",     "- Delete Manager RestoreManager",
     };
     EXPECT_EQ(LinesWith(log_path, "- Delete Manager"), managers);
 }
@@ -122,6 +123,31 @@ TEST_F(GameLoadTest, RecordsWithoutABuildableClassBecomeDecoration)
         EXPECT_EQ(game.GetAllObjects()[i]->obj_num, static_cast<int>(i + 1) * 1000);
     }
     EXPECT_EQ(LinesWith(log_path, "without File or ClassName").size(), 1u);
+}
+
+TEST_F(GameLoadTest, TheLaterOfTwoEntriesWithOneKeyDecidesTheClass)
+{
+    WriteRegistry("<Object File=\"k\" ClassName=\"NoSuchClass\"/>\n"
+                  "<Object File=\"k\" ClassName=\"RestorePoint\"/>\n"
+                  "<Object File=\"s\" ClassName=\"RestorePoint\"/>\n");
+    LevelWriter writer = Decorations(1);
+    for (const char* key : {"k", "s"}) {
+        LevelWriter::Object o = Decoration(Vector2(300, 100));
+        o.key = key;
+        o.plain_decoration = false;
+        writer.Add(o);
+    }
+    writer.Add(Decoration(Vector2(600, 100)));
+    WriteLevel("keys.bin", writer);
+    Game game;
+    game.Load("keys.bin");
+    std::vector<std::string> classes;
+    for (const GameObject* o : game.GetAllObjects())
+        classes.push_back(o->GetClassName());
+    EXPECT_EQ(classes, (std::vector<std::string>{"StaticSpriteObject", "RestorePoint", "RestorePoint",
+                                                 "StaticSpriteObject"}));
+    EXPECT_EQ(game.GetAllObjects()[3]->obj_num, 4000);
+    EXPECT_EQ(game.GetObjects("RestorePoint").size(), 2u);
 }
 
 TEST_F(GameLoadTest, RegistryLookupsByClassNameIgnoreCase)

@@ -9,6 +9,7 @@
 #include "app/GameSystem.h"
 #include "app/PlayersManager.h"
 #include "audio/SoundManager.h"
+#include "graphics/AnimatedSprite.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"
@@ -42,6 +43,7 @@ protected:
         previous_root = AssetManager::GetRoot();
         AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
         ForgetIndex();
+        AnimatedSprite::LoadAniList();
         FileUtils::SetDataPath(data.path());
         JavaHost::Replace("addEvent", "(Ljava/lang/String;)V", [this](const JavaArgs& args) {
             events.push_back(std::get<std::string>(args.at(0)));
@@ -53,6 +55,7 @@ protected:
     {
         JavaHost::RestoreAll();
         FileUtils::SetDataPath("");
+        AnimatedSprite::ClearAniList();
         SimpleSpriteManager::Instance()->Clear();
         AssetManager::SetRoot(previous_root);
         ForgetIndex();
@@ -206,6 +209,7 @@ protected:
             game_system.Init(1280, 720);
         AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
         ForgetIndex();
+        AnimatedSprite::LoadAniList();
         FileUtils::SetDataPath(folder.path());
         sounds = std::make_unique<SoundManager>("");
     }
@@ -214,6 +218,7 @@ protected:
     {
         sounds.reset();
         FileUtils::SetDataPath("");
+        AnimatedSprite::ClearAniList();
         SimpleSpriteManager::Instance()->Clear();
         ForgetIndex();
         SoundKit::TearDown();

@@ -11,11 +11,6 @@ aabb aabb::Inverted()
     return {inf, inf, -inf, -inf};
 }
 
-bool aabb::Overlaps(const aabb& o) const
-{
-    return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
-}
-
 void aabb::Include(const aabb& o)
 {
     minX = std::min(minX, o.minX);

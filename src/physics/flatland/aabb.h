@@ -19,7 +19,10 @@ struct aabb {
     // is the neutral start of a union.
     static aabb Inverted();
     // Strict overlap: boxes that only touch do not overlap.
-    bool Overlaps(const aabb& o) const;
+    bool Overlaps(const aabb& o) const
+    {
+        return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+    }
     void Include(const aabb& o);
 };
 

@@ -12,9 +12,4 @@ vec2 vec2::rotate(float degrees) const
     return {x * c + y * s, y * c - x * s};
 }
 
-float vec2::length() const
-{
-    return std::sqrt(x * x + y * y);
-}
-
 } // namespace Flatland

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace Flatland {
 
 // The collision layer's own 2D vector (y up).
@@ -12,7 +14,7 @@ struct vec2 {
 
     // Turned clockwise by the angle in degrees.
     vec2 rotate(float degrees) const;
-    float length() const;
+    float length() const { return std::sqrt(x * x + y * y); }
     float dot(const vec2& o) const { return x * o.x + y * o.y; }
     // The vector turned a quarter turn counter-clockwise.
     vec2 perp() const { return {-y, x}; }

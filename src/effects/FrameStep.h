@@ -1,0 +1,4 @@
+#pragma once
+
+// The frame step of the effects: the world's while a level exists, else the engine's.
+float EffectDeltaTime();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "world/LoadedGameObject.h"
+
+class File;
+
+// A picture whose outline file becomes static collision lines, one-way
+// unless its name holds "[NoDir]"; the picture is drawn as usual.
+class PatchColliderObject : public LoadedGameObject {
+public:
+    PatchColliderObject(File& file, const std::string& key);
+
+    std::string GetClassName() const override { return "PatchColliderObject"; }
+};

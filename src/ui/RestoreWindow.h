@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Window.h"
+
+// The save-me offer shown when the hero's angel has reached the restore
+// point. Its buttons and their choices are not built yet: the window only
+// takes its place on the stack under its name.
+class RestoreWindow : public Window {
+public:
+    RestoreWindow();
+    ~RestoreWindow() override;
+
+    // Null until the window stack has made it.
+    static RestoreWindow* Instance();
+    std::string GetClassName() const override;
+
+    // Forgets a video continue granted in the previous level.
+    void resetVideo() { video_used = false; }
+
+    bool video_used = false;
+
+private:
+    static RestoreWindow* ok_cancel_window;
+};

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/AssetIndex.h"
+#include "app/GameEngine.h"
+#include "app/GameSystem.h"
+#include "app/Globals.h"
+#include "effects/ParticleManager.h"
+#include "effects/ParticleSystem.h"
+#include "effects/ParticleSystemInfo.h"
+#include "graphics/SimpleSpriteManager.h"
+#include "platform/AssetManager.h"
+#include "support/GLContext.h"
+#include "support/TempDir.h"
+#include "tools/Picture.h"
+#include "tools/TgaWriter.h"
+
+// A level's particle services over a temporary asset folder, with a current
+// GL context showing 64 x 64 units, one a pixel, on black. Pictures and
+// effect files are written into the folder by the test; the frame step is
+// 1/32 s and the random numbers are seeded.
+class EffectsTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 32.0f;
+
+    void SetUp() override
+    {
+        gl = &GLContext::Instance();
+        if (!game_system.render)
+            game_system.Init(1280, 720);
+        SimpleSpriteManager::Instance()->Clear();
+        previous_root = AssetManager::GetRoot();
+        AssetManager::SetRoot(assets.path());
+        WriteIndex();
+        SeedRandom(7);
+        GameEngine::SetDeltaTime(kStep);
+        gl->BeginFrame(64, 64);
+    }
+
+    void TearDown() override
+    {
+        system.reset();
+        manager.reset();
+        SimpleSpriteManager::Instance()->Clear();
+        AssetManager::SetRoot(previous_root);
+        std::lock_guard<std::mutex> lock(is_ex_mx);
+        ex_files.clear();
+    }
+
+    void WriteAsset(const std::string& name, const std::vector<unsigned char>& bytes)
+    {
+        std::ofstream out(assets / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        names.insert(name);
+        WriteIndex();
+    }
+
+    void WriteEffect(const std::string& name, const ParticleSystemInfo& info)
+    {
+        std::vector<unsigned char> bytes(ParticleSystemInfo::kRecordSize);
+        info.ToBytes(bytes.data());
+        WriteAsset(name, bytes);
+    }
+
+    // A 32-bit picture of one colour; 50 x 50 unless said otherwise.
+    void WritePicture(const std::string& name, int width, int height, Rgba colour = {255, 255, 255, 255})
+    {
+        Picture picture(width, height);
+        picture.Fill(colour);
+        WriteAsset(name, TgaWriter::Encode(picture, true));
+    }
+
+    // The player, then the manager, as the world makes them.
+    void StartLevel()
+    {
+        system = std::make_unique<ParticleSystem>();
+        manager = std::make_unique<ParticleManager>();
+    }
+
+    // A record that spawns rate / 2 long-lived, still, white particles a
+    // second, which PlayPS draws 4 units wide.
+    static ParticleSystemInfo Steady(int32_t rate, float duration)
+    {
+        ParticleSystemInfo info;
+        info.rate = rate;
+        info.duration = duration;
+        info.life_min = info.life_max = 100.0f;
+        // Drawn 50 units per size, whatever the picture; PlayPS adds half.
+        info.size_start = info.size_end = 4.0f / 75.0f;
+        for (float& c : info.color_a)
+            c = 1.0f;
+        for (float& c : info.color_b)
+            c = 1.0f;
+        return info;
+    }
+
+    // The red channel of a window pixel.
+    int Red(int x, int y) const { return gl->ReadPixel(x, y)[0]; }
+
+    GLContext* gl = nullptr;
+    TempDir assets;
+    std::string previous_root;
+    std::set<std::string> names;
+    std::unique_ptr<ParticleManager> manager;
+    std::unique_ptr<ParticleSystem> system;
+
+private:
+    // The index is read again at the next lookup.
+    void WriteIndex()
+    {
+        std::string text;
+        for (const std::string& name : names)
+            text += name + "\n";
+        std::ofstream(assets / "files.txt", std::ios::binary) << text;
+        std::lock_guard<std::mutex> lock(is_ex_mx);
+        ex_files.clear();
+    }
+};

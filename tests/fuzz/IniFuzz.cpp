@@ -1,0 +1,18 @@
+// Both INI readers over the same text.
+#include "FuzzInput.h"
+#include "app/FastIniFile.h"
+#include "app/IniFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput::PutAsset("fuzz.ini", data, size);
+    FuzzInput::Run([] {
+        IniFile ini;
+        ini.Open("fuzz.ini");
+    });
+    FuzzInput::Run([] {
+        FastIniFile ini;
+        ini.Open("fuzz.ini");
+    });
+    return 0;
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/AssetIndex.h"
+#include "app/GameEngine.h"
+#include "app/GameSystem.h"
+#include "app/MyInput.h"
+#include "graphics/AnimatedSprite.h"
+#include "graphics/SimpleSpriteManager.h"
+#include "hero/Hero.h"
+#include "physics/PhysicsSystem.h"
+#include "platform/AssetManager.h"
+#include "platform/FileUtils.h"
+#include "support/GLContext.h"
+#include "support/TempDir.h"
+#include "tools/LevelWriter.h"
+#include "ui/Menu.h"
+#include "ui/RestoreWindow.h"
+#include "world/Game.h"
+#include "world/LevelManager.h"
+
+// A world running a level with the hero in it, at 60 frames a second, with
+// the window stack, the control state and a data folder for the analytics
+// events. The assets are the sample pack, or a copy of it (links) with
+// files of the test's own, such as a level of its own.
+class HeroWorld : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override
+    {
+        GLContext::Instance();
+        if (!game_system.render)
+            game_system.Init(1280, 720);
+        previous_root = AssetManager::GetRoot();
+        FileUtils::SetDataPath(data.path());
+        menu = std::make_unique<Menu>();
+        menu->AddWindow(new RestoreWindow());
+        UsePack();
+    }
+
+    void TearDown() override
+    {
+        levels.reset();
+        menu.reset();
+        AnimatedSprite::ClearAniList();
+        SimpleSpriteManager::Instance()->Clear();
+        AssetManager::SetRoot(previous_root);
+        ForgetIndex();
+        FileUtils::SetDataPath("");
+    }
+
+    static void ForgetIndex()
+    {
+        std::lock_guard<std::mutex> lock(is_ex_mx);
+        ex_files.clear();
+    }
+
+    // The sample pack as it is.
+    void UsePack()
+    {
+        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
+        ForgetIndex();
+        AnimatedSprite::LoadAniList();
+    }
+
+    // A folder of links to every file of the pack, where the test may add
+    // or replace files; the index is rewritten with them.
+    void UseOwnFolder(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        namespace fs = std::filesystem;
+        std::ifstream index(std::string(TOBB_SAMPLE_ASSETS) + "/files.txt");
+        std::ostringstream names;
+        for (std::string name; std::getline(index, name);) {
+            bool replaced = false;
+            for (const auto& f : files)
+                replaced = replaced || f.first == name;
+            if (name.empty() || replaced)
+                continue;
+            const fs::path link = fs::path(own.path()) / name;
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(fs::path(TOBB_SAMPLE_ASSETS) / name, link);
+            names << name << "\n";
+        }
+        for (const auto& f : files) {
+            std::ofstream(own / f.first, std::ios::binary) << f.second;
+            names << f.first << "\n";
+        }
+        std::ofstream(own / "files.txt") << names.str();
+        AssetManager::SetRoot(own.path());
+        ForgetIndex();
+        AnimatedSprite::LoadAniList();
+    }
+
+    static std::string Encode(const LevelWriter& writer)
+    {
+        const std::vector<unsigned char> bytes = writer.Encode();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // Loads a level of the level table (0 is "forest01.bin").
+    void LoadLevel(int index, const std::string& file = "")
+    {
+        levels = std::make_unique<LevelManager>("");
+        if (!file.empty())
+            levels->ChangeFirstLevel(file);
+        levels->LoadLevel(index);
+        game = levels->GetCurlevel();
+        ASSERT_NE(game, nullptr);
+        hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+    }
+
+    // One frame: the world's update and its drawing.
+    void Frame()
+    {
+        GameEngine::SetDeltaTime(kDt);
+        game->Update();
+        game->Draw();
+    }
+
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+
+    // Puts the hero's feet at the point and lets it settle there.
+    void PlaceHero(const Vector2& feet)
+    {
+        const Box2 box = hero->GetAABB();
+        hero->MoveTo(feet + Vector2(0.0f, box.GetHalfSize().y));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+        Frames(20);
+    }
+
+    float Feet() const { return hero->GetAABB().min.y; }
+    float Vx() const { return hero->GetVelocity().x; }
+
+    std::string Events() const
+    {
+        std::ifstream in(data / "events.log");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    TempDir data;
+    TempDir own;
+    std::string previous_root;
+    MyInput input;
+    std::unique_ptr<Menu> menu;
+    std::unique_ptr<LevelManager> levels;
+    Game* game = nullptr;
+    Hero* hero = nullptr;
+};

@@ -1,0 +1,71 @@
+#include <mutex>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/AssetIndex.h"
+#include "app/GameSystem.h"
+#include "graphics/AnimatedSprite.h"
+#include "graphics/SimpleSpriteManager.h"
+#include "platform/AssetManager.h"
+#include "support/GLContext.h"
+#include "world/Game.h"
+#include "world/ScriptEnabler.h"
+
+namespace {
+
+// The sample levels that hold checkpoints and triggers build them through the factory.
+class WorldServicesPackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GLContext::Instance();
+        if (!game_system.render)
+            game_system.Init(1280, 720);
+        previous_root = AssetManager::GetRoot();
+        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
+        ForgetIndex();
+        AnimatedSprite::LoadAniList();
+    }
+
+    void TearDown() override
+    {
+        AnimatedSprite::ClearAniList();
+        SimpleSpriteManager::Instance()->Clear();
+        AssetManager::SetRoot(previous_root);
+        ForgetIndex();
+    }
+
+    static void ForgetIndex()
+    {
+        std::lock_guard<std::mutex> lock(is_ex_mx);
+        ex_files.clear();
+    }
+
+    std::string previous_root;
+};
+
+TEST_F(WorldServicesPackTest, TheFirstForestLevelsHoldCheckpointsAndTriggers)
+{
+    const struct {
+        const char* level;
+        int checkpoints;
+        std::multiset<int> types;
+        int secrets;
+    } levels[] = {
+        {"forest01.bin", 2, {4, 5, 22, 24}, 1},
+        {"forest02.bin", 1, {7, 9, 17, 21}, 0},
+    };
+    for (const auto& l : levels) {
+        Game game;
+        game.Load(l.level);
+        std::multiset<int> types;
+        for (GameObject* o : game.GetObjects("ScriptEnabler"))
+            types.insert(static_cast<ScriptEnabler*>(o)->type);
+        EXPECT_EQ(types, l.types) << l.level;
+        EXPECT_EQ(static_cast<int>(game.GetObjects("RestorePoint").size()), l.checkpoints) << l.level;
+        EXPECT_EQ(game.secrets_total, l.secrets) << l.level;
+    }
+}
+
+}  // namespace
