@@ -14,22 +14,11 @@ using Look = Manifest::Look;
 
 constexpr const char* kKeyframeFile = "keyframe_sun.ini";
 
-LevelWriter::Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points, int z)
-{
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = false;
-    o.record.picture = picture;
-    o.record.points = std::move(points);
-    o.record.z_level = z;
-    return o;
-}
-
 // A picture scaled up until its box covers the level, so that the object
 // stays active wherever the camera goes.
 LevelWriter::Object Covering(const std::string& key, const Vector2& centre, float scale, int z)
 {
-    LevelWriter::Object o = Placed(key, key, {centre - Vector2(32.0f, 32.0f)}, z);
+    LevelWriter::Object o = LevelWriter::Placed(key, key, {centre - Vector2(32.0f, 32.0f)}, z);
     o.record.scale = scale;
     return o;
 }
@@ -37,18 +26,18 @@ LevelWriter::Object Covering(const std::string& key, const Vector2& centre, floa
 void AddTorches(LevelWriter& writer, std::initializer_list<float> xs, int z)
 {
     for (float x : xs)
-        writer.Add(Placed("torch.tga", "torch.tga", {Vector2(x, 180.0f)}, z));
+        writer.Add(LevelWriter::Placed("torch.tga", "torch.tga", {Vector2(x, 180.0f)}, z));
 }
 
 void AddForest(LevelWriter& writer)
 {
     // Posts 424 units apart: a rope of 400 units in 16 segments.
-    writer.Add(Placed("bridge_post.tga", "bridge_post.tga", {Vector2(2000, 200), Vector2(2424, 200)}, 0));
-    writer.Add(Placed("Vodopad.tgi", "Vodopad.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
-    writer.Add(Placed("treeface_tree.tga", "treeface_tree.tga", {Vector2(3000, 180)}, -1));
+    writer.Add(LevelWriter::Placed("bridge_post.tga", "bridge_post.tga", {Vector2(2000, 200), Vector2(2424, 200)}, 0));
+    writer.Add(LevelWriter::Placed("Vodopad.tgi", "Vodopad.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
+    writer.Add(LevelWriter::Placed("treeface_tree.tga", "treeface_tree.tga", {Vector2(3000, 180)}, -1));
     AddTorches(writer, {400.0f, 800.0f, 1300.0f}, 2);
     for (float x : {1000.0f, 1150.0f}) {
-        LevelWriter::Object ray = Placed("Ray1.tga", "Ray1.tga", {Vector2(x, 420)}, 3);
+        LevelWriter::Object ray = LevelWriter::Placed("Ray1.tga", "Ray1.tga", {Vector2(x, 420)}, 3);
         ray.record.blend = 1;
         ray.record.rotation = -15.0f;
         writer.Add(ray);
@@ -57,7 +46,8 @@ void AddForest(LevelWriter& writer)
 
 void AddHell(LevelWriter& writer)
 {
-    writer.Add(Placed("vodopad_lava.tgi", "vodopad_lava.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
+    writer.Add(
+        LevelWriter::Placed("vodopad_lava.tgi", "vodopad_lava.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
     AddTorches(writer, {500.0f, 900.0f}, 3);
 }
 

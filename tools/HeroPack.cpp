@@ -18,32 +18,20 @@ constexpr const char* kHeroWallPicture = "dir_pako_collider.tga";
 constexpr const char* kSlopePicture = "angle_collider.tga";
 constexpr const char* kFallingSlopeKey = "angle_collider_down.tga";
 
-LevelWriter::Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points,
-                           int z = 0)
-{
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = false;
-    o.record.picture = picture;
-    o.record.points = std::move(points);
-    o.record.z_level = z;
-    return o;
-}
-
 // The hero's picture corner: it drops the few units onto the first hill.
 LevelWriter::Object HeroAtStart()
 {
-    return Placed(kHeroPicture, kHeroPicture, {Vector2(200.0f, 125.0f)}, 1);
+    return LevelWriter::Placed(kHeroPicture, kHeroPicture, {Vector2(200.0f, 125.0f)}, 1);
 }
 
 // Ground colliders with a gap between them, a one-way floor above the
 // first valley and a slope, on the flat ground after the hills.
 void Forest01(LevelWriter& writer)
 {
-    writer.Add(Placed(kFloorPicture, kFloorPicture, {Vector2(1900.0f, 300.0f), Vector2(2100.0f, 300.0f)}));
-    writer.Add(Placed(kSlopePicture, kSlopePicture, {Vector2(2900.0f, 100.0f)}));
+    writer.Add(LevelWriter::Placed(kFloorPicture, kFloorPicture, {Vector2(1900.0f, 300.0f), Vector2(2100.0f, 300.0f)}));
+    writer.Add(LevelWriter::Placed(kSlopePicture, kSlopePicture, {Vector2(2900.0f, 100.0f)}));
     for (float x : {3200.0f, 3450.0f}) {
-        LevelWriter::Object block = Placed(kColliderPicture, kColliderPicture, {Vector2(x, 100.0f)});
+        LevelWriter::Object block = LevelWriter::Placed(kColliderPicture, kColliderPicture, {Vector2(x, 100.0f)});
         block.record.scale = 2.0f;
         writer.Add(block);
     }

@@ -46,17 +46,6 @@ const Theme& ThemeOf(const std::string& name)
     return kThemes[0];
 }
 
-LevelWriter::Object Decoration(const std::string& picture, int kind, std::vector<Vector2> points, int z)
-{
-    LevelWriter::Object o;
-    o.key = picture;
-    o.record.picture = picture;
-    o.record.kind = kind;
-    o.record.points = std::move(points);
-    o.record.z_level = z;
-    return o;
-}
-
 void Tint(LevelWriter::Object& o, const Theme& theme)
 {
     for (int i = 0; i < 4; ++i)
@@ -70,7 +59,7 @@ void AddGround(LevelWriter& writer, float width, int n, const Theme& theme)
     for (int i = 1; i <= n + 2; ++i)
         ground.push_back(Vector2(width * static_cast<float>(i) / static_cast<float>(n + 3), 100.0f + 80.0f * (i % 2)));
     ground.push_back(Vector2(width, 100));
-    LevelWriter::Object spline = Decoration("spline_ground.tga", 1, ground, 0);
+    LevelWriter::Object spline = LevelWriter::Decoration("spline_ground.tga", 1, ground, 0);
     spline.record.collider_top = true;
     spline.record.grass = theme.surface >= 0;
     spline.record.surface = static_cast<int8_t>(std::max(theme.surface, 0));
@@ -80,28 +69,30 @@ void AddGround(LevelWriter& writer, float width, int n, const Theme& theme)
 
 void AddScenery(LevelWriter& writer, float width, const Theme& theme)
 {
-    LevelWriter::Object band = Decoration("band_edge.tga", 2, {Vector2(0, 260), Vector2(600, 300), Vector2(1200, 260)}, 1);
+    LevelWriter::Object band =
+        LevelWriter::Decoration("band_edge.tga", 2, {Vector2(0, 260), Vector2(600, 300), Vector2(1200, 260)}, 1);
     band.record.tag = "[CDIN]";
     band.record.collider_top = true;
     Tint(band, theme);
     writer.Add(band);
 
-    LevelWriter::Object box = Decoration("stone_block_all_128.tga", 8, {Vector2(1500, 100), Vector2(1700, 300)}, 0);
+    LevelWriter::Object box =
+        LevelWriter::Decoration("stone_block_all_128.tga", 8, {Vector2(1500, 100), Vector2(1700, 300)}, 0);
     box.record.collider_top = box.record.collider_left = box.record.collider_right = true;
     Tint(box, theme);
     writer.Add(box);
 
-    LevelWriter::Object sky = Decoration("sky.tga", 5, {Vector2(0, 0), Vector2(width, 2000)}, -16);
+    LevelWriter::Object sky = LevelWriter::Decoration("sky.tga", 5, {Vector2(0, 0), Vector2(width, 2000)}, -16);
     sky.record.parallax_factor = Vector2(0.5f, 0.2f);
     Tint(sky, theme);
     writer.Add(sky);
 
-    LevelWriter::Object hidden = Decoration("tree.tga", 0, {Vector2(900, 180)}, 2);
+    LevelWriter::Object hidden = LevelWriter::Decoration("tree.tga", 0, {Vector2(900, 180)}, 2);
     hidden.record.tag = "[Inv][Down]";
     hidden.record.rotation = 5.0f;
     writer.Add(hidden);
 
-    LevelWriter::Object ray = Decoration("Ray1.tga", 4, {Vector2(300, 400)}, 3);
+    LevelWriter::Object ray = LevelWriter::Decoration("Ray1.tga", 4, {Vector2(300, 400)}, 3);
     ray.record.blend = 1;
     writer.Add(ray);
 }
@@ -113,7 +104,7 @@ void AddForest(LevelWriter& writer, float width, int count)
     for (int i = 0; i < count; ++i) {
         const float x = 150.0f + std::fmod(300.0f * static_cast<float>(i), width - 300.0f);
         const float y = 260.0f + 40.0f * static_cast<float>(i % 4) + 600.0f * static_cast<float>(i % 3);
-        writer.Add(Decoration(kPictures[i % 3], 0, {Vector2(x, y)}, -2 + i % 5));
+        writer.Add(LevelWriter::Decoration(kPictures[i % 3], 0, {Vector2(x, y)}, -2 + i % 5));
     }
 }
 

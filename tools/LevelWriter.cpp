@@ -97,3 +97,23 @@ std::vector<unsigned char> LevelWriter::Encode() const
     }
     return bytes;
 }
+
+LevelWriter::Object LevelWriter::Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points,
+                                        int z)
+{
+    Object o = Decoration(picture, 0, std::move(points), z);
+    o.key = key;
+    o.plain_decoration = false;
+    return o;
+}
+
+LevelWriter::Object LevelWriter::Decoration(const std::string& picture, int kind, std::vector<Vector2> points, int z)
+{
+    Object o;
+    o.key = picture;
+    o.record.picture = picture;
+    o.record.kind = kind;
+    o.record.points = std::move(points);
+    o.record.z_level = z;
+    return o;
+}

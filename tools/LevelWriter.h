@@ -17,6 +17,11 @@ public:
 
     explicit LevelWriter(const Box2& bounds) : bounds_(bounds) {}
 
+    // A record that the factory builds from the registry entry of its key.
+    static Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points, int z = 0);
+    // Plain decoration: a picture drawn as the record places it.
+    static Object Decoration(const std::string& picture, int kind, std::vector<Vector2> points, int z = 0);
+
     void Add(const Object& object) { objects_.push_back(object); }
     size_t Count() const { return objects_.size(); }
     // The whole file; texts longer than their field are cut to fit.

@@ -21,16 +21,6 @@ std::string MarkerKey(int id)
     return "room_marker" + std::to_string(id) + ".tga";
 }
 
-LevelWriter::Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points)
-{
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = false;
-    o.record.picture = picture;
-    o.record.points = std::move(points);
-    return o;
-}
-
 // A wall of room 1 markers in column 8 parts the level into the unmarked
 // cells left of it, the wall itself and the unmarked cells right of it:
 // while the camera is on one side, bodies on the other sleep. Two room 2
@@ -38,10 +28,12 @@ LevelWriter::Object Placed(const std::string& key, const std::string& picture, s
 void Forest02(LevelWriter& writer)
 {
     for (int row = 0; row < 8; ++row)
-        writer.Add(Placed(MarkerKey(1), kMarkerPicture, {Vector2(8.0f * kCell, kCell * static_cast<float>(row))}));
+        writer.Add(
+            LevelWriter::Placed(MarkerKey(1), kMarkerPicture, {Vector2(8.0f * kCell, kCell * static_cast<float>(row))}));
     // Off the grid on purpose: the marker snaps to the corner of its cell.
-    writer.Add(Placed(MarkerKey(2), kMarkerPicture, {Vector2(12.0f * kCell + 40.0f, 6.0f * kCell + 20.0f)}));
-    writer.Add(Placed(MarkerKey(2), kMarkerPicture, {Vector2(15.0f * kCell, 6.0f * kCell)}));
+    writer.Add(
+        LevelWriter::Placed(MarkerKey(2), kMarkerPicture, {Vector2(12.0f * kCell + 40.0f, 6.0f * kCell + 20.0f)}));
+    writer.Add(LevelWriter::Placed(MarkerKey(2), kMarkerPicture, {Vector2(15.0f * kCell, 6.0f * kCell)}));
 }
 
 // Camera stops of story pages across the level; the path adds one more
@@ -50,7 +42,7 @@ void Forest02(LevelWriter& writer)
 // dialog window turns the story's pages.
 void Forest03(LevelWriter& writer)
 {
-    writer.Add(Placed(kIntroKey, kIntroPicture,
+    writer.Add(LevelWriter::Placed(kIntroKey, kIntroPicture,
                       {Vector2(100.0f, 150.0f), Vector2(900.0f, 250.0f), Vector2(1600.0f, 150.0f),
                        Vector2(2400.0f, 300.0f), Vector2(3000.0f, 200.0f), Vector2(3400.0f, 150.0f)}));
 }

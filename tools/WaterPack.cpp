@@ -18,22 +18,11 @@ void Put(unsigned char* param, int index, T value)
     std::memcpy(param + 4 * index, &value, sizeof value);
 }
 
-LevelWriter::Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points, int z)
-{
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = false;
-    o.record.picture = picture;
-    o.record.points = std::move(points);
-    o.record.z_level = z;
-    return o;
-}
-
 // A surface along the points with its depth and current.
 LevelWriter::Object Surface(const char* key, const char* picture, std::vector<Vector2> points, float depth,
                             float current, int z, const std::string& tag = "")
 {
-    LevelWriter::Object o = Placed(key, picture, std::move(points), z);
+    LevelWriter::Object o = LevelWriter::Placed(key, picture, std::move(points), z);
     Put(o.record.param2, 0, depth);
     Put(o.record.param2, 1, current);
     o.record.tag = tag;
@@ -45,7 +34,7 @@ LevelWriter::Object Script(const Vector2& min, const Vector2& max, int32_t a, in
                            const std::string& tag)
 {
     LevelWriter::Object o =
-        Placed(kScriptKey, kScriptPicture, {min, max - Vector2(kScriptSize, kScriptSize)}, 1);
+        LevelWriter::Placed(kScriptKey, kScriptPicture, {min, max - Vector2(kScriptSize, kScriptSize)}, 1);
     Put(o.record.param1, 0, a);
     Put(o.record.param1, 1, b);
     Put(o.record.param2, 0, waitA);

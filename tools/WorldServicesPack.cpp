@@ -14,27 +14,16 @@ std::string TriggerKey(int type)
     return "script_enabler_" + std::to_string(type);
 }
 
-LevelWriter::Object Placed(const std::string& key, const std::string& picture, std::vector<Vector2> points)
-{
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = false;
-    o.record.picture = picture;
-    o.record.points = std::move(points);
-    o.record.z_level = 1;
-    return o;
-}
-
 LevelWriter::Object RestorePoint(const Vector2& at)
 {
-    return Placed(kRestorePicture, kRestorePicture, {at});
+    return LevelWriter::Placed(kRestorePicture, kRestorePicture, {at}, 1);
 }
 
 // A trigger covering min..max: the second point is less the picture's size.
 LevelWriter::Object Trigger(int type, const Vector2& min, const Vector2& max, const std::string& tag = "")
 {
     LevelWriter::Object o =
-        Placed(TriggerKey(type), kTriggerPicture, {min, max - Vector2(kTriggerSize, kTriggerSize)});
+        LevelWriter::Placed(TriggerKey(type), kTriggerPicture, {min, max - Vector2(kTriggerSize, kTriggerSize)}, 1);
     o.record.tag = tag;
     return o;
 }

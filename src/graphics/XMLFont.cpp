@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/File.h"
+#include "app/XmlText.h"
 #include "graphics/FontText.h"
 #include "graphics/SimpleSprite.h"
 
@@ -33,8 +34,8 @@ XMLFont::XMLFont(const std::string& path)
     if (!file)
         LoadError(path, "Failed to open file");
     TiXmlDocument document;
-    document.Parse(reinterpret_cast<const char*>(file.GetData()));
-    if (document.Error())
+    const std::string text(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
+    if (!ParseXmlText(document, text))
         LoadError(path, document.ErrorDesc());
     const TiXmlElement* root = document.FirstChildElement("Font");
     if (!root)

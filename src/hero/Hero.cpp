@@ -156,14 +156,38 @@ Hero::Hero(File& file, const std::string& key)
     : LoadedGameObject(file, key, false), PhysicsHeroObject(kBodyMin, kBodyMax)
 {
     instance = this;
+    LoadAnimations();
+    z_level = 1;
+    SetUpBody();
+    Subscribe();
+    MoveTo(points.front() + (kBodyMin + kBodyMax) * 0.5f);
+    if (PhysicsSystem* physics = PhysicsSystem::Instance())
+        physics->Add(this);
+    SetVelocity(Vector2(0.0f, 0.0f));
+    UpdatePosition();
+    if (Camera* camera = Camera::Instance()) {
+        const Box2 picture = GetSpriteBox();
+        camera->SetDownCDPosFast(Vector2(picture.GetCentre().x, picture.min.y));
+        camera->SetHeroPos(BodyCentre());
+        camera->Update();
+    }
+    LoadPictures();
+    if (RestoreManager* restore = RestoreManager::Instance())
+        restore->AddPoint(this, BodyCorner() + Vector2(20.0f, 30.0f));
+}
+
+void Hero::LoadAnimations()
+{
     for (int id = 0; id < kAniCount; ++id) {
         anis[id].Load(kAniNames[id]);
         for (Sprite* frame : anis[id].frames)
             Keep(*frame);
     }
     SetAni(kStand);
-    z_level = 1;
+}
 
+void Hero::SetUpBody()
+{
     Flatland::ObjectProperties& body = GetObject()->properties;
     body.bounce = 0.0f;
     body.bounceVelocity = 0.0f;
@@ -174,7 +198,10 @@ Hero::Hero(File& file, const std::string& key)
     SetMass(50.0f);
     maxVelocity = Vector2(4000.0f, 4000.0f);
     brakeRequest = true;
+}
 
+void Hero::Subscribe()
+{
     downEvent.Add(delegate_provider.NewDelegate(this, &Hero::OnCollistionDown));
     upEvent.Add(delegate_provider.NewDelegate(this, &Hero::OnCollistionUp));
     leftEvent.Add(delegate_provider.NewDelegate(this, &Hero::OnCollistionLeft));
@@ -183,20 +210,10 @@ Hero::Hero(File& file, const std::string& key)
         game->explosion.Add(delegate_provider.NewDelegate(this, &Hero::OnExplore));
         game->level_end.Add(delegate_provider.NewDelegate(this, &Hero::StopLoopSound));
     }
+}
 
-    MoveTo(points.front() + (kBodyMin + kBodyMax) * 0.5f);
-    if (PhysicsSystem* physics = PhysicsSystem::Instance())
-        physics->Add(this);
-    SetVelocity(Vector2(0.0f, 0.0f));
-    UpdatePosition();
-
-    if (Camera* camera = Camera::Instance()) {
-        const Box2 picture = GetSpriteBox();
-        camera->SetDownCDPosFast(Vector2(picture.GetCentre().x, picture.min.y));
-        camera->SetHeroPos(BodyCentre());
-        camera->Update();
-    }
-
+void Hero::LoadPictures()
+{
     for (int i = 0; i < kIconCount; ++i)
         icons[i].Load(kIconNames[i]);
     icons[kIcoMagnet].blend = 3;
@@ -206,9 +223,6 @@ Hero::Hero(File& file, const std::string& key)
     angel.Load("pako_angel.anm");
     spark_sprite.Load("star2.tga");
     spark_sprite.blend = 1;
-
-    if (RestoreManager* restore = RestoreManager::Instance())
-        restore->AddPoint(this, BodyCorner() + Vector2(20.0f, 30.0f));
 }
 
 Hero::~Hero()

@@ -147,6 +147,11 @@ private:
         float spin = 0.0f;
     };
 
+    // Construction.
+    void LoadAnimations();
+    void SetUpBody();
+    void Subscribe();
+    void LoadPictures();
     // Ground movement and jumping.
     void UpdateGo();
     // The input's magnitude and side, by the player's control style.

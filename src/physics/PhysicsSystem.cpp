@@ -129,7 +129,7 @@ void PhysicsSystem::Update()
 
 void PhysicsSystem::LimitSpeeds()
 {
-    const std::vector<Flatland::Object*> snapshot(world.active.begin(), world.active.end());
+    const std::vector<Flatland::Object*> snapshot(world.ActiveInOrder());
     for (Flatland::Object* object : snapshot) {
         auto* p = static_cast<PhysicsObject*>(object->user);
         if (!p || !object->GetBody())
@@ -153,11 +153,16 @@ void PhysicsSystem::LimitSpeeds()
 
 void PhysicsSystem::StopBrokenBodies()
 {
-    const std::vector<Flatland::Object*> snapshot(world.active.begin(), world.active.end());
-    for (Flatland::Object* object : snapshot) {
+    // Gathered first, as stopping a body may take it out of the active list;
+    // there is rarely one, so nothing is copied or allocated most substeps.
+    std::vector<Flatland::Object*> broken;
+    for (Flatland::Object* object : world.ActiveInOrder()) {
         dBodyID body = object->GetBody();
-        if (!body || FiniteState(body))
-            continue;
+        if (body && !FiniteState(body))
+            broken.push_back(object);
+    }
+    for (Flatland::Object* object : broken) {
+        dBodyID body = object->GetBody();
         auto* p = static_cast<PhysicsObject*>(object->user);
         AddToLog("PhysicsSystem: stopped a %s whose state is not finite\n",
                  p ? p->GetClassName().c_str() : "body");
@@ -316,7 +321,7 @@ PhysicsSystem::ObjectList PhysicsSystem::FindIntersection(const Vector2& point, 
 PhysicsSystem::ObjectList PhysicsSystem::FindIntersectionD(const Box2& box, unsigned int mask)
 {
     ObjectList found;
-    for (Flatland::Object* object : world.active) {
+    for (Flatland::Object* object : world.ActiveInOrder()) {
         auto* p = static_cast<PhysicsObject*>(object->user);
         if (p && object->GetBody() && Matches(p, mask) && p->GetAABB().TestIntersection(box))
             found.push_back(p);

@@ -11,6 +11,7 @@
 #include "app/JNIMetods.h"
 #include "app/PlayersManager.h"
 #include "app/TouchInput.h"
+#include "app/XmlText.h"
 #include "audio/SoundManager.h"
 #include "effects/GrassManager.h"
 #include "effects/ParticleManager.h"
@@ -198,8 +199,7 @@ bool Game::ParseRegistry(const std::string& text, TiXmlDocument& document,
 {
     keys.clear();
     document.Clear();
-    document.Parse(text.c_str());
-    if (document.Error()) {
+    if (!ParseXmlText(document, text)) {
         error = document.ErrorDesc();
         return false;
     }

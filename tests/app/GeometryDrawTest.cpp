@@ -9,6 +9,7 @@
 #include "app/Line2.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 #include "support/GLContext.h"
 
 namespace {
@@ -32,11 +33,7 @@ protected:
         ForgetIndex();
     }
 
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
+    static void ForgetIndex() { ForgetAssetIndex(); }
 
     std::array<int, 4> At(int x, int y) const { return gl->ReadPixel(x, y); }
 

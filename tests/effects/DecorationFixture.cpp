@@ -15,17 +15,12 @@
 #include "physics/PhysicsSystem.h"
 #include "platform/AssetManager.h"
 #include "support/GLContext.h"
+#include "support/AssetFolderTest.h"
 #include "world/Camera.h"
 
 namespace {
 
 const Box2 kLevel(Vector2(8000.0f, 2000.0f), Vector2(0.0f, 0.0f));
-
-void ForgetAssetIndex()
-{
-    std::lock_guard<std::mutex> lock(is_ex_mx);
-    ex_files.clear();
-}
 
 std::string Tga(int width, int height, char fill)
 {

@@ -13,41 +13,19 @@
 #include "graphics/SimpleSpriteManager.h"
 #include "hero/Hero.h"
 #include "platform/AssetManager.h"
-#include "support/GLContext.h"
+#include "support/SamplePack.h"
 #include "world/Game.h"
 
 namespace {
 
 // The sample pack's levels, loaded whole by the world.
-class DecorationLevelTest : public ::testing::Test {
+class DecorationLevelTest : public SamplePackTest {
 protected:
     void SetUp() override
     {
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
-        ForgetIndex();
-        AnimatedSprite::LoadAniList();
+        SamplePackTest::SetUp();
         Sprite::LoadTgiFils();
     }
-
-    void TearDown() override
-    {
-        AnimatedSprite::ClearAniList();
-        SimpleSpriteManager::Instance()->Clear();
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
-    }
-
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
-
-    std::string previous_root;
 };
 
 TEST_F(DecorationLevelTest, TheFactoryBuildsEveryDecorationClassOfTheSampleLevels)

@@ -17,31 +17,20 @@
 #include "effects/PatchedBlock.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"
-#include "support/GLContext.h"
+#include "support/SamplePack.h"
 #include "world/LevelFile.h"
 
 namespace {
-
-void ForgetIndex()
-{
-    std::lock_guard<std::mutex> lock(is_ex_mx);
-    ex_files.clear();
-}
 
 const std::set<std::string> kGroundClasses = {"PatchedBlock", "Relsa", "WaterRelsa", "Grass", "Palm", "Seaweed"};
 
 // The sample pack's levels, read the way the world reads them, with only
 // the ground classes and plain decorations built.
-class GroundPackTest : public ::testing::Test {
+class GroundPackTest : public SamplePackTest {
 protected:
     void SetUp() override
     {
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
-        ForgetIndex();
+        SamplePackTest::SetUp();
         File file;
         file.Open("orrin_objects.xml");
         ASSERT_FALSE(!file);
@@ -58,9 +47,7 @@ protected:
     {
         objects.clear();
         managers.reset();
-        SimpleSpriteManager::Instance()->Clear();
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
+        SamplePackTest::TearDown();
     }
 
     void Load(const std::string& level)
@@ -96,7 +83,6 @@ protected:
         return found;
     }
 
-    std::string previous_root;
     TiXmlDocument registry;
     std::map<std::string, const TiXmlElement*> entries;
     std::unique_ptr<GroundManagers> managers;

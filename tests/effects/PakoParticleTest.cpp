@@ -28,6 +28,8 @@ protected:
         WriteRegistry(registry);
         SeedRandom(3);
         GameEngine::SetDeltaTime(kStep);
+        // Any hero without immortality, in an earlier test too, sends the stars off.
+        PakoParticle::EnableFly(false);
     }
 
     void TearDown() override

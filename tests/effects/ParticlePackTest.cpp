@@ -6,6 +6,7 @@
 #include "app/AssetIndex.h"
 #include "effects/ParticleSystem.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ protected:
         ForgetIndex();
     }
 
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
+    static void ForgetIndex() { ForgetAssetIndex(); }
 
     std::string previous_root;
 };

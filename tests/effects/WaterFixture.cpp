@@ -14,7 +14,6 @@
 #include "graphics/SimpleSpriteManager.h"
 #include "physics/PhysicsSystem.h"
 #include "platform/AssetManager.h"
-#include "support/GLContext.h"
 #include "world/Camera.h"
 #include "world/Game.h"
 #include "world/LevelFile.h"
@@ -23,23 +22,11 @@ namespace {
 
 const Box2 kLevel(Vector2(8000.0f, 2000.0f), Vector2(-2000.0f, -2000.0f));
 
-void ForgetIndex()
-{
-    std::lock_guard<std::mutex> lock(is_ex_mx);
-    ex_files.clear();
-}
-
 }  // namespace
 
 void WaterTest::SetUp()
 {
-    GLContext::Instance();
-    if (!game_system.render)
-        game_system.Init(1280, 720);
-    previous_root = AssetManager::GetRoot();
-    AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
-    ForgetIndex();
-    AnimatedSprite::LoadAniList();
+    pack.Enter();
     SeedRandom(7);
     GameEngine::SetDeltaTime(kStep);
     PhysicsSystem::stepRemainder = 0.0f;
@@ -56,10 +43,7 @@ void WaterTest::TearDown()
 {
     DestroyObjects();
     game.reset();
-    AnimatedSprite::ClearAniList();
-    SimpleSpriteManager::Instance()->Clear();
-    AssetManager::SetRoot(previous_root);
-    ForgetIndex();
+    pack.Leave();
 }
 
 void WaterTest::DestroyObjects()

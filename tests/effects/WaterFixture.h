@@ -8,6 +8,7 @@
 
 #include "app/File.h"
 #include "app/Vector2.h"
+#include "support/SamplePack.h"
 #include "support/TempDir.h"
 #include "tools/LevelWriter.h"
 #include "world/Game.h"
@@ -62,6 +63,6 @@ private:
 
     TempDir records;
     std::unique_ptr<File> record;
-    std::string previous_root;
+    SamplePack pack;
     int record_count = 0;
 };

@@ -1,12 +1,10 @@
 // The asset index "files.txt".
-#include <mutex>
-
 #include "FuzzInput.h"
 #include "app/AssetIndex.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzInput::PutAsset("files.txt", data, size);
+    FuzzInput::PutIndex(data, size);
     FuzzInput::Run([] { IsExistFile("files.txt"); });
     return 0;
 }

@@ -72,6 +72,14 @@ void FuzzInput::PutAsset(const std::string& name, const uint8_t* data, size_t si
     ex_files.clear();
 }
 
+void FuzzInput::PutIndex(const uint8_t* data, size_t size)
+{
+    Install();
+    WriteFile(Folder() / "assets" / "files.txt", data, size);
+    std::lock_guard<std::mutex> lock(is_ex_mx);
+    ex_files.clear();
+}
+
 void FuzzInput::PutDataFile(const std::string& name, const uint8_t* data, size_t size)
 {
     Install();

@@ -12,6 +12,8 @@ namespace FuzzInput {
 // Writes the input as a packaged asset, under name; the index lists it and
 // the fixed assets only.
 void PutAsset(const std::string& name, const uint8_t* data, size_t size);
+// The input as the asset index itself.
+void PutIndex(const uint8_t* data, size_t size);
 // An asset that stays beside every input, such as the picture an outline
 // belongs to.
 void AddFixedAsset(const std::string& name, const std::string& bytes);

@@ -15,6 +15,7 @@
 #include "graphics/ImgFont.h"
 #include "graphics/ImgFontMultiline.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 
 namespace {
 
@@ -263,11 +264,7 @@ protected:
         ForgetIndex();
         GraphicsTest::TearDown();
     }
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
+    static void ForgetIndex() { ForgetAssetIndex(); }
 };
 
 TEST_F(PackFontTest, EveryListedCharacterHasItsOwnCell)

@@ -7,6 +7,7 @@
 #include "app/AssetIndex.h"
 #include "graphics/GraphicFile.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ protected:
     }
     void TearDown() override { ForgetIndex(); }
 
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
+    static void ForgetIndex() { ForgetAssetIndex(); }
 
     struct Loaded {
         std::unique_ptr<unsigned char[]> pixels;

@@ -20,6 +20,7 @@
 #include "physics/PhysicsSystem.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
+#include "support/AssetFolderTest.h"
 #include "support/GLContext.h"
 #include "support/TempDir.h"
 #include "tools/LevelWriter.h"
@@ -59,11 +60,7 @@ protected:
         FileUtils::SetDataPath("");
     }
 
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
+    static void ForgetIndex() { ForgetAssetIndex(); }
 
     // The sample pack as it is.
     void UsePack()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "support/RunProgram.h"
@@ -58,12 +59,33 @@ TEST(ProgramTest, BadCommandLinesEndWithOneLineAndNonZeroStatus)
         "--no-such-option",
         "--headless --frames 1 --assets /nonexistent/assets",
         "--headless --frames 1 --touches /nonexistent/touches.txt --assets " + Quote(TOBB_SAMPLE_ASSETS),
+        "--headless --frames 1 --level nothing.bin",
     };
     for (const std::string& arguments : bad) {
         ProgramRun run = RunProgram(arguments);
         EXPECT_NE(run.status, 0) << arguments;
         EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
     }
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ProgramTest, ALevelNamedOnTheCommandLineIsEnteredAsTheMapWouldEnterIt)
+{
+    TempDir dir;
+    ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 120 --level forest03.bin --data " +
+                                Quote(dir / "data") + " --log " + Quote(dir / "log.txt") + " --assets " +
+                                Quote(TOBB_SAMPLE_ASSETS));
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    const std::string log = ReadAll(dir / "log.txt");
+    EXPECT_NE(log.find("Load Level: forest03.bin"), std::string::npos);
+    EXPECT_NE(log.find("End LoadLevel"), std::string::npos);
+    // The ad mark a map tap sets is consumed by the load.
+    EXPECT_NE(ReadAll(dir / "data/events.log").find("load_level_show_ad"), std::string::npos);
 }
 
 } // namespace

@@ -241,8 +241,10 @@ TEST_F(CollidersTest, TheMashSinksUnderTheHeroAndSpringsBack)
     EXPECT_NEAR(mash->GetBody()->GetAABB().max.y, rest - 15.0f, 1.5f);
     EXPECT_NEAR(Feet(), rest - 15.0f, 2.5f);
     // Off it: 24 frames still pressed, then back up over a fifth of a second.
-    PlaceHero(Vector2(1600.0f, 100.0f));
-    Frames(30);
+    hero->MoveTo(Vector2(1600.0f, 160.0f));
+    Frames(20);
+    EXPECT_NEAR(mash->GetBody()->GetAABB().max.y, rest - 15.0f, 1.5f);
+    Frames(20);
     EXPECT_NEAR(mash->GetBody()->GetAABB().max.y, rest, 1.0f);
 }
 

@@ -10,6 +10,14 @@
 #include "platform/AssetManager.h"
 #include "support/TempDir.h"
 
+// The asset index is read once and kept: a test that changes the assets
+// makes it read again.
+inline void ForgetAssetIndex()
+{
+    std::lock_guard<std::mutex> lock(is_ex_mx);
+    ex_files.clear();
+}
+
 // A test whose assets folder is a fresh temporary one. The asset folder and
 // its index are process-wide: each test leaves them as it found them.
 class AssetFolderTest : public ::testing::Test {
@@ -27,11 +35,7 @@ protected:
         ForgetIndex();
     }
 
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
+    static void ForgetIndex() { ForgetAssetIndex(); }
 
     // Writes an asset file of the temporary folder.
     void Write(const std::string& name, const std::string& bytes)

@@ -13,6 +13,7 @@
 #include "graphics/GraphicFile.h"
 #include "graphics/PictureAliases.h"
 #include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ protected:
         ForgetIndex();
     }
     void TearDown() override { ForgetIndex(); }
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
+    static void ForgetIndex() { ForgetAssetIndex(); }
 };
 
 TEST_F(AnimationAssetsTest, EveryPreloadedAnimationPlaysVisiblyDifferentFrames)

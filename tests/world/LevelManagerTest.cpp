@@ -15,7 +15,7 @@
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaHost.h"
-#include "support/GLContext.h"
+#include "support/SamplePack.h"
 #include "support/SoundKit.h"
 #include "support/TempDir.h"
 #include "ui/GameInterface.h"
@@ -25,25 +25,13 @@
 
 namespace {
 
-void ForgetIndex()
-{
-    std::lock_guard<std::mutex> lock(is_ex_mx);
-    ex_files.clear();
-}
-
 // Levels of the sample pack, with the analytics events and the save file in
 // a fresh data folder.
-class LevelManagerTest : public ::testing::Test {
+class LevelManagerTest : public SamplePackTest {
 protected:
     void SetUp() override
     {
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
-        ForgetIndex();
-        AnimatedSprite::LoadAniList();
+        SamplePackTest::SetUp();
         FileUtils::SetDataPath(data.path());
         JavaHost::Replace("addEvent", "(Ljava/lang/String;)V", [this](const JavaArgs& args) {
             events.push_back(std::get<std::string>(args.at(0)));
@@ -55,14 +43,10 @@ protected:
     {
         JavaHost::RestoreAll();
         FileUtils::SetDataPath("");
-        AnimatedSprite::ClearAniList();
-        SimpleSpriteManager::Instance()->Clear();
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
+        SamplePackTest::TearDown();
     }
 
     TempDir data;
-    std::string previous_root;
     std::vector<std::string> events;
 };
 
@@ -204,12 +188,7 @@ protected:
     void SetUp() override
     {
         SoundKit::SetUp();
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
-        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
-        ForgetIndex();
-        AnimatedSprite::LoadAniList();
+        pack.Enter();
         FileUtils::SetDataPath(folder.path());
         sounds = std::make_unique<SoundManager>("");
     }
@@ -218,12 +197,11 @@ protected:
     {
         sounds.reset();
         FileUtils::SetDataPath("");
-        AnimatedSprite::ClearAniList();
-        SimpleSpriteManager::Instance()->Clear();
-        ForgetIndex();
+        pack.Leave();
         SoundKit::TearDown();
     }
 
+    SamplePack pack;
     std::unique_ptr<SoundManager> sounds;
 };
 

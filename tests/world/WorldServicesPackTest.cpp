@@ -8,42 +8,14 @@
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"
-#include "support/GLContext.h"
+#include "support/SamplePack.h"
 #include "world/Game.h"
 #include "world/ScriptEnabler.h"
 
 namespace {
 
 // The sample levels that hold checkpoints and triggers build them through the factory.
-class WorldServicesPackTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
-        ForgetIndex();
-        AnimatedSprite::LoadAniList();
-    }
-
-    void TearDown() override
-    {
-        AnimatedSprite::ClearAniList();
-        SimpleSpriteManager::Instance()->Clear();
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
-    }
-
-    static void ForgetIndex()
-    {
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
-
-    std::string previous_root;
-};
+class WorldServicesPackTest : public SamplePackTest {};
 
 TEST_F(WorldServicesPackTest, TheFirstForestLevelsHoldCheckpointsAndTriggers)
 {

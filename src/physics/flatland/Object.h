@@ -18,6 +18,10 @@ public:
     static ObjectProperties defaults;
     static std::stack<ObjectProperties> defaultStack;
 
+    // The world's candidate pass that last took this object in: its
+    // duplicate check, in place of a search of the candidate list. First,
+    // beside the vtable pointer, as both are read for every candidate.
+    uint64_t candidateMark = 0;
     CellRange cellRange;
     CellRange previousCellRange;
     // The cell lists still have to follow a range change.

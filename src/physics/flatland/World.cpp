@@ -24,10 +24,18 @@ void InitOdeOnce()
 
 // Process-wide, so that no two objects share a serial even across worlds.
 uint64_t nextSerial = 1;
+// Counts CalcCDObjects calls (see Object::candidateMark); process-wide, so
+// that a mark left by one world never matches a pass of another.
+uint64_t candidatePass = 0;
 
 bool HasNonFinite(const dReal* v)
 {
     return is_nan(v[0]) || is_nan(v[1]) || is_nan(v[2]);
+}
+
+bool SerialBefore(const Object* a, const Object* b)
+{
+    return a->serial < b->serial;
 }
 
 } // namespace
@@ -82,15 +90,25 @@ void World::Register(Object* object)
         object->serial = nextSerial++;
 }
 
+void World::InsertActive(Object* object)
+{
+    active.insert(object);
+    activeOrder.insert(std::upper_bound(activeOrder.begin(), activeOrder.end(), object, SerialBefore), object);
+}
+
+bool World::EraseActive(Object* object)
+{
+    if (active.erase(object) == 0)
+        return false;
+    const auto at = std::lower_bound(activeOrder.begin(), activeOrder.end(), object, SerialBefore);
+    activeOrder.erase(at);
+    return true;
+}
+
 void World::Forget(Object* object)
 {
     if (inPass)
         removedInPass.push_back(object);
-}
-
-bool World::IsRemoved(const Object* object) const
-{
-    return std::find(removedInPass.begin(), removedInPass.end(), object) != removedInPass.end();
 }
 
 void World::Add(Object* object)
@@ -98,7 +116,7 @@ void World::Add(Object* object)
     if (!object || active.count(object))
         return;
     Register(object);
-    active.insert(object);
+    InsertActive(object);
     object->cellRange = grid.RangeOf(object->GetGeometry()->bounds);
     object->previousCellRange = object->cellRange;
     object->rebin = false;
@@ -128,7 +146,7 @@ void World::Del(Object* object)
     if (!object)
         return;
     Forget(object);
-    active.erase(object);
+    EraseActive(object);
     // A global object may still sit in static cells: leave no entry behind.
     globals.erase(object);
     grid.Remove(grid.dynamicCells, object->cellRange, object);
@@ -137,10 +155,9 @@ void World::Del(Object* object)
 
 void World::DeactivateDynamic(Object* object)
 {
-    if (!object || !active.count(object))
+    if (!object || !EraseActive(object))
         return;
     Forget(object);
-    active.erase(object);
     if (object->global)
         globals.erase(object);
     else
@@ -152,6 +169,7 @@ void World::ClearDynamic()
     for (Object* object : active)
         Forget(object);
     active.clear();
+    activeOrder.clear();
     globals.clear();
     for (auto& cell : grid.dynamicCells)
         cell.clear();
@@ -159,7 +177,7 @@ void World::ClearDynamic()
 
 void World::updateDynamicObjects()
 {
-    for (Object* object : active) {
+    for (Object* object : activeOrder) {
         if (object->global)
             continue;
         object->GetGeometry()->UpdateBounds();
@@ -181,12 +199,15 @@ void World::CalcCDObjects(Object* object)
 {
     candidates.clear();
     if (object->testAll) {
-        candidates.assign(active.begin(), active.end());
+        candidates.assign(activeOrder.begin(), activeOrder.end());
         return;
     }
-    auto append = [this](Object* other) {
-        if (std::find(candidates.begin(), candidates.end(), other) == candidates.end())
+    const uint64_t pass = ++candidatePass;
+    auto append = [this, pass](Object* other) {
+        if (other->candidateMark != pass) {
+            other->candidateMark = pass;
             candidates.push_back(other);
+        }
     };
     grid.ForEachCell(object->cellRange, [&](int n, int, int) {
         for (Object* other : grid.dynamicCells[n]) {
@@ -221,8 +242,8 @@ void World::GenerateContacts()
     // over whatever left the world meanwhile.
     inPass = true;
     removedInPass.clear();
-    const std::vector<Object*> snapshot(active.begin(), active.end());
-    for (Object* a : snapshot) {
+    passObjects.assign(activeOrder.begin(), activeOrder.end());
+    for (Object* a : passObjects) {
         if (IsRemoved(a))
             continue;
         CalcCDObjects(a);
@@ -274,13 +295,13 @@ std::deque<Object*> World::findIntersectionD(const aabb& box) const
 
 bool World::IsExistsObject(const void* user) const
 {
-    return std::any_of(active.begin(), active.end(),
+    return std::any_of(activeOrder.begin(), activeOrder.end(),
                        [user](const Object* object) { return object->user == user; });
 }
 
 bool World::IsCorrupt() const
 {
-    return std::any_of(active.begin(), active.end(), [](Object* object) {
+    return std::any_of(activeOrder.begin(), activeOrder.end(), [](Object* object) {
         dBodyID body = object->GetBody();
         return body && (HasNonFinite(dBodyGetLinearVel(body)) || HasNonFinite(dBodyGetAngularVel(body)));
     });

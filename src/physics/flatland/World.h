@@ -2,6 +2,7 @@
 
 #include <ode/common.h>
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     bool IsExistsObject(const void* user) const;
     // Some active body has a non-finite velocity.
     bool IsCorrupt() const;
+    // The members of active in the same order, in a vector that is quicker
+    // to walk than the set.
+    const std::vector<Object*>& ActiveInOrder() const { return activeOrder; }
 
     // The grid's cell coordinates and index (see Grid).
     int getMinX(const aabb& box) const;
@@ -98,12 +102,23 @@ public:
 
 private:
     void Register(Object* object);
+    // Keep active and activeOrder alike.
+    void InsertActive(Object* object);
+    bool EraseActive(Object* object);
     void Forget(Object* object);
-    bool IsRemoved(const Object* object) const;
+    // Asked for every candidate; the list is almost always empty.
+    bool IsRemoved(const Object* object) const
+    {
+        return !removedInPass.empty() &&
+               std::find(removedInPass.begin(), removedInPass.end(), object) != removedInPass.end();
+    }
     bool PassesFilter(Object* a, Object* b) const;
     std::deque<Object*> Collect(const aabb& box, bool withStatic) const;
     dJointID MakeMotor(dBodyID a, dBodyID b, float maxForce);
 
+    std::vector<Object*> activeOrder;
+    // The contact pass walks this copy of activeOrder, reused every substep.
+    std::vector<Object*> passObjects;
     bool inPass = false;
     // Objects taken out of the world during the running contact pass.
     std::vector<const Object*> removedInPass;

@@ -18,7 +18,8 @@ struct aabb {
     // The empty box (+inf minimum, -inf maximum) that overlaps nothing and
     // is the neutral start of a union.
     static aabb Inverted();
-    // Strict overlap: boxes that only touch do not overlap.
+    // Strict overlap: boxes that only touch do not overlap. Inline: every
+    // candidate pair is tested.
     bool Overlaps(const aabb& o) const
     {
         return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
