@@ -13,9 +13,9 @@
 #include "app/CDelegate.h"
 #include "app/ManagerForManagers.h"
 #include "app/Vector2.h"
+#include "world/GameObject.h"
 
 class File;
-class GameObject;
 class PhysicsHeroObject;
 
 // The level world: the one object that exists while a level is played. It
@@ -105,7 +105,7 @@ public:
                               std::map<std::string, const TiXmlElement*>& keys, std::string& error);
 
     const std::deque<GameObject*>& GetAllObjects() const { return objects; }
-    const std::set<GameObject*>& GetActiveObjects() const { return active; }
+    const std::set<GameObject*, ByCreation>& GetActiveObjects() const { return active; }
     const std::deque<GameObject*>& GetUpdateList() const { return update_list; }
     const std::vector<GameObject*>& GetDrawList(int z) const { return draw_lists[z - kMinZ]; }
     const Box2& GetLevelBox() const { return level_box; }
@@ -171,7 +171,8 @@ private:
     TiXmlDocument registry;
     std::deque<GameObject*> objects;
     int32_t round_robin = 0;
-    std::set<GameObject*> active;
+    // Ordered by creation, so that updates run in the same order every run.
+    std::set<GameObject*, ByCreation> active;
     std::deque<GameObject*> update_list;
     Box2 level_box;
     std::vector<GameObject*> draw_lists[kDrawLists];

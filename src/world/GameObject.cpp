@@ -6,6 +6,8 @@
 
 GameObject::GameObject()
 {
+    static uint64_t created = 0;
+    serial = ++created;
     // Spans the whole level until the world first refreshes it.
     const Camera* camera = Camera::Instance();
     camera_box.Set3(camera->level_min, camera->level_max);

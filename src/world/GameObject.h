@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -57,4 +58,15 @@ public:
     bool in_view = false;
     // Activated when seen through a room portal.
     bool portal = false;
+    // Order of creation, so that walks over sets of objects repeat from run
+    // to run; a copy keeps its original's.
+    uint64_t serial = 0;
+};
+
+// Orders objects by creation, not by address.
+struct ByCreation {
+    bool operator()(const GameObject* a, const GameObject* b) const
+    {
+        return a->serial != b->serial ? a->serial < b->serial : a < b;
+    }
 };

@@ -206,7 +206,8 @@ TEST_F(GameLoadTest, DelForgetsTheObjectEverywhereAndIgnoresStrangers)
     game.Update();
     game.Del(middle);
     EXPECT_EQ(game.GetAllObjects().size(), 2u);
-    EXPECT_EQ(game.GetActiveObjects().count(middle), 0u);
+    for (const GameObject* o : game.GetActiveObjects())
+        EXPECT_NE(o, middle);
     for (const GameObject* o : game.GetUpdateList())
         EXPECT_NE(o, middle);
     int stranger = 0;
