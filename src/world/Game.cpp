@@ -58,6 +58,15 @@ void RefillHearts(int count)
         hud->SetEnergyCount(count);
 }
 
+// Every coin counts double in the player's lifetime total.
+void CountPlayerCoin()
+{
+    if (PlayersManager* players = PlayersManager::Instance()) {
+        players->IncC();
+        players->IncC();
+    }
+}
+
 void Raise(CDelegate0<void>& event)
 {
     if (event.Count() > 0)
@@ -417,19 +426,13 @@ void Game::IncCSR(int n)
 void Game::IncCC(int n)
 {
     Count(n, coins_collected);
-    if (PlayersManager* players = PlayersManager::Instance()) {
-        players->IncC();
-        players->IncC();
-    }
+    CountPlayerCoin();
 }
 
 void Game::IncCC_I(int)
 {
     ++coins_collected;
-    if (PlayersManager* players = PlayersManager::Instance()) {
-        players->IncC();
-        players->IncC();
-    }
+    CountPlayerCoin();
 }
 
 PhysicsHeroObject* GetHeroPhysics()

@@ -5,7 +5,6 @@
 
 #include "app/AssetIndex.h"
 #include "app/Circle2.h"
-#include "app/GameSystem.h"
 #include "app/Line2.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"
@@ -19,9 +18,7 @@ class GeometryDrawTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gl = &GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
+        gl = &GLContext::WithRenderer();
         AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
         ForgetIndex();
         gl->BeginFrame(GLContext::kWidth, GLContext::kHeight);

@@ -6,7 +6,6 @@
 
 #include "app/AssetIndex.h"
 #include "app/GameEngine.h"
-#include "app/GameSystem.h"
 #include "app/Globals.h"
 #include "effects/ParticleManager.h"
 #include "graphics/AnimatedSprite.h"
@@ -40,9 +39,7 @@ std::string Tga(int width, int height, char fill)
 void DecorationTest::SetUp()
 {
     // Pictures load through the renderer and its texture registry.
-    GLContext::Instance();
-    if (!game_system.render)
-        game_system.Init(1280, 720);
+    GLContext::WithRenderer();
     AssetFolderTest::SetUp();
     names.clear();
     WriteRegistry("");
@@ -112,9 +109,7 @@ void DecorationTest::Index()
 
 void DecorationWorld::SetUp()
 {
-    GLContext::Instance();
-    if (!game_system.render)
-        game_system.Init(1280, 720);
+    GLContext::WithRenderer();
     previous_root = AssetManager::GetRoot();
     AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
     ForgetAssetIndex();

@@ -12,7 +12,6 @@
 
 #include "app/AssetIndex.h"
 #include "app/GameEngine.h"
-#include "app/GameSystem.h"
 #include "app/Globals.h"
 #include "effects/ParticleManager.h"
 #include "effects/ParticleSystem.h"
@@ -34,9 +33,7 @@ protected:
 
     void SetUp() override
     {
-        gl = &GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
+        gl = &GLContext::WithRenderer();
         SimpleSpriteManager::Instance()->Clear();
         previous_root = AssetManager::GetRoot();
         AssetManager::SetRoot(assets.path());

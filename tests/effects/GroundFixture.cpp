@@ -98,9 +98,7 @@ GroundFixture::PictureSize GroundFixture::SizeOf(const std::string& name)
 void GroundFixture::SetUp()
 {
     // Pictures load through the renderer and its texture registry.
-    GLContext::Instance();
-    if (!game_system.render)
-        game_system.Init(1280, 720);
+    GLContext::WithRenderer();
     AssetFolderTest::SetUp();
     for (const PictureSize& p : Pictures()) {
         Write(p.name, IsPng(p.name) ? Png(p.width, p.height) : Tga(p.width, p.height));

@@ -171,8 +171,9 @@ TEST_F(PsParticleTest, ABrokenPictureOrAZeroLifeIsSafe)
         PsParticle p(e);
         EXPECT_TRUE(std::isfinite(p.scale_start)) << c.what;
         EXPECT_TRUE(std::isfinite(p.scale_end)) << c.what;
-        if (p.sprite.GetXSize() == 0)
+        if (p.sprite.GetXSize() == 0) {
             EXPECT_EQ(p.scale_start, 0.0f) << c.what;
+        }
         p.Update();
         EXPECT_TRUE(std::isfinite(p.angle)) << c.what;
         p.Draw();

@@ -12,7 +12,6 @@
 
 #include "app/AssetIndex.h"
 #include "app/GameEngine.h"
-#include "app/GameSystem.h"
 #include "app/Globals.h"
 #include "effects/AILoader.h"
 #include "effects/ParticleManager.h"
@@ -38,9 +37,7 @@ protected:
 
     void SetUp() override
     {
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
+        GLContext::WithRenderer();
         ReleaseTextures();
         previous_root = AssetManager::GetRoot();
         AssetManager::SetRoot(assets.path());

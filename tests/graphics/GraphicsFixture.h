@@ -16,9 +16,7 @@ class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gl = &GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
+        gl = &GLContext::WithRenderer();
         Reset();
         gl->BeginFrame(GLContext::kWidth, GLContext::kHeight);
     }

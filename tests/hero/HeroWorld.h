@@ -12,7 +12,6 @@
 
 #include "app/AssetIndex.h"
 #include "app/GameEngine.h"
-#include "app/GameSystem.h"
 #include "app/MyInput.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
@@ -39,9 +38,7 @@ protected:
 
     void SetUp() override
     {
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
+        GLContext::WithRenderer();
         previous_root = AssetManager::GetRoot();
         FileUtils::SetDataPath(data.path());
         menu = std::make_unique<Menu>();

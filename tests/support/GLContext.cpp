@@ -4,10 +4,20 @@
 
 #include <memory>
 
+#include "app/GameSystem.h"
+
 GLContext& GLContext::Instance()
 {
     static std::unique_ptr<GLContext> context(new GLContext());
     return *context;
+}
+
+GLContext& GLContext::WithRenderer()
+{
+    GLContext& context = Instance();
+    if (!game_system.render)
+        game_system.Init(1280, 720);
+    return context;
 }
 
 void GLContext::BeginFrame(float width, float height, float r, float g, float b, float a)

@@ -13,6 +13,9 @@ public:
 
     // Throws, failing the calling test, when no context can be made.
     static GLContext& Instance();
+    // The context, with the game's renderer made for a 1280 x 720 window
+    // the first time: what every test that loads pictures needs.
+    static GLContext& WithRenderer();
 
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "support/GLContext.h"
@@ -27,9 +26,7 @@ std::vector<std::string> SamplePackNames()
 void LevelFolderTest::SetUp()
 {
     // Pictures load through the renderer and its texture registry.
-    GLContext::Instance();
-    if (!game_system.render)
-        game_system.Init(1280, 720);
+    GLContext::WithRenderer();
     AssetFolderTest::SetUp();
     names = SamplePackNames();
     for (const std::string& name : names) {

@@ -1,6 +1,5 @@
 #include "support/SamplePack.h"
 
-#include "app/GameSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"
@@ -10,9 +9,7 @@
 void SamplePack::Enter()
 {
     // Pictures load through the renderer and its texture registry.
-    GLContext::Instance();
-    if (!game_system.render)
-        game_system.Init(1280, 720);
+    GLContext::WithRenderer();
     previous_root = AssetManager::GetRoot();
     AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
     ForgetAssetIndex();

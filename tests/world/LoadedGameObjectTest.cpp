@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/File.h"
-#include "app/GameSystem.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "support/GLContext.h"
 #include "support/AssetFolderTest.h"
@@ -70,9 +69,7 @@ protected:
     void SetUp() override
     {
         // Pictures load through the renderer and its texture registry.
-        GLContext::Instance();
-        if (!game_system.render)
-            game_system.Init(1280, 720);
+        GLContext::WithRenderer();
         AssetFolderTest::SetUp();
         for (const char* name : {"rock.tga", "ground.tga"})
             Write(name, Picture());

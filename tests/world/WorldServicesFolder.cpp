@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "app/File.h"
-#include "app/GameSystem.h"
 #include "audio/SoundManager.h"
 #include "graphics/AniFiles.h"
 #include "graphics/AnimatedSprite.h"
@@ -74,9 +73,7 @@ std::string Registry()
 void WorldServicesFolder::SetUp()
 {
     // Pictures load through the renderer and its texture registry.
-    GLContext::Instance();
-    if (!game_system.render)
-        game_system.Init(1280, 720);
+    GLContext::WithRenderer();
     AssetFolderTest::SetUp();
     CkConfig config(nullptr);
     config.noDevice = true;
