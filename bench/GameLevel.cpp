@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsCircleObject.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 
 // The scene both engines step, in game units with y up: a hilly terrain of
 // static lines closed by two walls, and stacks of boxes and circles of the

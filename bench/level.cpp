@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/AssetIndex.h"
-#include "app/GameEngine.h"
-#include "app/GameSystem.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/GameSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "platform/AssetManager.h"
 #include "platform/OffscreenGL.h"

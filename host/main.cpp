@@ -2,10 +2,10 @@
 #include <string>
 
 #include "ProgramOptions.h"
-#include "app/AppDelegate.h"
-#include "app/GameEngine.h"
-#include "app/MainLoop.h"
-#include "app/Globals.h"
+#include "app/loop/AppDelegate.h"
+#include "app/engine/GameEngine.h"
+#include "app/loop/MainLoop.h"
+#include "app/log/Globals.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaHost.h"

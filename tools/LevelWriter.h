@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Box2.h"
+#include "app/core/Box2.h"
 #include "world/LevelFile.h"
 
 // Builds level files: the bounds, then every object as its key and record.

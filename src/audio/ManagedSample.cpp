@@ -1,6 +1,6 @@
 #include "audio/ManagedSample.h"
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 
 ManagedSample::ManagedSample() : file{}, id{}, voices(0), next_voice(0) {}
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/File.h"
-#include "app/Globals.h"
+#include "app/files/File.h"
+#include "app/log/Globals.h"
 
 namespace Sound {
 unsigned char init_correct = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "platform/ck/CkSound.h"
 #include "world/Game.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "audio/Sound.h"
 #include "platform/ck/Ck.h"
 #include "platform/ck/CkBank.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/DeviceQueries.h"
-#include "app/Globals.h"
+#include "app/engine/DeviceQueries.h"
+#include "app/log/Globals.h"
 #include "effects/EffectGeometry.h"
 #include "effects/OutlineReader.h"
 #include "effects/ParticleManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // Cuts a picture into the closed strips of its outline file (".ai"), moves

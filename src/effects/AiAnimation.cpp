@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "effects/EffectGeometry.h"
 #include "effects/OutlineReader.h"
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // Makes a picture sway like a tree in the wind: each strip of its outline

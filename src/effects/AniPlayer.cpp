@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/FastIniFile.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/files/FastIniFile.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 // Turns v counter-clockwise by an angle given as its cosine and sine.
 Vector2 Turn(const Vector2& v, float co, float si);

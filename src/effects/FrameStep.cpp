@@ -1,6 +1,6 @@
 #include "effects/FrameStep.h"
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "world/Game.h"
 
 float EffectDeltaTime()

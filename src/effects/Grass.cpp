@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/DeviceQueries.h"
-#include "app/GameEngine.h"
-#include "app/Line2.h"
+#include "app/engine/DeviceQueries.h"
+#include "app/engine/GameEngine.h"
+#include "app/core/Line2.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSprite.h"
 #include "physics/ColliderSystem.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/DelegateProvider.h"
+#include "app/events/DelegateProvider.h"
 #include "world/LoadedGameObject.h"
 
 class File;

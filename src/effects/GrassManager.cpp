@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSprite.h"
 #include "world/Camera.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseManager.h"
-#include "app/Box2.h"
-#include "app/DelegateProvider.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Box2.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // The edge grass of the level: objects hand in polylines while the level

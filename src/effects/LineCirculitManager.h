@@ -3,7 +3,7 @@
 #include <deque>
 #include <set>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 // A graph of segments keyed by their end points. It counts how often each
 // undirected segment was added, so that segments shared by two outlines can

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/File.h"
-#include "app/Globals.h"
+#include "app/files/File.h"
+#include "app/log/Globals.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 // Walks the lines of an outline text (".ai"): closed point strips in a
 // picture's pixel coordinates. Lines end at "#" (the file's CRs, replaced

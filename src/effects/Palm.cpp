@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 
 Palm::Palm(File& file, const std::string& name) : LoadedGameObject(file, name, false)
 {

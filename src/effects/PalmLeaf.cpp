@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // One drawn piece of a leaf, with a brightness per corner.

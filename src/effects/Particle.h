@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "effects/BaseParticle.h"
 #include "graphics/Sprite.h"
 

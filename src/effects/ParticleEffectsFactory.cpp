@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "effects/OrrinParticle.h"
 #include "effects/ParticleManager.h"
 #include "effects/Particles.h"

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "app/BaseManager.h"
+#include "app/events/BaseManager.h"
 
 class BaseParticle;
 

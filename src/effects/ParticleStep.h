@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // A trail of steps drawn as a ribbon that narrows and fades as the steps age.

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/BaseManager.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Vector2.h"
 #include "effects/ParticleSystemInfo.h"
 
 // Plays the level's particle effects by name: each emitter spawns particles

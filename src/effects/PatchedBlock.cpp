@@ -4,7 +4,7 @@
 
 #include <tinyxml.h>
 
-#include "app/Line2.h"
+#include "app/core/Line2.h"
 #include "physics/ColliderSystem.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Box2.h"
+#include "app/core/Box2.h"
 #include "graphics/Sprite.h"
 #include "world/LoadedGameObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "effects/BaseParticle.h"
 #include "graphics/Sprite.h"
 

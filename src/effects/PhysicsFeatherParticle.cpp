@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Box2.h"
-#include "app/GameEngine.h"
+#include "app/core/Box2.h"
+#include "app/engine/GameEngine.h"
 #include "effects/Countdown.h"
 #include "effects/EffectGeometry.h"
 #include "effects/FrameStep.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "effects/BaseParticle.h"
 #include "graphics/Sprite.h"
 

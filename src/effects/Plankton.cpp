@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "world/Camera.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 
 Ray::Ray(File& file, const std::string& key)
     : LoadedGameObject(file, key, false), base_rotation(rotation), base_alpha(colour[3])

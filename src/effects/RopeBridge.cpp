@@ -4,8 +4,8 @@
 
 #include <tinyxml.h>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "graphics/DXRenderSystem.h"
 #include "physics/ColliderSystem.h"
 

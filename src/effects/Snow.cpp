@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/DeviceQueries.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/DeviceQueries.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "effects/FrameStep.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/Camera.h"

@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "app/DelegateProvider.h"
-#include "app/Vector2.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 #include "world/LoadedGameObject.h"
 

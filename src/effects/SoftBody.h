@@ -5,7 +5,7 @@
 
 #include <ode/common.h>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 #include "world/LoadedGameObject.h"
 

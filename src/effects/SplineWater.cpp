@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "effects/Countdown.h"
 #include "effects/FrameStep.h"
 #include "effects/ParticleManager.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Box2.h"
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 #include "effects/WaterAir.h"
 #include "effects/WaterWaves.h"
 #include "graphics/AnimatedSprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // Breaks a picture placed in the world without an outline: a grid over the

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "effects/BaseParticle.h"
 
 // A moving text with a life; it draws nothing.

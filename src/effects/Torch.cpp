@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "effects/FrameStep.h"
 #include "effects/Particles.h"
 

@@ -5,7 +5,7 @@
 
 #include <tinyxml.h>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "effects/FrameStep.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"

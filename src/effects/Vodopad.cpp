@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DeviceQueries.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
-#include "app/Line2.h"
+#include "app/engine/DeviceQueries.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
+#include "app/core/Line2.h"
 #include "effects/FrameStep.h"
 #include "effects/SplineWater.h"
 #include "graphics/DXRenderSystem.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Box2.h"
-#include "app/DelegateProvider.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 #include "world/LoadedGameObject.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameEngine.h"
-#include "app/PlayersManager.h"
+#include "app/engine/GameEngine.h"
+#include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
 #include "effects/FrameStep.h"

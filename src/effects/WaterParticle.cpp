@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "effects/FrameStep.h"
 #include "graphics/SimpleSprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Box2.h"
+#include "app/core/Box2.h"
 #include "audio/SoundEffect.h"
 #include "world/LoadedGameObject.h"
 

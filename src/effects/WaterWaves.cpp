@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
 #include "effects/SplineWater.h"

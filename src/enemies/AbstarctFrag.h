@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 // The killable interface of enemies and bosses. Hazards reach it by a
 // dynamic cast from the physics object they found and call one of the kill

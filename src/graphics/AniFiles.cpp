@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/File.h"
-#include "app/Globals.h"
+#include "app/files/File.h"
+#include "app/log/Globals.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "graphics/AniFiles.h"
 #include "world/Game.h"
 

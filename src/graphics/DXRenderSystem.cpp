@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "app/DeviceQueries.h"
-#include "app/Globals.h"
-#include "app/JNIMetods.h"
+#include "app/engine/DeviceQueries.h"
+#include "app/log/Globals.h"
+#include "app/player/JNIMetods.h"
 #include "graphics/CacheData.h"
 #include "graphics/GLCalls.h"
 #include "graphics/TexturePixels.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "graphics/Sprite.h"
 
 // A font whose picture is a square grid of 16 x 16 cells, one a character

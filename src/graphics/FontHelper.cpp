@@ -1,7 +1,7 @@
 #include "graphics/FontHelper.h"
 
-#include "app/Globals.h"
-#include "app/PlayersManager.h"
+#include "app/log/Globals.h"
+#include "app/player/PlayersManager.h"
 #include "graphics/Sprite.h"
 
 FontHelper* FontHelper::instance = nullptr;

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 class Sprite;
 // Draws the interface's translated texts as rasterised pictures with a drop

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/StringUtils.h"
+#include "app/core/StringUtils.h"
 
 void FormatFontText(char* buffer, const char* format, va_list args)
 {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/File.h"
-#include "app/Globals.h"
-#include "app/StringUtils.h"
+#include "app/files/File.h"
+#include "app/log/Globals.h"
+#include "app/core/StringUtils.h"
 #include "graphics/PictureNames.h"
 #include "graphics/PicturePreload.h"
 #include "platform/ImageDecoder.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "app/Globals.h"
-#include "app/Vector2.h"
+#include "app/log/Globals.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // A font cut out of a picture holding one row of glyphs, each the full

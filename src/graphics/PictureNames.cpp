@@ -1,6 +1,6 @@
 #include "graphics/PictureNames.h"
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "graphics/GraphicFile.h"
 #include "graphics/PictureNames.h"
 

@@ -1,6 +1,6 @@
 #include "graphics/RenderSystem.h"
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 
 int DETAIL = 0;
 

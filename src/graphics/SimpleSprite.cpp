@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/GraphicFile.h"
 #include "graphics/TexturePixels.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "graphics/TextureObject.h"
 
 // One GL texture of the texture registry, made from a picture file or from

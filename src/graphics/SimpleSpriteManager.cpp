@@ -1,7 +1,7 @@
 #include "graphics/SimpleSpriteManager.h"
 
-#include "app/Globals.h"
-#include "app/JNIMetods.h"
+#include "app/log/Globals.h"
+#include "app/player/JNIMetods.h"
 
 SimpleSpriteManager* SimpleSpriteManager::simple_sprite_manager = nullptr;
 

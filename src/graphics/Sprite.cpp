@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/ABox2.h"
-#include "app/AssetIndex.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
-#include "app/StringUtils.h"
+#include "app/core/ABox2.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
+#include "app/core/StringUtils.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/PictureAliases.h"
 #include "graphics/PictureNames.h"

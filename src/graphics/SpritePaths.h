@@ -3,9 +3,9 @@
 #include <deque>
 #include <vector>
 
-#include "app/Box2.h"
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 
 // The geometry of the sprite's pathed, separated and clipped draws: each
 // gives the quads to draw, four points with texture coordinates relative

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/PictureNames.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/File.h"
-#include "app/XmlText.h"
+#include "app/files/File.h"
+#include "app/files/XmlText.h"
 #include "graphics/FontText.h"
 #include "graphics/SimpleSprite.h"
 

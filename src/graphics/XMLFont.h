@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "app/Globals.h"
-#include "app/Vector2.h"
+#include "app/log/Globals.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 
 // A font whose glyph rectangles are listed in an XML file beside its

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "app/Box2.h"
-#include "app/DelegateProvider.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Vector2.h"
 #include "world/LoadedGameObject.h"
 
 class File;

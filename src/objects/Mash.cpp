@@ -5,8 +5,8 @@
 
 #include <ode/ode.h>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "hero/Hero.h"
 #include "objects/OutlinePoints.h"
 #include "physics/PhysicsStripObject.h"

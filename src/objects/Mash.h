@@ -7,9 +7,9 @@
 #include <ode/common.h>
 #include <ode/contact.h>
 
-#include "app/Box2.h"
-#include "app/DelegateProvider.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Vector2.h"
 #include "world/LoadedGameObject.h"
 
 class File;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 class LoadedGameObject;
 

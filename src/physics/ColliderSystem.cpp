@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Circle2.h"
-#include "app/Globals.h"
+#include "app/core/Circle2.h"
+#include "app/log/Globals.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"
 #include "world/Camera.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseManager.h"
-#include "app/Box2.h"
-#include "app/DelegateProvider.h"
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Box2.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 
 class PhysicsLineObjectStatic;
 class PhysicsObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Circle2.h"
+#include "app/core/Circle2.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/Dynamic.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ABox2.h"
+#include "app/core/ABox2.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/Static.h"
 

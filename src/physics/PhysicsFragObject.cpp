@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Circle2.h"
-#include "app/Globals.h"
+#include "app/core/Circle2.h"
+#include "app/log/Globals.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/ABox2.h"
+#include "app/core/ABox2.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/Dynamic.h"
 

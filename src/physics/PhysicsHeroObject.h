@@ -2,7 +2,7 @@
 
 #include <ode/common.h>
 
-#include "app/Circle2.h"
+#include "app/core/Circle2.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/Dynamic.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/ContactList.h"

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Box2.h"
-#include "app/CDelegate.h"
-#include "app/DelegateProvider.h"
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/events/CDelegate.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 
 namespace Flatland {
 class ContactList;

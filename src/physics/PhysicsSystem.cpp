@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/FatalError.h"
 #include "physics/flatland/Numeric.h"

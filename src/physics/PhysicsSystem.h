@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseManager.h"
-#include "app/Box2.h"
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Box2.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 #include "physics/flatland/World.h"
 
 class PhysicsObject;

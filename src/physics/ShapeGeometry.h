@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ABox2.h"
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/core/ABox2.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 #include "physics/flatland/Geometry.h"
 #include "physics/flatland/Quad.h"
 #include "physics/flatland/vec2.h"

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "platform/FileUtils.h"
 #include "platform/LocaleLanguage.h"
 #include "platform/SettingsStore.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 

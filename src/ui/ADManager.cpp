@@ -1,6 +1,6 @@
 #include "ui/ADManager.h"
 
-#include "app/PlayersManager.h"
+#include "app/player/PlayersManager.h"
 
 ADManager* ADManager::inst = nullptr;
 

@@ -1,6 +1,6 @@
 #include "ui/GameInterface.h"
 
-#include "app/PlayersManager.h"
+#include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/BaseManager.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Vector2.h"
 
 class Sprite;
 

@@ -1,6 +1,6 @@
 #include "ui/GameMenuWindow.h"
 
-#include "app/JNIMetods.h"
+#include "app/player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/Menu.h"
 

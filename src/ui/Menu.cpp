@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/GameEngine.h"
-#include "app/JNIMetods.h"
+#include "app/engine/GameEngine.h"
+#include "app/player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/Window.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/BaseManager.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Vector2.h"
 
 // The level's score: the absolute value and the one the display shows.
 // A per-level manager.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 // The base of every window of the window stack. The stack calls the
 // per-frame and input operations of the top window only, the drawing ones

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
-#include "app/JNIMetods.h"
-#include "app/MyInput.h"
-#include "app/TouchInput.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
+#include "app/player/JNIMetods.h"
+#include "app/engine/MyInput.h"
+#include "app/loop/TouchInput.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
 #include "graphics/DXRenderSystem.h"

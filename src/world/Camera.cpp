@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "world/Game.h"

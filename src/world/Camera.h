@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/BaseManager.h"
-#include "app/Box2.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Box2.h"
+#include "app/core/Vector2.h"
 
 // Decides which part of the level is on screen. A per-level manager: the
 // world makes it first when a level loads and deletes it with the level.

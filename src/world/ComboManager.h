@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/BaseManager.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Vector2.h"
 
 // Kills in a row pay more: one rising value per way of killing, paid as
 // score at the kill and stepped up after it. A per-level manager.

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <strings.h>
 
-#include "app/EntryFunctions.h"
-#include "app/File.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
-#include "app/JNIMetods.h"
-#include "app/PlayersManager.h"
-#include "app/TouchInput.h"
-#include "app/XmlText.h"
+#include "app/loop/EntryFunctions.h"
+#include "app/files/File.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
+#include "app/player/JNIMetods.h"
+#include "app/player/PlayersManager.h"
+#include "app/loop/TouchInput.h"
+#include "app/files/XmlText.h"
 #include "audio/SoundManager.h"
 #include "effects/GrassManager.h"
 #include "effects/ParticleManager.h"

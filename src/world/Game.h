@@ -9,10 +9,10 @@
 
 #include <tinyxml.h>
 
-#include "app/Box2.h"
-#include "app/CDelegate.h"
-#include "app/ManagerForManagers.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/events/CDelegate.h"
+#include "app/events/ManagerForManagers.h"
+#include "app/core/Vector2.h"
 #include "world/GameObject.h"
 
 class File;

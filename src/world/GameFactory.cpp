@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "app/File.h"
+#include "app/files/File.h"
 #include "effects/Grass.h"
 #include "effects/Palm.h"
 #include "effects/PatchedBlock.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "effects/GrassManager.h"
 #include "effects/ParticleManager.h"

@@ -1,6 +1,6 @@
 #include "world/GameObject.h"
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/Camera.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Box2.h"
+#include "app/core/Box2.h"
 
 // Root of everything that lives in a level. The world keeps, activates,
 // culls, updates and draws objects through these operations alone.

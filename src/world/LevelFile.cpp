@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/File.h"
-#include "app/Globals.h"
+#include "app/files/File.h"
+#include "app/log/Globals.h"
 
 namespace LevelFile {
 

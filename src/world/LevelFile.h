@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Box2.h"
-#include "app/Vector2.h"
+#include "app/core/Box2.h"
+#include "app/core/Vector2.h"
 
 class File;
 

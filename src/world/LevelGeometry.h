@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 
 // Rounds the corner at index of a closed point sequence in place: each pass
 // replaces the weighted point by two points cut back along its sides.

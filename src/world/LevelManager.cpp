@@ -1,8 +1,8 @@
 #include "world/LevelManager.h"
 
-#include "app/Globals.h"
-#include "app/JNIMetods.h"
-#include "app/PlayersManager.h"
+#include "app/log/Globals.h"
+#include "app/player/JNIMetods.h"
+#include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/GameInterface.h"
 #include "ui/Menu.h"

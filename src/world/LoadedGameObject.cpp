@@ -4,7 +4,7 @@
 #include <cmath>
 #include <deque>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "effects/GrassManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "physics/ColliderSystem.h"

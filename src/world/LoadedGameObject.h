@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ABox2.h"
-#include "app/Box2.h"
-#include "app/Vector2.h"
+#include "app/core/ABox2.h"
+#include "app/core/Box2.h"
+#include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 #include "world/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "world/Messager.h"
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"

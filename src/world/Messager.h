@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "app/BaseManager.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Vector2.h"
 
 // Short texts that drop onto the screen, stay and leave upward, one after
 // another: the next starts when the current one is half way through.

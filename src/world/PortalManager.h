@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/BaseManager.h"
-#include "app/Box2.h"
-#include "app/CDelegate.h"
-#include "app/DelegateProvider.h"
-#include "app/Line2.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Box2.h"
+#include "app/events/CDelegate.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Line2.h"
+#include "app/core/Vector2.h"
 
 class PhysicsLineObjectStatic;
 class PhysicsObject;

@@ -1,6 +1,6 @@
 #include "world/RestoreManager.h"
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsSystem.h"

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "app/BaseManager.h"
-#include "app/Box2.h"
-#include "app/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "app/core/Box2.h"
+#include "app/core/Vector2.h"
 
 // The level's checkpoints: the points reached, newest last, and where the
 // hero goes back to when it dies. A per-level manager, made last.

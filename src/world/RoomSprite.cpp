@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "world/PortalManager.h"
 
 RoomSprite::RoomSprite(File& file, const std::string& key, const TiXmlElement* settings)

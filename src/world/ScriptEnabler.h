@@ -6,8 +6,8 @@
 
 #include <tinyxml.h>
 
-#include "app/Box2.h"
-#include "app/DelegateProvider.h"
+#include "app/core/Box2.h"
+#include "app/events/DelegateProvider.h"
 #include "world/LoadedGameObject.h"
 
 class File;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameEngine.h"
-#include "app/MyInput.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/MyInput.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
 #include "graphics/DXRenderSystem.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Line2.h"
+#include "app/core/Line2.h"
 
 namespace {
 

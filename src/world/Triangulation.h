@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 #include "world/Triplet.h"
 
 using Triangle3 = Triplet<int, int, int>;

@@ -1,4 +1,4 @@
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 
 #include <fstream>
 #include <iterator>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/File.h"
+#include "app/files/File.h"
 #include "platform/AssetManager.h"
 #include "support/AssetFolderTest.h"
 #include "support/TempDir.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CDelegate.h"
-#include "app/DelegateProvider.h"
-#include "app/Vector2.h"
+#include "app/events/CDelegate.h"
+#include "app/events/DelegateProvider.h"
+#include "app/core/Vector2.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/File.h"
+#include "app/files/File.h"
 
 #include <cstring>
 #include <fstream>
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
-#include "app/FolderWalk.h"
+#include "app/files/AssetIndex.h"
+#include "app/files/FolderWalk.h"
 #include "platform/AssetManager.h"
 #include "support/AssetFolderTest.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/GameEngine.h"
-#include "app/GameSystem.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/GameSystem.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/ABox2.h"
-#include "app/Circle2.h"
+#include "app/core/ABox2.h"
+#include "app/core/Circle2.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/Box2.h"
+#include "app/core/Box2.h"
 
 namespace {
 

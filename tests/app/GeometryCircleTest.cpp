@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Circle2.h"
+#include "app/core/Circle2.h"
 
 namespace {
 

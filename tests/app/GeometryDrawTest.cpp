@@ -3,9 +3,9 @@
 #include <array>
 #include <mutex>
 
-#include "app/AssetIndex.h"
-#include "app/Circle2.h"
-#include "app/Line2.h"
+#include "app/files/AssetIndex.h"
+#include "app/core/Circle2.h"
+#include "app/core/Line2.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"
 #include "support/AssetFolderTest.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Box2.h"
-#include "app/Line2.h"
+#include "app/core/Box2.h"
+#include "app/core/Line2.h"
 
 namespace {
 

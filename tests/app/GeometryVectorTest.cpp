@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Vector2.h"
+#include "app/core/Vector2.h"
 
 namespace {
 

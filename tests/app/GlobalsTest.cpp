@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LogFile.h"
+#include "app/log/LogFile.h"
 #include "support/TempDir.h"
 
 namespace {

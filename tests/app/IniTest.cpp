@@ -1,5 +1,5 @@
-#include "app/FastIniFile.h"
-#include "app/IniFile.h"
+#include "app/files/FastIniFile.h"
+#include "app/files/IniFile.h"
 
 #include <fstream>
 
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "platform/AssetManager.h"
 #include "support/AssetFolderTest.h"
 #include "support/TempDir.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/AngleInterpolator.h"
-#include "app/GameEngine.h"
-#include "app/Interpolator.h"
+#include "app/core/AngleInterpolator.h"
+#include "app/engine/GameEngine.h"
+#include "app/core/Interpolator.h"
 
 namespace {
 

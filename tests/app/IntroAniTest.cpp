@@ -1,4 +1,4 @@
-#include "app/IntroAni.h"
+#include "app/loop/IntroAni.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include <GLES/gl.h>
 
-#include "app/GameEngine.h"
-#include "app/GameSystem.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/GameSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSprite.h"

@@ -1,4 +1,4 @@
-#include "app/JNIMetods.h"
+#include "app/player/JNIMetods.h"
 
 #include <dirent.h>
 
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "graphics/DXRenderSystem.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaHost.h"

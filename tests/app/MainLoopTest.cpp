@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "app/AppDelegate.h"
-#include "app/GameEngine.h"
-#include "app/MyInput.h"
-#include "app/PlayersManager.h"
+#include "app/loop/AppDelegate.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/MyInput.h"
+#include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/FontHelper.h"
 #include "platform/Shell.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseManager.h"
-#include "app/Globals.h"
-#include "app/ManagerForManagers.h"
+#include "app/events/BaseManager.h"
+#include "app/log/Globals.h"
+#include "app/events/ManagerForManagers.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/PlayersManager.h"
+#include "app/player/PlayersManager.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaHost.h"
 #include "platform/SettingsStore.h"

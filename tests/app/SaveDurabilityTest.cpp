@@ -1,4 +1,4 @@
-#include "app/PlayersManager.h"
+#include "app/player/PlayersManager.h"
 
 #include <csignal>
 #include <cstdio>

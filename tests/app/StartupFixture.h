@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/EntryFunctions.h"
-#include "app/FrameDrawing.h"
-#include "app/GameSystem.h"
-#include "app/IntroAni.h"
-#include "app/JNIMetods.h"
-#include "app/MainLoop.h"
-#include "app/TouchInput.h"
+#include "app/loop/EntryFunctions.h"
+#include "app/loop/FrameDrawing.h"
+#include "app/engine/GameSystem.h"
+#include "app/loop/IntroAni.h"
+#include "app/player/JNIMetods.h"
+#include "app/loop/MainLoop.h"
+#include "app/loop/TouchInput.h"
 #include "graphics/DXRenderSystem.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"

@@ -1,4 +1,4 @@
-#include "app/StringUtils.h"
+#include "app/core/StringUtils.h"
 
 #include <sstream>
 #include <vector>

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "app/File.h"
-#include "app/MyInput.h"
+#include "app/files/File.h"
+#include "app/engine/MyInput.h"
 #include "hero/Hero.h"
 #include "ui/GameMenuWindow.h"
 #include "ui/Menu.h"

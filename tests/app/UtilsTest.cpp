@@ -1,6 +1,6 @@
-#include "app/Profiler.h"
-#include "app/SaveTga.h"
-#include "app/TimeLog.h"
+#include "app/log/Profiler.h"
+#include "app/files/SaveTga.h"
+#include "app/log/TimeLog.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "support/TempDir.h"
 
 namespace {

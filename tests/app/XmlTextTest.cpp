@@ -1,4 +1,4 @@
-#include "app/XmlText.h"
+#include "app/files/XmlText.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

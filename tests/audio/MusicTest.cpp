@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "platform/ck/Ck.h"
 #include "platform/ck/CkSound.h"

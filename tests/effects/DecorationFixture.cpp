@@ -4,9 +4,9 @@
 #include <fstream>
 #include <mutex>
 
-#include "app/AssetIndex.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "effects/ParticleManager.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/File.h"
+#include "app/files/File.h"
 #include "support/AssetFolderTest.h"
 #include "support/TempDir.h"
 #include "tools/LevelWriter.h"

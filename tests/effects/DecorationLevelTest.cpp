@@ -3,9 +3,9 @@
 #include <map>
 #include <mutex>
 
-#include "app/AssetIndex.h"
-#include "app/GameEngine.h"
-#include "app/GameSystem.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/GameSystem.h"
 #include "effects/AniPlayer.h"
 #include "effects/Snow.h"
 #include "effects/TreeFace.h"

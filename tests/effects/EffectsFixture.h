@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "effects/ParticleManager.h"
 #include "effects/ParticleSystem.h"
 #include "effects/ParticleSystemInfo.h"

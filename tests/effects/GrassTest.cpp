@@ -1,7 +1,7 @@
 #include "effects/Grass.h"
 
 #include "GroundFixture.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
 

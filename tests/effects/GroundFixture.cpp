@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameSystem.h"
+#include "app/engine/GameSystem.h"
 #include "effects/GrassManager.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "physics/ColliderSystem.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/File.h"
+#include "app/files/File.h"
 #include "graphics/DXRenderSystem.h"
 #include "physics/PhysicsCircleObject.h"
 #include "support/AssetFolderTest.h"

@@ -9,9 +9,9 @@
 #include <tinyxml.h>
 
 #include "GroundFixture.h"
-#include "app/AssetIndex.h"
-#include "app/File.h"
-#include "app/GameSystem.h"
+#include "app/files/AssetIndex.h"
+#include "app/files/File.h"
+#include "app/engine/GameSystem.h"
 #include "effects/Grass.h"
 #include "effects/GrassManager.h"
 #include "effects/PatchedBlock.h"

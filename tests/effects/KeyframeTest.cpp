@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "DecorationFixture.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "support/GLContext.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "effects/PakoParticle.h"
 #include "effects/ParticleManager.h"
 #include "hero/Hero.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "GroundFixture.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "effects/ParticleSystem.h"
 #include "platform/AssetManager.h"
 #include "support/AssetFolderTest.h"

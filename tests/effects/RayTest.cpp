@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "DecorationFixture.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "GroundFixture.h"
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "physics/PhysicsSystem.h"
 
 namespace {

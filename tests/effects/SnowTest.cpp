@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DecorationFixture.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/Camera.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "WaterFixture.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "world/Camera.h"
 
 namespace {

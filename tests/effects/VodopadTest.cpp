@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "DecorationFixture.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "effects/SplineWater.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "WaterFixture.h"
-#include "app/PlayersManager.h"
+#include "app/player/PlayersManager.h"
 #include "effects/ParticleManager.h"
 #include "effects/SplineWater.h"
 #include "hero/Hero.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <mutex>
 
-#include "app/AssetIndex.h"
-#include "app/GameEngine.h"
-#include "app/GameSystem.h"
-#include "app/Globals.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/GameSystem.h"
+#include "app/log/Globals.h"
 #include "effects/ParticleManager.h"
 #include "effects/SplineWater.h"
 #include "graphics/AnimatedSprite.h"

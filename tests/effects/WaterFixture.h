@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/File.h"
-#include "app/Vector2.h"
+#include "app/files/File.h"
+#include "app/core/Vector2.h"
 #include "support/SamplePack.h"
 #include "support/TempDir.h"
 #include "tools/LevelWriter.h"

@@ -1,6 +1,6 @@
 // The asset index "files.txt".
 #include "FuzzInput.h"
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

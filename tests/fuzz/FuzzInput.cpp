@@ -6,8 +6,8 @@
 #include <mutex>
 #include <unistd.h>
 
-#include "app/AssetIndex.h"
-#include "app/Globals.h"
+#include "app/files/AssetIndex.h"
+#include "app/log/Globals.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 

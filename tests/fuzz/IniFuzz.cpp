@@ -1,7 +1,7 @@
 // Both INI readers over the same text.
 #include "FuzzInput.h"
-#include "app/FastIniFile.h"
-#include "app/IniFile.h"
+#include "app/files/FastIniFile.h"
+#include "app/files/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

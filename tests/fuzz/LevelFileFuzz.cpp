@@ -1,6 +1,6 @@
 // Level files: the header, then every key and record it announces.
 #include "FuzzInput.h"
-#include "app/File.h"
+#include "app/files/File.h"
 #include "world/LevelFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

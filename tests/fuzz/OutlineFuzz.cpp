@@ -1,6 +1,6 @@
 // Outline files (".ai"), cut into the strips of a picture and placed.
 #include "FuzzInput.h"
-#include "app/GameSystem.h"
+#include "app/engine/GameSystem.h"
 #include "effects/AILoader.h"
 #include "platform/OffscreenGL.h"
 

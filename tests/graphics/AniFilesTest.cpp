@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PictureFolder.h"
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "graphics/AniFiles.h"
 #include "graphics/AnimatedSprite.h"
 #include "platform/AssetManager.h"

@@ -8,7 +8,7 @@
 #include "GraphicsFixture.h"
 #include "PictureBytes.h"
 #include "PictureFolder.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/AnimatedSprite.h"
 #include "world/Game.h"
 

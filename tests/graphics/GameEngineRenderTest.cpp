@@ -5,7 +5,7 @@
 #include "GraphicsFixture.h"
 #include "PictureBytes.h"
 #include "PictureFolder.h"
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameSystem.h"
-#include "app/JNIMetods.h"
+#include "app/engine/GameSystem.h"
+#include "app/player/JNIMetods.h"
 #include "graphics/CacheData.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSpriteManager.h"

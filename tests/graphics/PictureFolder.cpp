@@ -5,7 +5,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "platform/AssetManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "PaintedPicture.h"
 #include "PictureBytes.h"
 #include "PictureFolder.h"
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "graphics/FontProvider.h"
 #include "graphics/FontText.h"
 #include "graphics/ImgFont.h"

@@ -10,7 +10,7 @@
 #include "PaintedPicture.h"
 #include "PictureBytes.h"
 #include "PictureFolder.h"
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "graphics/Sprite.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameSystem.h"
+#include "app/engine/GameSystem.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/TexturePixels.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/PlayersManager.h"
+#include "app/player/PlayersManager.h"
 #include "hero/HeroWorld.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
-#include "app/GameEngine.h"
-#include "app/MyInput.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/MyInput.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "hero/Hero.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameEngine.h"
-#include "app/Globals.h"
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsBathyscapheObject.h"
 #include "physics/PhysicsCircleObject.h"

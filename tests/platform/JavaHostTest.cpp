@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 #include "platform/LocaleLanguage.h"

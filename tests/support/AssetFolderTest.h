@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "platform/AssetManager.h"
 #include "support/TempDir.h"
 

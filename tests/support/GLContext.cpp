@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/GameSystem.h"
+#include "app/engine/GameSystem.h"
 
 GLContext& GLContext::Instance()
 {

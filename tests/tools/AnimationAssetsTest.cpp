@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "graphics/AniFiles.h"
 #include "graphics/GraphicFile.h"
 #include "graphics/PictureAliases.h"

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/AssetIndex.h"
+#include "app/files/AssetIndex.h"
 #include "graphics/GraphicFile.h"
 #include "platform/AssetManager.h"
 

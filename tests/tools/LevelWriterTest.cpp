@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "app/File.h"
+#include "app/files/File.h"
 #include "support/AssetFolderTest.h"
 #include "world/LevelFile.h"
 

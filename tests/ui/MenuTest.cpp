@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "ui/Window.h"
 
 namespace {

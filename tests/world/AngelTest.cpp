@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "RoomsWorld.h"
-#include "app/GameEngine.h"
-#include "app/MyInput.h"
-#include "app/PlayersManager.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/MyInput.h"
+#include "app/player/PlayersManager.h"
 #include "ui/DialogManager.h"
 #include "world/Camera.h"
 #include "world/Game.h"

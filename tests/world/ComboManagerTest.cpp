@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "ui/ScoreSystem.h"
 #include "world/WorldServicesFolder.h"

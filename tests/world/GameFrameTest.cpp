@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CMethodDelegate.h"
-#include "app/GameEngine.h"
+#include "app/events/CMethodDelegate.h"
+#include "app/engine/GameEngine.h"
 #include "world/Camera.h"
 #include "world/GameObject.h"
 #include "support/LevelFolderTest.h"

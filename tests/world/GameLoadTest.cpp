@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CMethodDelegate.h"
-#include "app/Globals.h"
+#include "app/events/CMethodDelegate.h"
+#include "app/log/Globals.h"
 #include "platform/JavaHost.h"
 #include "world/GameObject.h"
 #include "support/LevelFolderTest.h"

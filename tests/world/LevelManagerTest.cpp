@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
-#include "app/GameSystem.h"
-#include "app/PlayersManager.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameSystem.h"
+#include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/DXRenderSystem.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/File.h"
+#include "app/files/File.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "support/GLContext.h"
 #include "support/AssetFolderTest.h"

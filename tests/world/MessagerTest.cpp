@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "text/Lexicon.h"
 #include "world/WorldServicesFolder.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "RoomsWorld.h"
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "physics/PhysicsCircleObject.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsBoxObjectStatic.h"
 #include "physics/PhysicsSystem.h"

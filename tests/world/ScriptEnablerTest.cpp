@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameEngine.h"
+#include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsBoxObjectStatic.h"

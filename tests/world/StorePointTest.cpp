@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "RoomsWorld.h"
-#include "app/GameEngine.h"
-#include "app/MyInput.h"
+#include "app/engine/GameEngine.h"
+#include "app/engine/MyInput.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "ui/DialogManager.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/File.h"
+#include "app/files/File.h"
 #include "audio/SoundManager.h"
 #include "graphics/AniFiles.h"
 #include "graphics/AnimatedSprite.h"

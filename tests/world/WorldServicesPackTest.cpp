@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AssetIndex.h"
-#include "app/GameSystem.h"
+#include "app/files/AssetIndex.h"
+#include "app/engine/GameSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Globals.h"
+#include "app/log/Globals.h"
 #include "platform/ck/CkBuffer.h"
 #include "platform/ck/CkSound.h"
 #include "platform/ck/CkWaveFile.h"

@@ -1,0 +1,147 @@
+#include "app/loop/FrameDrawing.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+
+#include "ui/Bonus2000.h"
+#include "app/loop/EntryFunctions.h"
+#include "app/engine/GameSystem.h"
+#include "app/loop/IntroAni.h"
+#include "app/player/JNIMetods.h"
+#include "app/loop/MainLoop.h"
+#include "app/loop/TouchInput.h"
+#include "graphics/DXRenderSystem.h"
+#include "graphics/Sprite.h"
+#include "ui/ADManager.h"
+#include "ui/DialogManager.h"
+#include "ui/Map.h"
+#include "ui/Menu.h"
+#include "world/Angel.h"
+#include "world/Game.h"
+#include "world/LevelManager.h"
+
+std::vector<int> render_ids;
+
+namespace {
+
+// A level command of this frame's update may have deleted the world since
+// its ids were listed.
+Game* CurrentWorld()
+{
+    return plm ? plm->GetCurlevel() : nullptr;
+}
+
+void DrawById(int id)
+{
+    Game* game = CurrentWorld();
+    switch (id) {
+    case kDrawMenu: pmenu->Draw(); break;
+    case kDrawMenuPost: pmenu->PostDraw(); break;
+    case kDrawGame: if (game) game->Draw(); break;
+    case kDrawGamePost: if (game) game->PostDraw(); break;
+    case kDrawGamePostPost: if (game) game->PostPostDraw(); break;
+    case kDrawAngel: pangel->Draw(0.0f); break;
+    case kDrawMap: pmap->Draw(false); break;
+    case kDrawDialogs: dialog_manager->Draw(); break;
+    default: break;
+    }
+}
+
+void SetUpView(float g)
+{
+    const Vector2& size = DXRenderSystem::screen_size;
+    glPushMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(-g, size.x + g, 0.0f, size.y, -20.0f, 20.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+// The welcome popup is reached only over the title and the map.
+void DrawBonus()
+{
+    if (pmenu && (pmenu->IsShow("MainWindow") || pmenu->IsShow("MapWindow")))
+        Bonus2000::Instance()->Draw();
+}
+
+// Black over the parts of a wide window that lie beside the virtual screen,
+// a unit beyond the visible edge.
+void CoverSideStrips(float g)
+{
+    Sprite white;
+    white.Load("white.tga");
+    const float W = DXRenderSystem::screen_size.x;
+    const float H = DXRenderSystem::screen_size.y;
+    const float w = g + 1.0f;
+    const Vector2 rel[4] = {Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(1.0f, 0.99f),
+                            Vector2(0.0f, 0.99f)};
+    const Vector2 left[4] = {Vector2(0.0f, 0.0f), Vector2(-w, 0.0f), Vector2(-w, H), Vector2(0.0f, H)};
+    const Vector2 right[4] = {Vector2(W, 0.0f), Vector2(W + w, 0.0f), Vector2(W + w, H), Vector2(W, H)};
+    white.DrawQuad(left, rel, 0.0f, 0.0f, 0.0f, 1.0f);
+    white.DrawQuad(right, rel, 0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void RestoreShellState()
+{
+    glPopMatrix();
+    glLoadIdentity();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+} // namespace
+
+float LetterboxWidening()
+{
+    const float W = DXRenderSystem::screen_size.x;
+    const float H = DXRenderSystem::screen_size.y;
+    const float aspect = static_cast<float>(s_width) / (static_cast<float>(s_height) + 0.001f);
+    return std::max(0.0f, H * (aspect - W / (H + 0.001f))) * 0.5f;
+}
+
+void clearDrawStack()
+{
+    render_ids.clear();
+    mClearTouch();
+}
+
+void mRender()
+{
+    if (JNIMetods::isSkipUpdate())
+        return;
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!iani) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    const float g = LetterboxWidening();
+    SetUpView(g);
+    for (int id : render_ids)
+        DrawById(id);
+    DrawBonus();
+    iani->Update();
+    iani->Draw();
+    if (draw_intro_c > 0)
+        --draw_intro_c;
+    if (player_manager && pmenu)
+        ADManager::Instance()->Draw();
+    game_system.render->RenderCommands();
+    if (g > 1.0f)
+        CoverSideStrips(g);
+    RestoreShellState();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "app/player/PlayerRecord.h"
+
+// The player's persistent data: the record itself, saved whole as
+// "saves.dat" in the data path, with its progress mirrored into the Java
+// settings store so that a lost save file does not lose the progress.
+class PlayersManager : public PlayerRecord {
+public:
+    static constexpr const char* kSaveFile = "saves.dat";
+    // Where a save file that is not a record is kept.
+    static constexpr const char* kBadSaveFile = "saves.dat.bad";
+
+    static PlayersManager* players_manager;
+
+    // New-record values, then the save file, then the settings store.
+    PlayersManager();
+    ~PlayersManager();
+    PlayersManager(const PlayersManager&) = delete;
+    PlayersManager& operator=(const PlayersManager&) = delete;
+
+    static PlayersManager* Instance() { return players_manager; }
+
+    // Mirrors the progress into the settings store and replaces the save
+    // file; a save that fails leaves the previous file and is logged.
+    void SaveState();
+
+    int GetCurLevelNum() const { return cur_level; }
+    int GetMaxLevelNum() const { return max_level; }
+    int GetMaxScore() const { return score; }
+    // -1 for a level never completed and for indices outside the record.
+    int GetLevelStars(int level) const;
+
+    void SetCurLevelNum(int level);
+    void SetLevelComplete(int level, int lives, int score, int stars);
+    void SetCheckPoint(int level, int checkpoint, int lives, int energy, int score,
+                       int levelStartScore);
+    void ClearCurPlayerData();
+    void ResetGame();
+    bool IsFirstLevel() const { return cur_level == 0 && check_point == 0; }
+
+    // The boss checkpoint; texts are cut to 63 characters.
+    void SetExtData(float value1, float value2, float int1, float int2, const std::string& text1,
+                    const std::string& text2);
+    float GetFloat1() const { return ext_float1; }
+    float GetFloat2() const { return ext_float2; }
+    float GetInt1() const { return ext_int1; }
+    float GetInt2() const { return ext_int2; }
+    std::string GetString1() const { return ext_text1; }
+    std::string GetString2() const { return ext_text2; }
+
+    void IncC() { ++coins_collected; }
+    void IncFR() { ++enemies_defeated; }
+    void IncSC() { ++secrets_found; }
+    void IncT(float seconds) { play_time += seconds; }
+    void UpdateGC(bool force);
+
+    void iCloudSave() {}
+    void iCloudLoadStart() {}
+    bool iCloudLoadEnd() { return false; }
+    void BuyLives(int) {}
+
+    // The text form of the progress, and its merge back into the record.
+    std::string DataToString() const;
+    bool StringToData(const std::string& text);
+
+    static bool MFileExists(const char* path);
+
+private:
+    static std::string SavePath();
+    bool LoadFile();
+    void MergeSettings();
+    void MirrorSettings();
+    void WriteFile() const;
+    void ClearExtData();
+};

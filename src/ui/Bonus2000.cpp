@@ -1,0 +1,21 @@
+#include "ui/Bonus2000.h"
+
+#include "app/player/JNIMetods.h"
+
+Bonus2000* Bonus2000::instance = nullptr;
+
+Bonus2000* Bonus2000::Instance()
+{
+    if (!instance)
+        instance = new Bonus2000();
+    return instance;
+}
+
+Bonus2000::Bonus2000()
+    : text1(JNIMetods::getBounsText1()), text2(JNIMetods::getBounsText2())
+{
+    white.Load("white.tga");
+    coin.Load("icon_coin_0.png");
+    had_bonus = JNIMetods::getSettingsValue(kSettingsKey);
+    JNIMetods::setSettingsValue(kSettingsKey, 1);
+}
