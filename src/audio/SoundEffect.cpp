@@ -5,7 +5,6 @@
 #include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "platform/ck/CkSound.h"
-#include "world/Game.h"
 
 namespace {
 
@@ -13,10 +12,6 @@ namespace {
 constexpr float kSilent = 0.01f;
 constexpr float kMoveLoopInterval = 0.1f;
 
-float FrameStep()
-{
-    return Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 } // namespace
 
@@ -103,7 +98,7 @@ void SoundEffect::OnPostUpdate()
 {
     if (stop_timer <= -1.0f)
         return;
-    stop_timer -= FrameStep();
+    stop_timer -= GameEngine::GetDeltaTime();
     if (stop_timer < 0.0f) {
         stop_timer = -1.0f;
         Stop();

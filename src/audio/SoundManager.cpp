@@ -13,7 +13,6 @@
 #include "platform/ck/CkSound.h"
 #include "text/XMLPlug.h"
 #include "world/Camera.h"
-#include "world/Game.h"
 
 namespace {
 
@@ -28,10 +27,6 @@ constexpr float kFadeRate = 0.5f;
 // One-shot sounds quieter than this are not started.
 constexpr float kAudibleVolume = 0.02f;
 
-float FrameStep()
-{
-    return Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 // Moves v toward target by at most step.
 float Approach(float v, float target, float step)
@@ -285,7 +280,7 @@ void SoundManager::Update()
         sound->destroy();
     deferred.clear();
     fcSounds();
-    UpdateMusic(FrameStep());
+    UpdateMusic(GameEngine::GetDeltaTime());
 }
 
 int SoundManager::fcSounds()

@@ -9,6 +9,7 @@
 #include "graphics/SimpleSprite.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
+#include "world/FrameStep.h"
 #include "world/Game.h"
 
 namespace {
@@ -22,10 +23,6 @@ Vector2 Turn(const Vector2& u)
     return Vector2(u.x * kCosRight - u.y, u.x + u.y * kCosRight);
 }
 
-float FrameTime()
-{
-    return Game::Instance() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 }  // namespace
 
@@ -79,7 +76,7 @@ void Grass::Update()
     PhysicsSystem* physics = PhysicsSystem::Instance();
     const Box2 near = GetCameraBox().GetExtBos(Vector2(64.0f, 64.0f));
     const bool crowded = physics && physics->TestIntersection(near, kBodies);
-    fade = std::clamp(fade + (crowded ? -FrameTime() : FrameTime()), 0.0f, 1.0f);
+    fade = std::clamp(fade + (crowded ? -FrameDeltaTime() : FrameDeltaTime()), 0.0f, 1.0f);
 }
 
 void Grass::Draw(int z)

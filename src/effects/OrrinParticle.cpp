@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "graphics/SimpleSprite.h"
 
 OrrinParticle OrrinParticle::cache[OrrinParticle::kPoolSize];
@@ -145,7 +145,7 @@ float OrrinParticle::GetLifeKoef() const
 
 void OrrinParticle::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     position += velocity * dt + acceleration * (0.5f * dt * dt);
     velocity += acceleration * dt;
     velocity -= velocity * (drag * dt);

@@ -5,7 +5,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "hero/Hero.h"
 
 bool PakoParticle::enable_fly = false;
@@ -23,7 +23,7 @@ PakoParticle::PakoParticle(const Vector2& offset_) : offset(offset_)
 void PakoParticle::Update()
 {
     if (enable_fly || flying)
-        Fly(EffectDeltaTime());
+        Fly(FrameDeltaTime());
     else
         Circle();
 }

@@ -1,6 +1,6 @@
 #include "effects/Particle.h"
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 
 void Particle::Set(const std::string& picture, const Vector2& position_, const Vector2& velocity_,
                    const Vector2& acceleration_, float life_, float angle_, float angularSpeed,
@@ -48,7 +48,7 @@ void Particle::Update()
 {
     if (!alive)
         return;
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     position += velocity * dt;
     velocity += acceleration * dt;
     angle += angular_speed * dt;

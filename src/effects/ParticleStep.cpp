@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void ParticleStep::AddStep(const Vector2& position, float width)
 
 void ParticleStep::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     countdown = std::max(countdown - dt, 0.0f);
     for (size_t i = 0; i < steps.size();) {
         steps[i].life -= dt;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/ParticleManager.h"
 #include "effects/PsParticle.h"
 
@@ -160,7 +160,7 @@ void ParticleSystem::Clear()
 
 void ParticleSystem::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     for (size_t i = 0; i < emitters.size();) {
         PSData& emitter = emitters[i];
         emitter.accumulator -= static_cast<float>(emitter.info.rate) * dt;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 
 void PeroParticle::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     phase += 3.0f * dt;
     position += (fall_velocity + burst_velocity + drift_velocity) * dt;
     fall_velocity += acceleration * dt;

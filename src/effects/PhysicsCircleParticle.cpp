@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 
@@ -51,7 +51,7 @@ float PhysicsCircleParticle::Alpha() const
 
 void PhysicsCircleParticle::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     life = std::max(life - dt, 0.0f);
     angle += spin * dt;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/ParticleEffectsFactory.h"
 #include "physics/flatland/Object.h"
 
@@ -22,7 +22,7 @@ PhysicsCircleSmokeParticle::PhysicsCircleSmokeParticle(const std::string& pictur
 void PhysicsCircleSmokeParticle::Update()
 {
     PhysicsCircleParticle::Update();
-    puff_timer = std::max(puff_timer - 20.0f * EffectDeltaTime(), 0.0f);
+    puff_timer = std::max(puff_timer - 20.0f * FrameDeltaTime(), 0.0f);
     if (puff_timer > 0.0f)
         return;
     const float k = LifeFraction();

@@ -7,7 +7,7 @@
 #include "app/engine/GameEngine.h"
 #include "effects/Countdown.h"
 #include "effects/EffectGeometry.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 
 PhysicsFeatherParticle::PhysicsFeatherParticle(const Vector2& centre, const Sprite& picture_,
                                                const std::vector<Vector2>& vertices_, const std::vector<Vector2>& uvs_,
@@ -36,7 +36,7 @@ PhysicsFeatherParticle::PhysicsFeatherParticle(const Vector2& centre, const Spri
 
 void PhysicsFeatherParticle::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     fall_velocity += gravity * dt;
     CountDown(push_timer, dt);
     const Vector2 v = push_velocity * push_timer + fall_velocity;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/ParticleManager.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
@@ -61,7 +61,7 @@ float PhysicsStripParticle::LifeFraction() const
 
 void PhysicsStripParticle::Update()
 {
-    life = std::max(life - EffectDeltaTime(), 0.0f);
+    life = std::max(life - FrameDeltaTime(), 0.0f);
     alpha = std::clamp(end_alpha + (start_alpha - end_alpha) * LifeFraction(), 0.0f, 1.0f);
     if (braking) {
         UpdateBreakingLinear(750.0f);

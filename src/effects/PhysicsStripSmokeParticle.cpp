@@ -1,13 +1,13 @@
 #include "effects/PhysicsStripSmokeParticle.h"
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/ParticleEffectsFactory.h"
 
 void PhysicsStripSmokeParticle::Update()
 {
     PhysicsStripParticle::Update();
     const float k = LifeFraction();
-    smoke_timer -= 10.0f * EffectDeltaTime() * k;
+    smoke_timer -= 10.0f * FrameDeltaTime() * k;
     if (smoke_timer < 0.0f) {
         smoke_timer = 1.0f;
         Puff(k);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "graphics/SimpleSprite.h"
 
 namespace {
@@ -70,7 +70,7 @@ PsParticle::~PsParticle()
 
 void PsParticle::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     const ParticleSystem* player = ParticleSystem::Instance();
     const ParticleSystem::PSData* emitter = player ? player->FindPS(emitter_id) : nullptr;
     if (!emitter || (emitter->live_count <= 0 && emitter->lifetime <= 0.0f))

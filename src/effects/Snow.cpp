@@ -5,7 +5,7 @@
 #include "app/engine/DeviceQueries.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/Camera.h"
 #include "world/Game.h"
@@ -61,7 +61,7 @@ void Snow::OnLoadLevel()
 
 void Snow::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     const Vector2 centre = ViewCentre();
     const Vector2 screen = DXRenderSystem::screen_size;
     for (SnowFlake& f : flakes) {

@@ -7,7 +7,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "effects/Countdown.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/ParticleManager.h"
 #include "effects/WaterParticle.h"
 #include "enemies/AbstarctFrag.h"
@@ -158,7 +158,7 @@ void SplineWater::BuildVertexArrays()
 
 float SplineWater::DeltaTime()
 {
-    return EffectDeltaTime();
+    return FrameDeltaTime();
 }
 
 std::deque<PhysicsObject*> SplineWater::FindBodies() const

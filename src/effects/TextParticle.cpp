@@ -1,6 +1,6 @@
 #include "effects/TextParticle.h"
 
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 
 void TextParticle::Set(const std::string& text_, const Vector2& position_, const Vector2& velocity_,
                        float life_, float p1_, float p2_, float p3_)
@@ -20,7 +20,7 @@ void TextParticle::Update()
 {
     if (!active)
         return;
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     life -= dt;
     if (life < 0.0f)
         active = false;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/Particles.h"
 
 namespace {
@@ -27,7 +27,7 @@ void Torch::Update()
         EmitFire();
         emit_timer = 0.0f;
     }
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     emit_timer += dt;
     glow_phase += 5.0f * dt;
 }

@@ -6,7 +6,7 @@
 #include <tinyxml.h>
 
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"
 #include "world/Game.h"
@@ -47,7 +47,7 @@ void TreeFace::Update()
         return;
     const Vector2 d = hero->GetAABB().GetCentre() - GetCameraBox().GetCentre();
     const float radius = face.frames.front()->width * face.scale * scale;
-    wake += (d.Length() < radius ? kWakeRate : -kWakeRate) * EffectDeltaTime();
+    wake += (d.Length() < radius ? kWakeRate : -kWakeRate) * FrameDeltaTime();
     wake = std::min(1.0f, std::max(0.0f, wake));
 }
 

@@ -1,7 +1,7 @@
 #include "effects/TriangleParticle.h"
 
 #include "effects/EffectGeometry.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 
 Vector2 GetTriangleCenter(Vector2 a, Vector2 b, Vector2 c)
 {
@@ -33,7 +33,7 @@ void TriangleParticle::Update()
 {
     if (life == 0.0f)
         return;
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     life -= dt;
     if (life < 0.0f) {
         life = 0.0f;

@@ -7,7 +7,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "app/core/Line2.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/SplineWater.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/Game.h"
@@ -72,7 +72,7 @@ void Vodopad::OnLoadLevel()
 
 void Vodopad::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     for (auto it = foam.begin(); it != foam.end();) {
         it->life -= dt;
         it = it->life > 0.0f ? it + 1 : foam.erase(it);

@@ -7,7 +7,7 @@
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/SplineWater.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
@@ -80,7 +80,7 @@ void WaterAir::Update(const SplineWater& water)
         return;
     }
     const int slots = WaterSlots();
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     if (!was_in) {
         air_rings = slots;
         swim_state = kNormal;
@@ -253,7 +253,7 @@ void WaterAir::Draw()
     const float g = std::min(5.0f * fade, 1.0f);
     // The display holds kRings rings, whatever the shop has sold.
     const int n = std::min(WaterSlots(), kRings);
-    UpdateFills(air_rings, Stands(*hero), EffectDeltaTime());
+    UpdateFills(air_rings, Stands(*hero), FrameDeltaTime());
     if (g <= 0.01f || n < 1)
         return;
     const float spacing = n >= 5 ? static_cast<float>(128 / n) : 32.0f;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/log/Globals.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "graphics/SimpleSprite.h"
 
 WaterParticle WaterParticle::cache[WaterParticle::kPoolSize];
@@ -51,7 +51,7 @@ void WaterParticle::Init(float keep1_, float keep2_, const std::string& picture,
 
 void WaterParticle::Update()
 {
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     life -= dt;
     position += velocity * dt;
     velocity += acceleration * dt;

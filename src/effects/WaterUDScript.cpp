@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "effects/Countdown.h"
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 #include "effects/SplineWater.h"
 #include "hero/Hero.h"
 
@@ -87,7 +87,7 @@ void WaterUDScript::Update()
         water->level_offset = current_level;
         return;
     }
-    const float dt = EffectDeltaTime();
+    const float dt = FrameDeltaTime();
     Wait(dt);
     Move(*water, dt);
 }

@@ -20,10 +20,6 @@ bool WorldPaused()
     return Game::IsSet() && (Game::Instance()->pause || Game::Instance()->freeze);
 }
 
-float FrameDelta()
-{
-    return Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 } // namespace
 
@@ -93,7 +89,7 @@ void AnimatedSprite::Update()
 {
     if (paused || last_tick == GameEngine::GetGameTime() || WorldPaused())
         return;
-    elapsed += FrameDelta();
+    elapsed += GameEngine::GetDeltaTime();
     last_tick = GameEngine::GetGameTime();
 }
 
@@ -121,7 +117,7 @@ void AnimatedSprite::SetCurFrame(int frame)
     elapsed = static_cast<float>(frame) * delay;
     // The next advance adds one frame delta; a paused world makes none.
     if (!WorldPaused())
-        elapsed -= FrameDelta();
+        elapsed -= GameEngine::GetDeltaTime();
 }
 
 void AnimatedSprite::SetFirstFrame()

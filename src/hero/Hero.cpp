@@ -25,6 +25,7 @@
 #include "ui/Menu.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
+#include "world/FrameStep.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
 #include "world/Messager.h"
@@ -236,10 +237,6 @@ Hero* Hero::Instance()
     return instance;
 }
 
-float Hero::DeltaTime()
-{
-    return Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 Box2 Hero::GetCameraBox() const
 {
@@ -497,7 +494,7 @@ void Hero::ReadRunInput(float& magnitude, bool& left, bool& right) const
 
 void Hero::UpdateGo()
 {
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     if (can_jump != 0) {
         air_factor -= 3.0f * dt;
     } else {
@@ -548,7 +545,7 @@ void Hero::UpdateGo()
 
 void Hero::RunStep(bool left, float target, float low, float boots)
 {
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     if (GameInterface* hud = GameInterface::Instance())
         hud->Show(true);
     run_speed = left ? std::max(run_speed - kRunAccel * dt, -target) : std::min(run_speed + kRunAccel * dt, target);
@@ -565,7 +562,7 @@ void Hero::RunStep(bool left, float target, float low, float boots)
 
 void Hero::AnimateGo(float boots)
 {
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     const bool turning = turn_progress != 0.0f;
     const float delay = 0.06f / (1.0f + 2.0f * std::fabs(run_speed) / kTopSpeed) / std::sqrt(boots);
     if (std::fabs(facing) == 1.0f && !turning && can_jump != 0) {
@@ -765,7 +762,7 @@ void Hero::SetZopa(bool on, float boost, bool push)
 
 void Hero::UpdateZopa()
 {
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     if (can_jump == 0)
         SetVelocityV(GetVelocity().y - kAirGravity * dt);
     const float vx = std::fabs(GetVelocity().x);
@@ -871,7 +868,7 @@ void Hero::RestoreFlyCamera()
 
 void Hero::UpdateFly()
 {
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     if (WorldStopped())
         prop_sound.Stop();
     else
@@ -906,7 +903,7 @@ void Hero::UpdateBonuses()
 {
     if (paused)
         return;
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     if (Runs(magnit_time)) {
         // The pull itself comes with the coin and pick-up classes.
         CountDown(magnit_time, dt);
@@ -1011,7 +1008,7 @@ void Hero::OnExplore(GameObject*, const Vector2& centre, float radius)
 
 void Hero::UpdateDeath()
 {
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     brakeRate = kBrakeRate;
     brakeRequest = true;
     CountDown(death_timer, dt);
@@ -1216,7 +1213,7 @@ void Hero::Draw(int z)
 {
     if (hidden || state == kWaitRevival)
         return;
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     const float blink = std::cos(hurt_cooldown * 30.0f * kPi) >= 0.0f ? 1.0f : 0.2f;
     MirrorCurrent();
     const bool own = z == z_level;

@@ -190,7 +190,6 @@ private:
     void UpdatePosition();
     Vector2 BodyCentre() const { return GetAABB().GetCentre(); }
     Vector2 BodyCorner() const { return GetAABB().min; }
-    static float DeltaTime();
 
     DelegateProvider delegate_provider;
     AnimatedSprite anis[kAniCount];

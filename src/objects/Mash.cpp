@@ -13,6 +13,7 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"
+#include "world/FrameStep.h"
 #include "world/Game.h"
 
 namespace {
@@ -25,10 +26,6 @@ constexpr uint32_t kCategory = 1u | (1u << 20);
 constexpr uint32_t kMeets = 926;
 constexpr uint32_t kExclusion = 1u | (1u << 5) | (1u << 20);
 
-float DeltaTime()
-{
-    return Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 Vector2 Turn(const Vector2& v, float degrees)
 {
@@ -108,7 +105,7 @@ void Mash::Update()
     if (press > 0)
         --press;
     const float rate = press > 0 ? 5.0f : -5.0f;
-    sink = std::min(std::max(sink + DeltaTime() * rate, 0.0f), 1.0f);
+    sink = std::min(std::max(sink + FrameDeltaTime() * rate, 0.0f), 1.0f);
     const Vector2 target = rest_centre - axis * (kDepth * sink);
     body->SetVelocity((target - body->GetAABB().GetCentre()) * 20.0f);
 }

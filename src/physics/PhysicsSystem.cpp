@@ -10,7 +10,6 @@
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/FatalError.h"
 #include "physics/flatland/Numeric.h"
-#include "world/Game.h"
 
 float PhysicsSystem::stepRemainder = 0.0f;
 PhysicsSystem* PhysicsSystem::physics_system = nullptr;
@@ -93,7 +92,7 @@ PhysicsSystem* PhysicsSystem::Instance()
 
 float PhysicsSystem::GetFrameTime()
 {
-    return Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
+    return GameEngine::GetDeltaTime();
 }
 
 std::string PhysicsSystem::GetClassName() const

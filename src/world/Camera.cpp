@@ -6,6 +6,7 @@
 #include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
+#include "world/FrameStep.h"
 #include "world/Game.h"
 
 Camera* Camera::instance = nullptr;
@@ -61,16 +62,12 @@ float Camera::DefaultYOffset()
     return (DXRenderSystem::screen_size.y - 600.0f) * 0.5f + 120.0f;
 }
 
-float Camera::DeltaTime()
-{
-    return Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 void Camera::Update()
 {
     if (fast_follow != 0)
         --fast_follow;
-    const float dt = DeltaTime();
+    const float dt = FrameDeltaTime();
     view_box.Set1(view_box.GetCentre(), DXRenderSystem::screen_size * 0.5f);
     if (shake_time > 1e-6f) {
         shake_time -= 2.0f * dt;

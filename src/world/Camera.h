@@ -84,7 +84,6 @@ public:
 
 private:
     static float DefaultYOffset();
-    static float DeltaTime();
     void EaseYOffset(float dt);
     void FollowStep(float dt);
     void MoveStep(float dt);

@@ -4,6 +4,7 @@
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"
+#include "world/FrameStep.h"
 #include "world/Game.h"
 
 Messager* Messager::messager = nullptr;
@@ -44,7 +45,7 @@ void Messager::Advance(CurCommand& message, float dt)
 void Messager::Update()
 {
     Game* game = Game::Instance();
-    const float dt = game ? game->GetDeltaTime() : GameEngine::GetDeltaTime();
+    const float dt = FrameDeltaTime();
     size_t k = 0;
     // Only the front message and, from its half way, the second one run.
     while (k < queue.size() && k < 2) {

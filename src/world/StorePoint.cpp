@@ -15,6 +15,7 @@
 #include "ui/Menu.h"
 #include "world/Angel.h"
 #include "world/Camera.h"
+#include "world/FrameStep.h"
 #include "world/Game.h"
 #include "world/Messager.h"
 
@@ -36,11 +37,6 @@ struct Breath {
 const Breath kBreaths[] = {{0.5f, 0.03f}, {1.0f, 0.05f}, {0.75f, 0.05f}, {0.7f, 0.05f}, {0.5f, 0.03f}, {1.0f, 0.05f}};
 constexpr int kBreathRows = static_cast<int>(sizeof kBreaths / sizeof kBreaths[0]);
 
-float FrameStep()
-{
-    const Game* game = Game::Instance();
-    return game ? game->GetDeltaTime() : GameEngine::GetDeltaTime();
-}
 
 Vector2 HalfScreen()
 {
@@ -147,7 +143,7 @@ void StorePoint::OnSkipButton()
 
 void StorePoint::Sway()
 {
-    sway_time += 0.3f * FrameStep();
+    sway_time += 0.3f * FrameDeltaTime();
     Camera* camera = Camera::Instance();
     if (!camera)
         return;
@@ -199,7 +195,7 @@ void StorePoint::Update()
 
 void StorePoint::Close()
 {
-    CountDown(timer, kTimerSpeed * FrameStep());
+    CountDown(timer, kTimerSpeed * FrameDeltaTime());
     cover = 1.0f - timer;
     PlaceCurrent(timer);
     if (timer != 0.0f)
@@ -235,7 +231,7 @@ void StorePoint::MoveToHero()
 
 void StorePoint::Open()
 {
-    CountDown(timer, kTimerSpeed * FrameStep());
+    CountDown(timer, kTimerSpeed * FrameDeltaTime());
     cover = timer;
     PlaceCurrent(1.0f - timer);
     if (timer != 0.0f)

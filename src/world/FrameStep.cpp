@@ -1,11 +1,11 @@
-#include "effects/FrameStep.h"
+#include "world/FrameStep.h"
 
 #include "app/engine/GameEngine.h"
 #include "world/Game.h"
 
-float EffectDeltaTime()
+float FrameDeltaTime()
 {
-    if (Game* game = Game::Instance())
+    if (const Game* game = Game::Instance())
         return game->GetDeltaTime();
     return GameEngine::GetDeltaTime();
 }
