@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/Box2.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ Line2 L(float ax, float ay, float bx, float by)
     return Line2(Vector2(ax, ay), Vector2(bx, by));
 }
 
-void ExpectNear(const Vector2& got, const Vector2& want, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-}
 
 const Box2 kTen = B(0, 0, 10, 10);
 

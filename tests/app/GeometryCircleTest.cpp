@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/Circle2.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -9,11 +10,6 @@ Line2 L(float ax, float ay, float bx, float by)
     return Line2(Vector2(ax, ay), Vector2(bx, by));
 }
 
-void ExpectNear(const Vector2& got, const Vector2& want, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-}
 
 TEST(GeometryCircle, PointsOnTheRimAreInside)
 {

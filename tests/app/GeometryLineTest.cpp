@@ -2,6 +2,7 @@
 
 #include "app/core/Box2.h"
 #include "app/core/Line2.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -10,11 +11,6 @@ Line2 L(float ax, float ay, float bx, float by)
     return Line2(Vector2(ax, ay), Vector2(bx, by));
 }
 
-void ExpectNear(const Vector2& got, const Vector2& want, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-}
 
 TEST(GeometryLine, SegmentCoreCases)
 {

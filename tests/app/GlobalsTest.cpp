@@ -15,14 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "app/log/LogFile.h"
+#include "support/ExitStatus.h"
 #include "support/TempDir.h"
 
 namespace {
 
-bool ExitedNonZero(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}
 
 std::string ReadFile(const std::string& path)
 {

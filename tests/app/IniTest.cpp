@@ -9,15 +9,12 @@
 
 #include "app/files/AssetIndex.h"
 #include "platform/AssetManager.h"
+#include "support/ExitStatus.h"
 #include "support/AssetFolderTest.h"
 #include "support/TempDir.h"
 
 namespace {
 
-bool ExitedNonZero(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}
 
 class IniTest : public AssetFolderTest {
 };

@@ -8,6 +8,7 @@
 #include "audio/SoundManager.h"
 #include "platform/ck/Ck.h"
 #include "platform/ck/CkSound.h"
+#include "support/ExitStatus.h"
 #include "support/SoundKit.h"
 #include "world/Game.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr float kDt = 1.0f / 32.0f;
 
-bool ExitedNonZero(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}
 
 // The sample pack's music in the assets; frames of 1/32 s, so that the
 // two-second cross-fade takes 64 frames.

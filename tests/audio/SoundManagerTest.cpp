@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ck/CkSound.h"
+#include "support/ExitStatus.h"
 #include "support/SoundKit.h"
 #include "world/Camera.h"
 
@@ -15,10 +16,6 @@ namespace {
 // Long tones, so that nothing ends while a test counts what plays.
 const char* const kBankIds[] = {"Heart", "Pop1", "ButtonClick", "Star", "Apple", "M_LetsGo"};
 
-bool ExitedNonZero(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}
 
 class SoundManagerTest : public SoundKit {
 protected:

@@ -6,6 +6,7 @@
 #include "support/GLContext.h"
 #include "world/Camera.h"
 #include "world/LoadedGameObject.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -50,11 +51,6 @@ protected:
     std::unique_ptr<GroundManagers> managers;
 };
 
-void ExpectNear(const Vector2& actual, const Vector2& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 TEST_F(GrassManagerTest, PolylinesThatContinueOneAnotherJoinIntoStrips)
 {

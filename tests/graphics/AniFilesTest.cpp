@@ -13,6 +13,7 @@
 #include "graphics/AniFiles.h"
 #include "graphics/AnimatedSprite.h"
 #include "platform/AssetManager.h"
+#include "support/ExitStatus.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ std::vector<unsigned char> Text(const std::string& text)
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
-bool ExitedNonZero(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}
 
 class AniFilesTest : public ::testing::Test {
 protected:

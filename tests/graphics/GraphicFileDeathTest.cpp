@@ -8,13 +8,10 @@
 #include "PictureBytes.h"
 #include "PictureFolder.h"
 #include "graphics/GraphicFile.h"
+#include "support/ExitStatus.h"
 
 namespace {
 
-bool ExitedNonZero(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}
 
 void LoadOrDie(const std::string& name)
 {

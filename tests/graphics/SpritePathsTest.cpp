@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "graphics/SpritePaths.h"
+#include "support/VectorNear.h"
 
 namespace {
 
-void ExpectNear(const Vector2& got, const Vector2& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(got.x, expected.x, tolerance) << "x of (" << got.x << ", " << got.y << ")";
-    EXPECT_NEAR(got.y, expected.y, tolerance) << "y of (" << got.x << ", " << got.y << ")";
-}
 
 // Quads of a pathed draw join at shared corners.
 void ExpectJoined(const std::vector<TexturedQuad>& quads)

@@ -10,6 +10,7 @@
 #include "PictureFolder.h"
 #include "graphics/Font.h"
 #include "graphics/XMLFont.h"
+#include "support/ExitStatus.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ std::vector<unsigned char> Text(const std::string& text)
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
-bool ExitedNonZero(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}
 
 // White where any of the boxes (inclusive, rows from the bottom) lies.
 std::vector<unsigned char> Boxes(int side, int height, const std::vector<std::array<int, 4>>& boxes)
