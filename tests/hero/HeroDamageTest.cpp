@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "graphics/DXRenderSystem.h"
-#include "hero/HeroWorld.h"
+#include "support/HeroWorld.h"
 #include "ui/GameInterface.h"
 #include "world/RestoreManager.h"
 

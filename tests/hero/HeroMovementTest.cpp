@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "app/player/PlayersManager.h"
-#include "hero/HeroWorld.h"
+#include "support/HeroWorld.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "hero/HeroWorld.h"
+#include "support/HeroWorld.h"
 
 namespace {
 

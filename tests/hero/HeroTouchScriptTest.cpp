@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "tools/Manifest.h"
-#include "hero/HeroWorld.h"
+#include "support/HeroWorld.h"
 #include "platform/ImageDecoder.h"
 #include "support/RunProgram.h"
 

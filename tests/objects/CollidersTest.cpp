@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "hero/HeroWorld.h"
+#include "support/HeroWorld.h"
 #include "objects/AngularCollider.h"
 #include "objects/DirectionalCollider.h"
 #include "objects/Mash.h"

@@ -1,4 +1,4 @@
-#include "hero/HeroWorld.h"
+#include "support/HeroWorld.h"
 #include "objects/AngularCollider.h"
 #include "objects/DirectionalCollider.h"
 
