@@ -1,0 +1,83 @@
+#pragma once
+
+// What the hero's sources share: the constants and the small helpers more
+// than one part of the hero reads. Only hero/ includes this.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/core/Vector2.h"
+#include "app/log/Globals.h"
+#include "audio/SoundManager.h"
+#include "ui/Menu.h"
+#include "world/ComboManager.h"
+#include "world/Game.h"
+
+namespace HeroShared {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kAirGravity = 800.0f;
+constexpr float kBrakeRate = 1500.0f;
+constexpr uint32_t kEnemies = 0x2;
+
+enum Icon { kIcoFly, kIcoImm, kIcoAcc, kIcoMagnet, kIcoRg, kIcoCd, kIcoKrug, kIconCount };
+
+inline float Sign(float v)
+{
+    return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+}
+
+inline float Clamp(float v, float lo, float hi)
+{
+    return std::min(std::max(v, lo), hi);
+}
+
+inline bool Runs(float timer)
+{
+    return timer > 0.0f;
+}
+
+inline void Decrement(int& counter)
+{
+    if (counter > 0)
+        --counter;
+}
+
+inline bool WorldStopped()
+{
+    const Game* game = Game::Instance();
+    return game && (game->pause || game->freeze);
+}
+
+inline bool TopWindowIs(const char* name)
+{
+    const Menu* menu = Menu::Instance();
+    return menu && menu->IsShow(name);
+}
+
+inline void PlaySur(const std::string& name)
+{
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlayIDSur(name, 1.0f, false);
+}
+
+inline void PlayAt(const std::string& name, const Vector2& at, float volume)
+{
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlayID(name, at, volume);
+}
+
+// A random spin in degrees per second, as the dust and sparks turn.
+inline float Spin()
+{
+    return -100.0f + fRandom(290.0f);
+}
+
+inline void ClearJumpCombo()
+{
+    if (ComboManager* combos = ComboManager::Instance())
+        combos->ClearJumpProghres();
+}
+
+}  // namespace HeroShared
