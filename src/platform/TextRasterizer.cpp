@@ -310,13 +310,26 @@ FT_FaceRec_* TextRasterizer::FaceFor(char32_t code, unsigned& index) const
 
 bool TextRasterizer::HasGlyphs(const std::string& text) const
 {
+    return Covers(text, true);
+}
+
+bool TextRasterizer::MainFontHasGlyphs(const std::string& text) const
+{
+    return Covers(text, false);
+}
+
+bool TextRasterizer::Covers(const std::string& text, bool withFallbacks) const
+{
     if (!face_)
         return false;
     for (char32_t code : DecodeUtf8(text)) {
         if (IsControl(code) || IsSpace(code))
             continue;
         unsigned index = 0;
-        FaceFor(code, index);
+        if (withFallbacks)
+            FaceFor(code, index);
+        else
+            index = FT_Get_Char_Index(face_, code);
         if (index == 0)
             return false;
     }

@@ -46,6 +46,8 @@ public:
     // Whether every printable character of the text has a glyph in the main
     // font or a fallback (others are drawn as the main font's blank box).
     bool HasGlyphs(const std::string& text) const;
+    // The same question asked of the main font alone.
+    bool MainFontHasGlyphs(const std::string& text) const;
 
     // Lines break at each line feed and, when widthLimit is above 0, where a
     // line would grow past widthLimit pixels: at a space, between CJK
@@ -74,6 +76,7 @@ private:
     const Glyph& GlyphFor(char32_t code, GlyphCache& cache);
     // The face to draw a character with and its glyph index there.
     FT_FaceRec_* FaceFor(char32_t code, unsigned& index) const;
+    bool Covers(const std::string& text, bool withFallbacks) const;
     std::vector<Line> Wrap(const std::vector<Item>& items, int widthLimit) const;
     Line Measure(const std::vector<Item>& items, size_t begin, size_t end) const;
     void Blit(const Glyph& glyph, int x, int baseline, Bitmap& out) const;

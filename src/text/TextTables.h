@@ -6,5 +6,10 @@
 
 // The English table: the base of every language, in its fixed order.
 const std::vector<LexXMLD>& EnglishTexts();
-// The Russian pairs that follow the English table.
+// Each language's pairs, appended after the English table by its switch.
+const std::vector<LexXMLD>& GermanTexts();
+const std::vector<LexXMLD>& FrenchTexts();
+const std::vector<LexXMLD>& ItalianTexts();
+const std::vector<LexXMLD>& SpanishTexts();
 const std::vector<LexXMLD>& RussianTexts();
+const std::vector<LexXMLD>& BrazilianTexts();

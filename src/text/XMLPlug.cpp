@@ -38,14 +38,14 @@ void XMLPlug::SwitchTo(const std::vector<LexXMLD>& pairs) {
 }
 
 void XMLPlug::setFontEN() { SwitchTo({}); }
+void XMLPlug::setFontDE() { SwitchTo(GermanTexts()); }
+void XMLPlug::setFontFR() { SwitchTo(FrenchTexts()); }
+void XMLPlug::setFontIT() { SwitchTo(ItalianTexts()); }
+void XMLPlug::setFontES() { SwitchTo(SpanishTexts()); }
 void XMLPlug::setFontRU() { SwitchTo(RussianTexts()); }
+void XMLPlug::setFontBR() { SwitchTo(BrazilianTexts()); }
 
 // Languages whose tables are not written yet show the English texts.
-void XMLPlug::setFontDE() { setFontEN(); }
-void XMLPlug::setFontFR() { setFontEN(); }
-void XMLPlug::setFontIT() { setFontEN(); }
-void XMLPlug::setFontES() { setFontEN(); }
-void XMLPlug::setFontBR() { setFontEN(); }
 void XMLPlug::setFontKR() { setFontEN(); }
 void XMLPlug::setFontJP() { setFontEN(); }
 void XMLPlug::setFontTC() { setFontEN(); }

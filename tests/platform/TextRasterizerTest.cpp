@@ -235,6 +235,16 @@ TEST_F(TextRasterizerTest, KnowsWhichCharactersItCanDraw)
     EXPECT_TRUE(text.HasGlyphs("Plain text, \xC3\xA9t\xC3\xA9 \xE2\x80\x93 100%\n"));
     EXPECT_TRUE(text.HasGlyphs(""));
     EXPECT_FALSE(text.HasGlyphs("private \xEE\x80\x80 use"));
+    EXPECT_TRUE(text.MainFontHasGlyphs("Plain text, \xC3\xA9t\xC3\xA9 \xE2\x80\x93 100%\n"));
+    EXPECT_FALSE(text.MainFontHasGlyphs("private \xEE\x80\x80 use"));
+}
+
+TEST_F(TextRasterizerTest, MainFontAloneAnswersOnlyForItsOwnGlyphs)
+{
+    const std::string han = "\xE6\x97\xA5\xE6\x9C\xAC";
+    EXPECT_FALSE(text.MainFontHasGlyphs(han));
+    EXPECT_FALSE(text.MainFontHasGlyphs("Latin " + han));
+    EXPECT_TRUE(text.MainFontHasGlyphs("\xC2\xAB\xC2\xA0Zo\xC3\xAB\xE2\x80\x99s\xC2\xA0\xC2\xBB"));
 }
 
 TEST_F(TextRasterizerTest, DrawsHanAndHangulFromTheFallbackFont)

@@ -1,126 +1,165 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "EnglishKeys.h"
+#include "TableChecks.h"
 #include "text/TextTables.h"
 
 namespace {
 
-// ---- What the tables must hold, family by family ----
+// ---- Every table: one row a language ----
 
-struct DialogLine {
-    std::string key;  // e.g. "H_Forest01_1"
-    int portrait;
+const TableRules kTables[] = {
+    {"English", EnglishTexts, 166, {{"Buy_Q", 1}, {"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}}, {}, {}, {"SaveMe"}},
+    {"Russian", RussianTexts, 362,
+     {{"Buy_Q", 1}, {"Story_1_2", 1}, {"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}},
+     {"_Buy_10_T", "_Buy_11_T"}, {}, {}},
+    {"German", GermanTexts, 199, {{"Buy_Q", 1}, {"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}}, {"ST"}, {}, {}},
+    {"French", FrenchTexts, 204, {{"Buy_Q", 1}, {"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}}, {"ST"}, {}, {}},
+    {"Spanish", SpanishTexts, 179,
+     {{"Buy_Q", 1}, {"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}, {"Buy_10_T", 1}, {"Buy_11_T", 1}},
+     {"ST", "_Buy_10_T", "_Buy_11_T"}, {}, {}},
+    {"Italian", ItalianTexts, 198, {{"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}}, {"ST"}, {"H_Forest05_2"}, {}},
+    {"Brazilian Portuguese", BrazilianTexts, 195, {{"HELP_CONTROL2", 4}}, {"ST", "Connect", "Language"}, {}, {}},
 };
 
-// Per level: speaker, line number and portrait, in table order.
-const std::pair<const char*, const char*> kDialogs[] = {
-    {"Forest01", "H1:1 S1:2 H2:1 S2:0 H3:2 S3:1 H4:1 S4:0 H5:1"},
-    {"Forest05", "S1:1 H1:1 H2:1 S2:3 H3:1"},
-    {"Forest10", "S1:4 H1:1 S2:2 H2:2 S3:1 H3:0"},
-    {"Pesch05", "H1:1 S1:1 H2:2 S2:2 H3:2"},
-    {"Pesch10", "S1:-2 H1:3 S2:-3 H2:3"},
-    {"Egipth05", "S1:1 H1:2 S2:1 H2:1 S3:2 H3:1 S4:3 H4:1"},
-    {"Egipth10", "H1:3 S1:1 H2:1"},
-    {"Winter05", "S1:1 H1:1 S2:0 H2:1 S3:1 H3:2"},
-    {"Winter10", "S1:3 H1:1 S2:2 H2:1 S3:1 H3:2"},
-    {"Water05", "H1:2 S1:2 H2:2"},
-    {"Water10", "S1:2 H1:1 H2:1"},
-    {"Helowin05", "S1:2 H1:2"},
-    {"Helowin10", "S1:1 H1:2 S2:2 H2:2"},
-    {"Hell05", "S1:1 H1:2"},
-    {"Hell10", "S1:1 H1:2 S2:3 H2:2 S3:1 H3:2"},
-    {"Hell09", "S1:1 H1:1 S2:1 H2:1 S3:1 H3:3"},
-};
-
-std::vector<DialogLine> DialogLines() {
-    std::vector<DialogLine> lines;
-    for (const auto& [level, entry] : kDialogs) {
-        std::istringstream in(entry);
-        std::string item;
-        while (in >> item) {
-            const size_t colon = item.find(':');
-            lines.push_back({item.substr(0, 1) + "_" + level + "_" + item.substr(1, colon - 1),
-                             std::stoi(item.substr(colon + 1))});
-        }
+TEST(TextTables, EveryTableKeepsTheSharedRules) {
+    for (const TableRules& rules : kTables) {
+        SCOPED_TRACE(rules.language);
+        for (const std::string& problem : TableProblems(rules))
+            ADD_FAILURE() << problem;
     }
-    return lines;
 }
 
-std::vector<std::string> StoryKeys() {
-    std::vector<std::string> keys;
-    for (int story = 1; story <= 7; ++story)
-        for (int page = 1; page <= (story == 7 ? 3 : 2); ++page)
-            keys.push_back("Story_" + std::to_string(story) + "_" + std::to_string(page));
-    return keys;
-}
-
-const std::vector<std::string> kGeneralKeys = {
-    "Gift", "Reset?", "Rate?", "RateYes", "RateNo", "Undead Bonus", "Acc Bonus", "Magnet Bonus",
-    "Ponchik Bonus", "Fly Bonus", "Heart Bonus", "Level Complete", "Game Over", "The End",
-    "Continue", "Options", "Play", "Exit", "Shop", "NotCoins", "Full Screen", "SaveMe", "SaveMe",
-    "About", "About1", "About2", "EULA", "PP", "TOS", "MusicOn", "MusicOff", "SoundOn", "SoundOff",
-    "BtnReset", "Arrows", "Joystick", "SelectLevel", "Error", "Buy", "Go", "Go!", "Quit?",
-    "Are you sure you want to restart the level?", "Loading...", "Check Point", "Lets Go!",
-    "Secret", "Add", "Delete", "Ok", "Rename", "OK", "Cancel", "Yes", "No", "Skip", "Next", "Back",
-};
-
-const std::vector<std::string> kHintKeys = {
-    "HELP_CONTROL", "HELP_CONTROL2", "HELP_FRAG", "HELP_ZOPA", "HELP_MESHOK", "HELP_BARREL",
-    "HELP_BARREL_BOMB", "HELP_BARREL_BOMB2", "HELP_PUSH_BOX", "HELP_BOX", "HELP_SOON",
-    "HELP_STONE", "HELP_MATRAC", "HELP_BOX_BOMB", "HELP_WATER", "HELP_BUTTON", "HELP_CLUB",
-    "HELP_SHIP", "HELP_SHEP", "HELP_PRES", "HELP_LAVA", "HELP_DJUMP",
-};
-
-// The coins window's three texts close the shop family.
-const std::vector<std::string> kShopKeys = {
-    "BuyGroup_2", "Buy_4_T", "Buy_4_D", "Buy_5_T", "Buy_5_D", "BuyGroup_4", "Buy_10_T",
-    "Buy_10_D", "Buy_11_T", "Buy_11_D", "Free", "BuyGroup_5", "Buy_12_T", "Buy_12_D", "Buy_13_T",
-    "Buy_13_D", "Buy_14_T", "Buy_14_D", "Buy_15_T", "Buy_15_D", "Buy_12_D2", "Buy_13_D2",
-    "Buy_14_D2", "Buy_15_D2", "BuyMoreY", "BuyMoreN", "BuyMoreD2", "BuyMoreD3",
-    "Buy_Q", "Buy_Y", "Buy_N",
-};
-
-const std::vector<std::string> kAchievementKeys = {
-    "ac_w1", "ac_w2", "ac_w3", "ac_w4", "ac_w5", "ac_w6", "ac_w7", "ac_gc", "ac_c500",
-    "ac_c1000", "ac_c5000", "ac_fr250", "ac_fr1000",
-};
-
-const std::vector<std::string> kFormatKeys = {"LC_Score2", "LC_Time2", "LC_Coins2", "LC_Frags2",
-                                              "LC_SR2"};
-
-const std::vector<std::string> kCaptionKeys = {"L_EN", "L_RU", "L_FR", "L_DE", "L_ES", "L_IT",
-                                               "L_BR", "L_KR", "L_JP", "L_SC", "L_TC"};
-
-std::vector<std::string> EnglishKeyOrder() {
-    std::vector<std::string> keys = kGeneralKeys;
-    auto append = [&keys](const std::vector<std::string>& more) {
-        keys.insert(keys.end(), more.begin(), more.end());
+// The legal pages: "PP_Url" names the terms page and "TOS_Url" the privacy page.
+TEST(TextTables, LegalAddressesNameTheirLanguage) {
+    const std::pair<const std::vector<LexXMLD>& (*)(), const char*> cases[] = {
+        {EnglishTexts, "en"}, {RussianTexts, "ru"}, {GermanTexts, "de"}, {FrenchTexts, "fr"},
+        {SpanishTexts, "es"}, {ItalianTexts, "it"}, {BrazilianTexts, "br"},
     };
-    append(StoryKeys());
-    for (const DialogLine& line : DialogLines())
-        keys.push_back(line.key);
-    append(kHintKeys);
-    append(kShopKeys);
-    append({"SaveMeFree", "SaveMeVideo"});
-    append({"LC_Score", "LC_Time", "LC_Coins", "LC_Frags", "LC_SR"});
-    append({"Tip1", "Tip2", "Tip3"});
-    append(kAchievementKeys);
-    for (const DialogLine& line : DialogLines())
-        keys.push_back("E" + line.key);
-    append(kFormatKeys);
-    append(kCaptionKeys);
-    append({"EULA_Url", "PP_Url", "TOS_Url"});
-    return keys;
+    for (const auto& [table, language] : cases) {
+        SCOPED_TRACE(language);
+        const std::map<std::string, std::string> texts = TextsOf(table());
+        const std::string base = std::string("https://www.example.com/") + language + "/legal/";
+        EXPECT_EQ(texts.at("EULA_Url"), base + "eula");
+        EXPECT_EQ(texts.at("PP_Url"), base + "terms");
+        EXPECT_EQ(texts.at("TOS_Url"), base + "privacy");
+    }
 }
+
+// ---- The checker itself must catch broken tables ----
+
+const std::vector<LexXMLD>& BrokenTable() {
+    static const std::vector<LexXMLD> table = {
+        {"Play", ""},
+        {"Buy_12_D", "%s left"},
+        {"BuyMoreD2", "Need %d and %d"},
+        {"Secret", "A #secret#"},
+        {"Next", "Next\npage"},
+        {"Back", std::string(1024, 'x')},
+        {"Skip", "\xC3("},
+        {"No such key", "text"},
+        {"Yes", "Yes"},
+        {"Yes", "Yeah"},
+        {"Tab\tkey", "text"},
+    };
+    return table;
+}
+
+TEST(TableChecks, FindEveryKindOfFault) {
+    const TableRules rules{"Broken", BrokenTable, 200, {{"HELP_CONTROL2", 4}}, {"ST"}, {}, {}};
+    const std::vector<std::string> problems = TableProblems(rules);
+    const char* const expected[] = {
+        "Play: empty text",
+        "Buy_12_D: conversion marks differ",
+        "BuyMoreD2: conversion marks differ",
+        "Secret: a '#'",
+        "Next: 1 line feeds, not 0",
+        "Back: 1024 bytes",
+        "Skip: not valid UTF-8",
+        "No such key: not a key of the English table",
+        "Yes: listed twice",
+        "Tab\tkey: the key is not",
+        "ST: named by the rules but not in the table",
+        "HELP_CONTROL2: named by the rules but not in the table",
+    };
+    for (const char* fault : expected) {
+        bool found = false;
+        for (const std::string& problem : problems)
+            found = found || problem.rfind(fault, 0) == 0;
+        EXPECT_TRUE(found) << fault;
+    }
+}
+
+TEST(TableChecks, Utf8AndMarks) {
+    EXPECT_TRUE(IsValidUtf8("Язык: Русский 言語 ok"));
+    EXPECT_FALSE(IsValidUtf8("\xC3"));
+    EXPECT_FALSE(IsValidUtf8("\xC3(x"));
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));       // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));   // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xE8\xAA"));       // cut short
+    EXPECT_FALSE(IsValidUtf8("\xFF"));
+    EXPECT_EQ(Marks(" %02d:%02d"), (std::vector<std::string>{"%02d", "%02d"}));
+    EXPECT_EQ(Marks("%s coins, 50%"), (std::vector<std::string>{"%s", "%"}));
+    EXPECT_EQ(CodePoints("a\u00A0é–言"), U"a\u00A0é–言");
+}
+
+// ---- The English table ----
+
+TEST(EnglishTable, KeysStandInTheirOrder) {
+    EXPECT_EQ(KeysOf(EnglishTexts()), EnglishKeyOrder());
+    EXPECT_EQ(EnglishTexts().back().key, "TOS_Url");
+}
+
+TEST(EnglishTable, StoryAndDialogTextsKeepTheirLengths) {
+    const std::map<std::string, std::string> texts = TextsOf(EnglishTexts());
+    for (const std::string& key : StoryKeys()) {
+        EXPECT_GE(texts.at(key).size(), 39u) << key;
+        EXPECT_LE(texts.at(key).size(), 149u) << key;
+    }
+    for (const std::string& key : DialogKeys()) {
+        EXPECT_GE(texts.at(key).size(), 4u) << key;
+        EXPECT_LE(texts.at(key).size(), 166u) << key;
+    }
+}
+
+TEST(EnglishTable, PortraitsAreTheLinesNumbers) {
+    const std::map<std::string, std::string> texts = TextsOf(EnglishTexts());
+    for (const DialogLine& line : DialogLines())
+        EXPECT_EQ(texts.at("E" + line.key), std::to_string(line.portrait)) << line.key;
+}
+
+TEST(EnglishTable, TextsThatDifferFromTheirKeys) {
+    const std::map<std::string, std::string> texts = TextsOf(EnglishTexts());
+    const std::pair<const char*, const char*> cases[] = {
+        {"Exit", "Quit"},
+        {"Check Point", "Save point"},
+        {"Lets Go!", "LET'S GO!"},
+        {"Are you sure you want to restart the level?", "Do you really want to replay the level?"},
+        {"Go", "Go!"},
+        {"Go!", "Go!"},
+        {"Ok", "OK"},
+        {"OK", "OK"},
+        {"SaveMe", "Save Me"},
+        {"HELP_BUTTON", "Roll the stone onto the button to open the door. "},
+        {"HELP_CONTROL2", "1 - Move\n\n2 - Jump\n\n3 - Pause/Unpause"},
+        {"LC_Time2", " %02d:%02d"},
+        {"ac_fr1000", "Enemey 1000  Getting Great!"},
+        {"L_JP", "言語:日本語"},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(texts.at(key), text) << key;
+}
+
+// ---- The Russian table ----
 
 const std::vector<std::string> kRussianKeyOrder = {
-        "SaveMeVideo", "Gift", "Reset?", "Rate?", "RateYes", "RateNo", "Undead Bonus", "Acc Bonus",
+        "SaveMeVideo", "Gift", "Buy_Q", "Buy_Y", "Buy_N", "Reset?", "Rate?", "RateYes", "RateNo",
+        "Undead Bonus", "Acc Bonus",
         "Magnet Bonus", "Ponchik Bonus", "Fly Bonus", "Heart Bonus", "Game Over", "The End",
         "Continue", "Options", "Play", "Exit", "Shop", "NotCoins", "Full Screen", "About",
         "MusicOn", "MusicOff", "SoundOn", "SoundOff", "BtnReset", "Arrows", "Joystick",
@@ -155,177 +194,20 @@ const std::vector<std::string> kRussianKeyOrder = {
         "EULA_Url", "PP_Url", "TOS_Url",
 };
 
-// ---- Helpers ----
-
-std::vector<std::string> KeysOf(const std::vector<LexXMLD>& table) {
-    std::vector<std::string> keys;
-    for (const LexXMLD& pair : table)
-        keys.push_back(pair.key);
-    return keys;
-}
-
-std::map<std::string, std::string> TextsOf(const std::vector<LexXMLD>& table) {
-    std::map<std::string, std::string> texts;
-    for (const LexXMLD& pair : table)
-        texts[pair.key] = pair.text;
-    return texts;
-}
-
-// The conversion marks of a text, each from its '%' through the conversion.
-std::vector<std::string> Marks(const std::string& text) {
-    std::vector<std::string> marks;
-    for (size_t pos = text.find('%'); pos != std::string::npos; pos = text.find('%', pos)) {
-        const size_t end = text.find_first_not_of("-+ 0#123456789.", pos + 1);
-        marks.push_back(text.substr(pos, end == std::string::npos ? end : end + 1 - pos));
-        pos = end == std::string::npos ? end : end + 1;
-    }
-    return marks;
-}
-
-bool IsValidUtf8(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = text[i];
-        size_t extra;
-        unsigned min;
-        unsigned code;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { extra = 1; min = 0x80; code = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; min = 0x800; code = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; min = 0x10000; code = c & 0x07; }
-        else return false;
-        if (i + extra >= text.size())
-            return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const unsigned char next = text[i + k];
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-// Checks that hold for the texts of every table.
-void CheckTexts(const std::vector<LexXMLD>& table, const std::map<std::string, int>& breaks,
-                size_t longest) {
-    const std::map<std::string, std::string> english = TextsOf(EnglishTexts());
-    for (const LexXMLD& pair : table) {
-        const std::string& text = pair.text;
-        SCOPED_TRACE(pair.key);
-        EXPECT_FALSE(text.empty());
-        EXPECT_LE(text.size(), 1023u);
-        EXPECT_LE(text.size(), longest);
-        EXPECT_TRUE(IsValidUtf8(text));
-        EXPECT_EQ(text.find('#'), std::string::npos);
-        EXPECT_EQ(text.find('\r'), std::string::npos);
-        EXPECT_EQ(text.find('\t'), std::string::npos);
-
-        const auto allowed = breaks.find(pair.key);
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), allowed == breaks.end() ? 0 : allowed->second);
-
-        // A key of a translation's own names the variant of the key without "_".
-        auto base = english.find(pair.key);
-        if (base == english.end() && pair.key[0] == '_')
-            base = english.find(pair.key.substr(1));
-        ASSERT_NE(base, english.end());
-        EXPECT_EQ(Marks(text), Marks(base->second));
-    }
-}
-
-// ---- The English table ----
-
-TEST(EnglishTable, KeysStandInTheirOrder) {
-    EXPECT_EQ(KeysOf(EnglishTexts()), EnglishKeyOrder());
-    // "SaveMe" is the one key listed twice, both times alike.
-    std::map<std::string, std::string> seen;
-    for (const LexXMLD& pair : EnglishTexts()) {
-        const auto [first, fresh] = seen.emplace(pair.key, pair.text);
-        if (!fresh) {
-            EXPECT_EQ(pair.key, "SaveMe");
-            EXPECT_EQ(pair.text, first->second);
-        }
-    }
-    EXPECT_EQ(seen.size() + 1, EnglishTexts().size());
-    EXPECT_EQ(EnglishTexts().back().key, "TOS_Url");
-}
-
-TEST(EnglishTable, TextsKeepTheirForm) {
-    CheckTexts(EnglishTexts(), {{"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}, {"Buy_Q", 1}}, 166);
-}
-
-TEST(EnglishTable, StoryAndDialogTextsKeepTheirLengths) {
-    const std::map<std::string, std::string> texts = TextsOf(EnglishTexts());
-    for (const std::string& key : StoryKeys()) {
-        EXPECT_GE(texts.at(key).size(), 39u) << key;
-        EXPECT_LE(texts.at(key).size(), 149u) << key;
-    }
-    for (const DialogLine& line : DialogLines()) {
-        EXPECT_GE(texts.at(line.key).size(), 4u) << line.key;
-        EXPECT_LE(texts.at(line.key).size(), 166u) << line.key;
-    }
-}
-
-TEST(EnglishTable, PortraitsAreTheLinesNumbers) {
-    const std::map<std::string, std::string> texts = TextsOf(EnglishTexts());
-    for (const DialogLine& line : DialogLines())
-        EXPECT_EQ(texts.at("E" + line.key), std::to_string(line.portrait)) << line.key;
-}
-
-TEST(EnglishTable, TextsThatDifferFromTheirKeys) {
-    const std::map<std::string, std::string> texts = TextsOf(EnglishTexts());
-    const std::pair<const char*, const char*> cases[] = {
-        {"Exit", "Quit"},
-        {"Check Point", "Save point"},
-        {"Lets Go!", "LET'S GO!"},
-        {"Are you sure you want to restart the level?", "Do you really want to replay the level?"},
-        {"Go", "Go!"},
-        {"Go!", "Go!"},
-        {"Ok", "OK"},
-        {"OK", "OK"},
-        {"SaveMe", "Save Me"},
-        {"HELP_BUTTON", "Roll the stone onto the button to open the door. "},
-        {"HELP_CONTROL2", "1 - Move\n\n2 - Jump\n\n3 - Pause/Unpause"},
-        {"LC_Time2", " %02d:%02d"},
-        {"ac_fr1000", "Enemey 1000  Getting Great!"},
-        {"L_JP", "言語:日本語"},
-    };
-    for (const auto& [key, text] : cases)
-        EXPECT_EQ(texts.at(key), text) << key;
-}
-
-// The legal pages: "PP_Url" names the terms page and "TOS_Url" the privacy page.
-void CheckAddresses(const std::vector<LexXMLD>& table, const std::string& language) {
-    const std::map<std::string, std::string> texts = TextsOf(table);
-    const std::string base = "https://www.example.com/" + language + "/legal/";
-    EXPECT_EQ(texts.at("EULA_Url"), base + "eula");
-    EXPECT_EQ(texts.at("PP_Url"), base + "terms");
-    EXPECT_EQ(texts.at("TOS_Url"), base + "privacy");
-}
-
-TEST(EnglishTable, LegalAddresses) {
-    CheckAddresses(EnglishTexts(), "en");
-}
-
-// ---- The Russian table ----
-
 TEST(RussianTable, KeysStandInTheirOrder) {
     EXPECT_EQ(KeysOf(RussianTexts()), kRussianKeyOrder);
-    const std::set<std::string> unique(kRussianKeyOrder.begin(), kRussianKeyOrder.end());
-    EXPECT_EQ(unique.size(), RussianTexts().size());
+    // Its own 208 pairs and the coins window's question with its two answers.
+    EXPECT_EQ(RussianTexts().size(), 211u);
 }
 
 TEST(RussianTable, LeavesExactlyTheUntranslatedKeysOut) {
     std::set<std::string> untranslated = {"Level Complete", "Are you sure you want to restart the level?",
-                                          "Check Point", "Add", "Delete", "Rename", "H_Forest01_5",
-                                          "Buy_Q", "Buy_Y", "Buy_N"};
+                                          "Check Point", "Add", "Delete", "Rename", "H_Forest01_5"};
     untranslated.insert(kAchievementKeys.begin(), kAchievementKeys.end());
     untranslated.insert(kFormatKeys.begin(), kFormatKeys.end());
     untranslated.insert(kCaptionKeys.begin(), kCaptionKeys.end());
-    for (const DialogLine& line : DialogLines())
-        untranslated.insert("E" + line.key);
+    for (const std::string& key : PortraitKeys())
+        untranslated.insert(key);
 
     const std::map<std::string, std::string> russian = TextsOf(RussianTexts());
     const std::map<std::string, std::string> english = TextsOf(EnglishTexts());
@@ -337,10 +219,6 @@ TEST(RussianTable, LeavesExactlyTheUntranslatedKeysOut) {
             EXPECT_NE(text, english.at(key)) << key;
         }
     }
-}
-
-TEST(RussianTable, TextsKeepTheirForm) {
-    CheckTexts(RussianTexts(), {{"Story_1_2", 1}, {"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}}, 362);
 }
 
 TEST(RussianTable, TellingRows) {
@@ -357,6 +235,8 @@ TEST(RussianTable, TellingRows) {
         {"Go!", "Нажми!"},
         {"Yes", "Да"},
         {"No", "Нет"},
+        {"Buy_Y", "Да"},
+        {"Buy_N", "Нет"},
         {"Loading...", "Загрузка..."},
         {"Lets Go!", "Поехали!"},
         {"LC_Score", "Очки:"},
@@ -372,23 +252,6 @@ TEST(RussianTable, TellingRows) {
     EXPECT_EQ(texts.at("_Buy_11_T"), texts.at("Buy_11_T"));
     EXPECT_NE(texts.at("Buy_10_T").find("Facebook"), std::string::npos);
     EXPECT_NE(texts.at("Buy_11_T").find("Twitter"), std::string::npos);
-}
-
-TEST(RussianTable, LegalAddresses) {
-    CheckAddresses(RussianTexts(), "ru");
-}
-
-// The checker itself must catch broken text.
-TEST(TableChecks, Utf8AndMarks) {
-    EXPECT_TRUE(IsValidUtf8("Язык: Русский 言語 ok"));
-    EXPECT_FALSE(IsValidUtf8("\xC3"));
-    EXPECT_FALSE(IsValidUtf8("\xC3(x"));
-    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));       // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));   // surrogate
-    EXPECT_FALSE(IsValidUtf8("\xE8\xAA"));       // cut short
-    EXPECT_FALSE(IsValidUtf8("\xFF"));
-    EXPECT_EQ(Marks(" %02d:%02d"), (std::vector<std::string>{"%02d", "%02d"}));
-    EXPECT_EQ(Marks("%s coins, 50%"), (std::vector<std::string>{"%s", "%"}));
 }
 
 }  // namespace

@@ -152,14 +152,14 @@ TEST_F(XMLPlugTest, SetLanguageRunsTheSwitchOfTheWrappedId) {
     Lexicon lexicon("");
     EXPECT_EQ(SetLanguage(16), 5);
     EXPECT_EQ(TR("Play"), "Играть");
-    EXPECT_EQ(SetLanguage(13), 2);  // French: English texts until its table exists
-    EXPECT_EQ(TR("Play"), "Play");
+    EXPECT_EQ(SetLanguage(13), 2);
+    EXPECT_EQ(TR("Play"), "Jouer");
     EXPECT_EQ(SetLanguage(-6), 5);
     EXPECT_EQ(TR("Play"), "Играть");
     // Every id ends with the English base under the language's pairs.
     for (int id = 0; id < kLanguageCount; ++id) {
         SetLanguage(id);
-        EXPECT_EQ(TR("Level Complete"), "Level Complete") << id;
+        EXPECT_EQ(TR("LC_Score2"), " %07d") << id;
         EXPECT_NE(TR(LangCaptionKey(id)), LangCaptionKey(id)) << id;
     }
 }
