@@ -41,6 +41,7 @@ PackSection Water();
 PackSection Ground();
 PackSection Decoration();
 PackSection HeroAndColliders();
+PackSection FrontEnd();
 
 const std::vector<PackSection>& All();
 

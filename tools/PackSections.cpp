@@ -4,6 +4,7 @@ const std::vector<PackSection>& PackSections::All()
 {
     static const std::vector<PackSection> sections = {
         WorldServices(), Rooms(), Particles(), Shattering(), Water(), Ground(), Decoration(), HeroAndColliders(),
+        FrontEnd(),
     };
     return sections;
 }

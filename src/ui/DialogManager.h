@@ -18,6 +18,8 @@ public:
     void Update() {}
     void Draw() {}
     bool isShowDialog() const { return state != 0; }
+    // The level has story dialogs.
+    bool IsUsedSoonDialog() const { return !level_keys.empty(); }
     // The level has story dialogs and is a boss level.
     bool IsUsedBossDialog() const;
     // The first level is played and its intro story was not skipped since

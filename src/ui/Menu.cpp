@@ -5,14 +5,43 @@
 #include "app/engine/GameEngine.h"
 #include "app/player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
+#include "ui/GameMenuWindow.h"
+#include "ui/LevelCompleteWindow.h"
+#include "ui/Map.h"
+#include "ui/RestoreWindow.h"
 #include "ui/Window.h"
+#include "ui/dialogs/DialogWindow.h"
+#include "ui/map/MapWindow.h"
+#include "ui/shop/CoinsWindow.h"
+#include "ui/shop/ShopWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/OptionsWindow.h"
+#include "ui/windows/ResetWindow.h"
 
 Menu* Menu::menu = nullptr;
 
-Menu::Menu() : scaledPoint(DXRenderSystem::screen_box_size)
+// The game's windows, in the order they are made; no other window is ever
+// registered.
+Menu::Menu()
 {
     menu = this;
+    AddWindow(new GameMenuWindow());
+    AddWindow(new MainWindow());
+    AddWindow(new MapWindow());
+    AddWindow(new DialogWindow());
+    AddWindow(new AboutWindow());
+    AddWindow(new LevelCompleteWindow());
+    AddWindow(new OptionsWindow());
+    AddWindow(new ResetWindow());
+    AddWindow(new RestoreWindow());
+    AddWindow(new ShopWindow());
+    AddWindow(new CoinsWindow());
     ShowWindow("MainWindow");
+    active = true;
+    scaledPoint = DXRenderSystem::screen_box_size;
+    scaleValue = 1.0f;
+    inputDelay = 0;
 }
 
 Menu::~Menu()
@@ -34,7 +63,7 @@ void Menu::AddWindow(Window* window)
     windows.push_back(window);
 }
 
-Window* Menu::Find(const std::string& name) const
+Window* Menu::GetWindow(const std::string& name) const
 {
     for (Window* window : windows)
         if (window->GetClassName() == name)
@@ -44,9 +73,10 @@ Window* Menu::Find(const std::string& name) const
 
 void Menu::ShowWindow(const std::string& name)
 {
-    JNIMetods::isVideoSawn();
+    // Only keeps a watched video for the window that pays it out.
+    JNIMetods::checkVideoSawn();
     const bool wasVisible = IsVisible(name);
-    Window* window = Find(name);
+    Window* window = GetWindow(name);
     if (!window)
         return;
     auto place = std::find(stack.begin(), stack.end(), window);
@@ -97,6 +127,11 @@ Window* Menu::InputWindow() const
     return stack.back();
 }
 
+Window* Menu::KeyWindow() const
+{
+    return JNIMetods::isGamepad() ? InputWindow() : nullptr;
+}
+
 void Menu::Update()
 {
     if (!active)
@@ -116,10 +151,13 @@ void Menu::Update()
 
 void Menu::Draw()
 {
+    // A window the map draws again above itself runs its Draw once a frame.
+    const Map* map = Map::Instance();
     GameEngine::PushMatrix();
     GameEngine::LoadIdentity();
     for (Window* window : stack)
-        window->Draw(Vector2(0.0f, 0.0f));
+        if (!map || !map->DrawsOverMap(window->GetClassName()))
+            window->Draw(Vector2(0.0f, 0.0f));
     GameEngine::PopMatrix();
 }
 
@@ -167,6 +205,78 @@ void Menu::OnMouseMove(const Vector2& point)
 {
     if (Window* window = InputWindow())
         window->OnMouseMove(point);
+}
+
+void Menu::OnChar(char c)
+{
+    if (Window* window = InputWindow())
+        window->OnChar(c);
+}
+
+bool Menu::OnRD()
+{
+    Window* window = KeyWindow();
+    return window && window->OnRD();
+}
+
+bool Menu::OnLU()
+{
+    Window* window = KeyWindow();
+    return window && window->OnLU();
+}
+
+void Menu::OnADown()
+{
+    if (Window* window = KeyWindow())
+        window->OnADown();
+}
+
+void Menu::OnBDown()
+{
+    if (Window* window = KeyWindow())
+        window->OnBDown();
+}
+
+void Menu::OnCDown()
+{
+    if (Window* window = KeyWindow())
+        window->OnCDown();
+}
+
+void Menu::OnDDown()
+{
+    if (Window* window = KeyWindow())
+        window->OnDDown();
+}
+
+void Menu::OnAUp()
+{
+    if (Window* window = KeyWindow())
+        window->OnAUp();
+}
+
+void Menu::OnBUp()
+{
+    if (Window* window = KeyWindow())
+        window->OnBUp();
+}
+
+void Menu::OnCUp()
+{
+    if (Window* window = KeyWindow())
+        window->OnCUp();
+}
+
+void Menu::OnDUp()
+{
+    if (Window* window = KeyWindow())
+        window->OnDUp();
+}
+
+void Menu::Move(const Vector2& d)
+{
+    for (Window* window : windows)
+        window->Move(d);
 }
 
 void Menu::MoveScaled(const Vector2& point, float scale)

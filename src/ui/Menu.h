@@ -7,12 +7,12 @@
 
 class Window;
 
-// The window stack: owns every window and keeps which are shown, in drawing
-// order; the top one takes input and updates. Windows are addressed by
-// class name only.
+// The window stack: owns every window of the game, made once by its
+// constructor, and keeps which are shown in drawing order; the top one takes
+// input and updates. Windows are addressed by class name only.
 class Menu {
 public:
-    // Registers the windows and shows "MainWindow".
+    // Registers the game's windows and shows "MainWindow".
     Menu();
     ~Menu();
     Menu(const Menu&) = delete;
@@ -22,6 +22,7 @@ public:
 
     // Takes ownership.
     void AddWindow(Window* window);
+    void Reinit() {}
     // Raises the named window to the top, showing it first when it is not
     // on the stack; a name no window has changes nothing.
     void ShowWindow(const std::string& name);
@@ -34,10 +35,15 @@ public:
     bool IsVisible(const std::string& name) const;
     // The top window; null when the stack is empty, disabled or held off.
     Window* GetActiveWindow() const;
+    // The registered window of that class name, shown or not; null when the
+    // stack has none.
+    Window* GetWindow(const std::string& name) const;
 
     // The offset slide, then the top window's update; while held off only
     // the hold-off counts down.
     void Update();
+    // Every shown window, bottom first, except those the world map draws
+    // over itself in this frame.
     void Draw();
     void PostDraw();
 
@@ -48,12 +54,30 @@ public:
     void OnMouseDown(const Vector2& point);
     void OnMouseUp(const Vector2& point);
     void OnMouseMove(const Vector2& point);
+    void OnChar(char c);
+
+    // Gamepad keys, passed on as the touches are and only while a gamepad is
+    // in use: focus forward and backward (the top window's answer, false
+    // when the key does not reach it), keys A to D pressed and released.
+    bool OnRD();
+    bool OnLU();
+    void OnADown();
+    void OnBDown();
+    void OnCDown();
+    void OnDDown();
+    void OnAUp();
+    void OnBUp();
+    void OnCUp();
+    void OnDUp();
 
     void MoveCamera(const Vector2& point) { offsetTarget = point; }
     void MoveCameraFast(const Vector2& point) { offset = offsetTarget = point; }
+    // Moves the controls of every registered window, shown or not.
+    void Move(const Vector2& d);
     void MoveScaled(const Vector2& point, float scale);
 
     const std::deque<Window*>& GetStack() const { return stack; }
+    const std::deque<Window*>& GetWindows() const { return windows; }
 
     Vector2 offset;
     Vector2 offsetTarget;
@@ -68,7 +92,8 @@ public:
 private:
     // The top window when input may reach it, else null.
     Window* InputWindow() const;
-    Window* Find(const std::string& name) const;
+    // The same, for gamepad keys.
+    Window* KeyWindow() const;
 
     std::deque<Window*> windows;
     std::deque<Window*> stack;

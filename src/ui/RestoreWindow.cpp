@@ -1,10 +1,22 @@
 #include "ui/RestoreWindow.h"
 
+#include "ui/Menu.h"
+
 RestoreWindow* RestoreWindow::ok_cancel_window = nullptr;
+
+namespace {
+
+// The window flies in from this far above its place.
+const Vector2 kFlyFrom(0.0f, 900.0f);
+// Its flights take a second.
+constexpr float kFlySpeed = 0.5f;
+
+} // namespace
 
 RestoreWindow::RestoreWindow()
 {
     ok_cancel_window = this;
+    flySpeed = kFlySpeed;
 }
 
 RestoreWindow::~RestoreWindow()
@@ -21,4 +33,15 @@ RestoreWindow* RestoreWindow::Instance()
 std::string RestoreWindow::GetClassName() const
 {
     return "RestoreWindow";
+}
+
+void RestoreWindow::OnShowWindow()
+{
+    BeginFly(kFlyFrom);
+}
+
+void RestoreWindow::OnEndEndFly()
+{
+    if (Menu* menu = Menu::Instance())
+        menu->HideWinodw("RestoreWindow");
 }

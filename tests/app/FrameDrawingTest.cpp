@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "StartupFixture.h"
+#include "support/StartupFixture.h"
 
 namespace {
 

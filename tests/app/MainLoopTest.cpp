@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "StartupFixture.h"
+#include "support/StartupFixture.h"
 #include "app/loop/AppDelegate.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"

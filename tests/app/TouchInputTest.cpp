@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "StartupFixture.h"
+#include "support/StartupFixture.h"
 #include "app/files/File.h"
 #include "app/engine/MyInput.h"
 #include "hero/Hero.h"
@@ -215,15 +215,13 @@ TEST_F(ControlTest, TouchesBeforeStartUpAreDropped)
     EXPECT_EQ(touchs.size(), 1u);
 }
 
-// A level of the running game with a hero standing on the ground and the
-// pause window registered.
+// A level of the running game with a hero standing on the ground.
 class RunningLevelTest : public StartupTest {
 protected:
     void SetUp() override
     {
         StartupTest::SetUp();
         RunToMainPhase();
-        pmenu->AddWindow(new GameMenuWindow());
         plm->LoadLevel(0);
         game = plm->GetCurlevel();
         ASSERT_NE(game, nullptr);

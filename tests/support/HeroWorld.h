@@ -24,7 +24,6 @@
 #include "support/TempDir.h"
 #include "tools/LevelWriter.h"
 #include "ui/Menu.h"
-#include "ui/RestoreWindow.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
 
@@ -41,9 +40,8 @@ protected:
         GLContext::WithRenderer();
         previous_root = AssetManager::GetRoot();
         FileUtils::SetDataPath(data.path());
-        menu = std::make_unique<Menu>();
-        menu->AddWindow(new RestoreWindow());
         UsePack();
+        menu = std::make_unique<Menu>();
     }
 
     void TearDown() override

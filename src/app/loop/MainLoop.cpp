@@ -57,17 +57,17 @@ namespace {
 constexpr float kMaxStep = 0.05f;
 constexpr float kMinStep = 0.001f;
 
-// The world map's way into a level: the player's current level becomes the
-// chosen one, then the saved game continues there.
+// The level is entered as a tap on its button of the world map enters it:
+// stored as the player's current level, then loaded behind the curtain.
 void EnterStartLevel()
 {
     const int index = LevelManager::FindLevel(start_level);
     if (index < 0)
         return;
-    player_manager->SetCurLevelNum(index);
-    plm->show_ad = true;
-    plm->LoadState(false);
-    // Straight into play: the logo's fade belongs to the title screen.
+    pmenu->ClearWindowStatck();
+    pmenu->ShowWindow("MapWindow");
+    pmap->TapLevel(index);
+    // Straight on: the logo's fade belongs to the title screen.
     iani->state = IntroAni::kDone;
 }
 

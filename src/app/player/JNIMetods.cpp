@@ -13,6 +13,7 @@ int32_t JNIMetods::is_skip_upd_counter = 0;
 bool JNIMetods::is_skip_upd = false;
 int32_t JNIMetods::is_low_mem = 0;
 bool JNIMetods::skip_show = true;
+bool JNIMetods::video_sawn_pending = false;
 
 namespace {
 
@@ -135,7 +136,17 @@ bool JNIMetods::showVideoAD(bool revive)
 
 bool JNIMetods::isVideoSawn()
 {
-    return Ask<bool>("isVideoSawn", "()Z").value_or(false);
+    checkVideoSawn();
+    const bool sawn = video_sawn_pending;
+    video_sawn_pending = false;
+    return sawn;
+}
+
+void JNIMetods::checkVideoSawn()
+{
+    // Java reports a watched video once: keep it until it is taken.
+    if (!video_sawn_pending)
+        video_sawn_pending = Ask<bool>("isVideoSawn", "()Z").value_or(false);
 }
 
 bool JNIMetods::showAdDown()

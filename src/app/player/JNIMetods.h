@@ -24,7 +24,12 @@ public:
     static bool canShowVideoAD();
     static int rewardsPerLevel();
     static bool showVideoAD(bool revive);
+    // Whether a rewarded video was watched to its end: each watched video
+    // answers true to one reader only.
     static bool isVideoSawn();
+    // Asks the same and keeps a true answer for the next reader, taking
+    // nothing itself.
+    static void checkVideoSawn();
     static bool showAdDown();
     static bool hideAdDown();
     static bool showAdDown2();
@@ -90,4 +95,6 @@ public:
     static bool is_skip_upd;             // Java's last skip answer
     static int32_t is_low_mem;           // 0 not yet known, 1 low, -1 not low
     static bool skip_show;
+    // A watched video that no reader has taken yet.
+    static bool video_sawn_pending;
 };
