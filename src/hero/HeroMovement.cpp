@@ -124,7 +124,7 @@ void Hero::UpdateGo()
     if (can_jump == 0)
         SetVelocityV(GetVelocity().y - kAirGravity * dt);
 
-    if ((left || right) && !paused && no_move == 0) {
+    if ((left || right) && !paused && InPlay() && no_move == 0) {
         RunStep(left, target, low, boots);
     } else {
         const float slowed = run_speed - Sign(run_speed) * kRunBrake * dt;
@@ -207,7 +207,7 @@ void Hero::AnimateGo(float boots)
 
 bool Hero::MayJump() const
 {
-    if (WorldStopped() || state != kGo || hidden || paused || no_jump != 0)
+    if (WorldStopped() || state != kGo || hidden || paused || !InPlay() || no_jump != 0)
         return false;
     return !TopWindowIs("LevelCompleteWindow") && !TopWindowIs("DialogWindow");
 }

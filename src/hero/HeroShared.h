@@ -10,6 +10,7 @@
 #include "app/core/Vector2.h"
 #include "app/log/Globals.h"
 #include "audio/SoundManager.h"
+#include "ui/Map.h"
 #include "ui/Menu.h"
 #include "world/ComboManager.h"
 #include "world/Game.h"
@@ -54,6 +55,14 @@ inline bool TopWindowIs(const char* name)
 {
     const Menu* menu = Menu::Instance();
     return menu && menu->IsShow(name);
+}
+
+// The controls act only while the front end plays the level, not while it
+// loads, zooms or leaves it. A level run without the front end plays at once.
+inline bool InPlay()
+{
+    const Map* map = Map::Instance();
+    return !map || map->IsLoop();
 }
 
 inline void PlaySur(const std::string& name)

@@ -3,6 +3,7 @@
 
 #include "app/player/PlayersManager.h"
 #include "support/HeroWorld.h"
+#include "ui/Map.h"
 
 namespace {
 
@@ -81,6 +82,27 @@ TEST_F(HeroMovementTest, RunningReaches430InAFifthOfASecondAndStopsOnRelease)
     input.right = false;
     Frame();
     EXPECT_NEAR(Vx(), 0.0f, 0.5f);
+}
+
+TEST_F(HeroMovementTest, TheControlsActOnlyWhileTheFrontEndPlaysTheLevel)
+{
+    Map map;
+    for (int state : {int(Map::kLoaded), int(Map::kZoomIn), int(Map::kLevelToMap)}) {
+        SCOPED_TRACE(state);
+        map.state = state;
+        input.right = true;
+        Frames(10);
+        EXPECT_EQ(Vx(), 0.0f);
+        hero->OnJumpTouchBeg();
+        EXPECT_TRUE(hero->CanJump());
+    }
+    map.state = Map::kPlay;
+    Frames(20);
+    EXPECT_NEAR(Vx(), 430.0f, 430.0f * 0.02f);
+    input.right = false;
+    PlaceHero(kFlat);
+    hero->OnJumpTouchBeg();
+    EXPECT_FALSE(hero->CanJump());
 }
 
 TEST_F(HeroMovementTest, TheSliderHasADeadZoneAndFullSpeedAt04FromTheCentre)

@@ -12,7 +12,7 @@ namespace {
 
 // Window pixels (1280 x 720, y down) of the right pad and the jump pad.
 constexpr int kRightX = 351, kJumpX = 1148, kPadY = 648;
-constexpr int kFrames = 1200;
+constexpr int kFrames = 1320;
 constexpr int kEvery = 100;
 
 // Pictures of two families: the ground's and the marker's.
@@ -60,8 +60,9 @@ std::string GapLevel()
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Touches are dropped until start-up is over, so the right pad is pressed
-// again now and then; jump is tapped every 20 frames.
+// Touches are dropped until start-up is over and the controls act only once
+// the level has come in, so the right pad is pressed again now and then;
+// jump is tapped every 20 frames.
 std::string Script()
 {
     std::string text = "# hold the right pad and tap jump\n";
@@ -102,11 +103,12 @@ using HeroTouchScriptTest = HeroWorld;
 
 TEST_F(HeroTouchScriptTest, HoldingRightAndTappingJumpCarriesTheHeroOverTheGap)
 {
-    UseOwnFolder({{"orrin_objects.xml", kRegistry}, {"forest01.bin", GapLevel()}});
+    // Not the first level, whose story would keep the camera far out.
+    UseOwnFolder({{"orrin_objects.xml", kRegistry}, {"forest02.bin", GapLevel()}});
     std::ofstream(data / "touches.txt") << Script();
     const std::string frames = data / "frames";
     std::filesystem::create_directories(frames);
-    const ProgramRun run = RunProgram("--headless --dt 0.0166667 --level forest01.bin --frames " + std::to_string(kFrames) +
+    const ProgramRun run = RunProgram("--headless --dt 0.0166667 --level forest02.bin --frames " + std::to_string(kFrames) +
                                       " --capture-every " + std::to_string(kEvery) + " --capture " + Quote(frames) +
                                       " --touches " + Quote(data / "touches.txt") + " --assets " + Quote(own.path()) +
                                       " --data " + Quote(data.path()));

@@ -77,7 +77,8 @@ std::string ReadAll(const std::string& path)
 TEST(ProgramTest, ALevelNamedOnTheCommandLineIsEnteredAsTheMapWouldEnterIt)
 {
     TempDir dir;
-    ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 120 --level forest03.bin --data " +
+    // Start-up, then the curtain's second over the map before the load.
+    ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 200 --level forest03.bin --data " +
                                 Quote(dir / "data") + " --log " + Quote(dir / "log.txt") + " --assets " +
                                 Quote(TOBB_SAMPLE_ASSETS));
     ASSERT_EQ(run.status, 0) << run.stderrText;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ImageDecoder.h"
+#include "CapturedFrame.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -49,40 +49,6 @@ std::vector<int> Numbers(const std::vector<std::string>& lines, const std::strin
     return values;
 }
 
-struct Frame {
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned bpp = 0;
-    std::vector<unsigned char> pixels;
-
-    std::array<int, 3> At(unsigned x, unsigned y) const
-    {
-        const size_t i = (static_cast<size_t>(y) * width + x) * bpp;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-};
-
-Frame ReadFrame(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ImageDecoder decoder;
-    Frame frame;
-    EXPECT_TRUE(decoder.Decode(bytes.data(), bytes.size())) << path << ": " << decoder.GetError();
-    frame.width = decoder.GetWidth();
-    frame.height = decoder.GetHeight();
-    frame.bpp = decoder.GetBytesPerPixel();
-    frame.pixels = decoder.GetPixels();
-    return frame;
-}
-
-std::string FramePath(const TempDir& dir, int n)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06d.png", n);
-    return dir / ("frames/" + std::string(name));
-}
-
 bool IsWhite(const std::array<int, 3>& p)
 {
     return p[0] == 255 && p[1] == 255 && p[2] == 255;
@@ -117,7 +83,7 @@ TEST(StartupProgramTest, StageARunsInThe31stFrame)
     }
 }
 
-TEST(StartupProgramTest, TheLogoShowsOnWhiteThenFadesOut)
+TEST(StartupProgramTest, TheLogoShowsOnWhiteThenFadesIntoTheTitle)
 {
     TempDir dir;
     const ProgramRun run = RunHeadless(dir, 120, "--capture " + Quote(dir / "frames") + " --capture-every 4");
@@ -128,18 +94,22 @@ TEST(StartupProgramTest, TheLogoShowsOnWhiteThenFadesOut)
     const Frame first = ReadFrame(FramePath(dir, 4));
     EXPECT_TRUE(IsWhite(corner(first)));
     EXPECT_LT(logo(first)[0], 128);
-    bool faded = false;
-    int previous = logo(first)[0];
-    for (int n = 8; n <= 120; n += 4) {
-        const Frame f = ReadFrame(FramePath(dir, n));
-        EXPECT_TRUE(IsWhite(corner(f))) << n;
-        const int red = logo(f)[0];
-        EXPECT_GE(red, previous) << n;  // only ever lighter
-        faded = faded || (red > logo(first)[0] && red < 255);
-        previous = red;
+    // The title stands alone in the last frame; on the way there each frame
+    // comes nearer to it, but for the title's own slow motion.
+    const Frame title = ReadFrame(FramePath(dir, 120));
+    const auto distance = [&title](const Frame& f) { return MeanDifference(f, title); };
+    const double start = distance(first);
+    EXPECT_GT(start, 20.0);
+    double previous = start;
+    bool between = false;
+    for (int n = 8; n < 120; n += 4) {
+        const double d = distance(ReadFrame(FramePath(dir, n)));
+        EXPECT_LE(d, previous + 1.0) << n;
+        between = between || (d > 2.0 && d < start - 2.0);
+        previous = d;
     }
-    EXPECT_TRUE(faded);
-    EXPECT_TRUE(IsWhite(logo(ReadFrame(FramePath(dir, 120)))));
+    EXPECT_TRUE(between);
+    EXPECT_LT(previous, 2.0);
 }
 
 TEST(StartupProgramTest, OnlyWideWindowsGetBlackSideStrips)
