@@ -8,6 +8,7 @@
 #include "app/engine/MyInput.h"
 #include "hero/Hero.h"
 #include "ui/GameMenuWindow.h"
+#include "ui/Map.h"
 #include "ui/Menu.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
@@ -223,6 +224,8 @@ protected:
         StartupTest::SetUp();
         RunToMainPhase();
         plm->LoadLevel(0);
+        // Played, as the world map leaves it once the level has come in.
+        pmap->state = Map::kPlay;
         game = plm->GetCurlevel();
         ASSERT_NE(game, nullptr);
         hero = Hero::Instance();
