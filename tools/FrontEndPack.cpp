@@ -21,14 +21,16 @@ PackSection PackSections::FrontEnd()
         {"white2.tga", 16, 16, Family::Plain, false, Look::Fill},
         {"star2b.tga", 32, 32, Family::Plain, true, Look::Disc},
         // The world map: page dots, stars, level buttons, the vignette over
-        // the backgrounds and the gamepad key badges.
+        // the backgrounds and the gamepad key badges. A level button drawn
+        // at its size on the first page fills its hit box; its halo shows a
+        // rim around it and stops short of the next button.
         {"dot.png", 32, 32, Family::Plain, true, Look::Disc},
         {"star_e.png", 64, 64, Family::Ui, true, Look::Disc},
         {"star_d.png", 64, 64, Family::Plain, true, Look::Disc},
-        {"button_sel_level_on.png", 256, 256, Family::Ui, true, Look::Disc},
-        {"button_sel_level_off.png", 256, 256, Family::Plain, true, Look::Disc},
-        {"button_sel_level_glow.png", 256, 256, Family::Plain, true, Look::Disc},
-        {"button_sel_level_white.png", 256, 256, Family::Plain, true, Look::Disc},
+        {"button_sel_level_on.png", 208, 208, Family::Ui, true, Look::Disc},
+        {"button_sel_level_off.png", 208, 208, Family::Plain, true, Look::Disc},
+        {"button_sel_level_glow.png", 128, 128, Family::Plain, true, Look::Disc},
+        {"button_sel_level_white.png", 208, 208, Family::Plain, true, Look::Disc},
         {"map_glow.png", 256, 256, Family::Plain, true, Look::Clear},
         {"btn_a.png", 64, 64, Family::Ui, true, Look::Disc},
         {"btn_b.png", 64, 64, Family::Ui, true, Look::Disc},
