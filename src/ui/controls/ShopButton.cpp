@@ -7,8 +7,3 @@ ShopButton::ShopButton(const Vector2& p, const std::string& pictureName, const s
 }
 
 ShopButton::~ShopButton() = default;
-
-void ShopButton::Draw(const Vector2& v, float alpha)
-{
-    Button::Draw(v, alpha);
-}

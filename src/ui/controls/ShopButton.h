@@ -12,7 +12,5 @@ public:
     ShopButton(const Vector2& p, const std::string& pictureName, const std::string& key);
     ~ShopButton() override;
 
-    void Draw(const Vector2& v, float alpha) override;
-
     Sprite circle;
 };

@@ -91,8 +91,3 @@ void MapWindow::Update()
     Window::Update();
     menuButton->SetPos(kMenuPlace);
 }
-
-void MapWindow::Draw(const Vector2& v)
-{
-    Window::Draw(v);
-}

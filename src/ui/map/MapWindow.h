@@ -18,7 +18,6 @@ public:
 
     // The buttons, with the Menu button held in its corner.
     void Update() override;
-    void Draw(const Vector2& v) override;
     // The back key does what Menu does.
     void OnBackButton() override;
     std::string GetClassName() const override;
