@@ -174,6 +174,56 @@ TEST_F(MapFlowTest, ABossLevelWithItsDialogIsWarmedUpWithOneUpdate)
     dialog_manager->level_keys.clear();
 }
 
+TEST_F(MapFlowTest, EveryWayOutOfALevelRunsUnderTheCurtain)
+{
+    enum Way { kToMap, kToNext, kToTitle };
+    const struct Case {
+        const char* name;
+        Way way;
+        Runs runs;
+        int end;
+        const char* window;
+        bool levelLeft;
+    } cases[] = {
+        {"back to the map", kToMap, {{Map::kLevelToMap, 40}, {Map::kMapFromLevel, 61}}, Map::kIdle, "MapWindow", true},
+        {"on to the next level", kToNext,
+         {{Map::kLevelToNext, 60}, {Map::kCurtainOverMap, 1}, {Map::kLoaded, 1}, {Map::kZoomIn, 41}}, Map::kPlay,
+         nullptr, false},
+        {"to the title", kToTitle, {{Map::kLevelToTitle, 60}, {Map::kTitleFromLevel, 61}}, Map::kTitle, "MainWindow",
+         true},
+    };
+    PlayToMap();
+    const Vector2 second = LevelButton(1);
+    Touch(mMultiTouchBeg, second.x, second.y);
+    Touch(mMultiTouchEnd, second.x, second.y);
+    RunUntil(Map::kPlay);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(pmap->state, Map::kPlay);
+        const Vector2 centre = Camera::Instance()->GetBox().GetCentre();
+        if (c.way == kToTitle)
+            pmap->SetReturnToMenuGame();
+        else
+            pmap->SetZoomOut(centre, centre, c.way == kToNext);
+        EXPECT_TRUE(plm->GetCurlevel()->pause);
+        Runs runs = RunUntil(c.end);
+        runs.pop_back();
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(plm->GetCurlevel() == nullptr, c.levelLeft);
+        if (c.window) {
+            EXPECT_TRUE(pmenu->IsShow(c.window));
+        }
+        EXPECT_TRUE(pmenu->active);
+        if (c.way == kToMap) {
+            EXPECT_EQ(psm->GetRequestedMusic(), "Menu");
+            // Into the next round: the second level again.
+            Touch(mMultiTouchBeg, second.x, second.y);
+            Touch(mMultiTouchEnd, second.x, second.y);
+            RunUntil(Map::kPlay);
+        }
+    }
+}
+
 TEST_F(MapFlowTest, DragsAndFlicksTurnPagesAndOnlyATapStartsALevel)
 {
     PlayToMap();
