@@ -61,7 +61,7 @@ const FamilyRule kFamilies[] = {
     {"hag_", Family::Enemy, kLargeSide}, {"pako", Family::Hero, kSide},        {"money", Family::Prop, kSide},
     {"mini_coin", Family::Prop, kSide},  {"fly_bonus", Family::Prop, kSide},   {"imm", Family::Prop, kSide},
     {"magnit", Family::Prop, kSide},     {"boty", Family::Prop, kSide},        {"serd", Family::Prop, kSide},
-    {"ponchik", Family::Prop, kSide},    {"balloon", Family::Prop, kSide},     {"kirpich", Family::Prop, kSide},
+    {"ponchik", Family::Prop, kSide},    {"balloon", Family::Prop, kSide},     {"kirpich", Family::Prop, kLargeSide},
     {"boxbomb", Family::Prop, kSide},    {"barel_", Family::Prop, kSide},      {"fl0", Family::Prop, kSide},
     {"tree", Family::Prop, kSide},       {"water", Family::Prop, kSide},       {"lava", Family::Prop, kSide},
     {"hell_fire", Family::Prop, kSide},  {"flag_man", Family::Prop, kSide},

@@ -18,10 +18,12 @@ constexpr const char* kHeroWallPicture = "dir_pako_collider.tga";
 constexpr const char* kSlopePicture = "angle_collider.tga";
 constexpr const char* kFallingSlopeKey = "angle_collider_down.tga";
 
-// The hero's picture corner: it drops the few units onto the first hill.
-LevelWriter::Object HeroAtStart()
+// The hero's picture corner: it drops the few units onto the first hill;
+// in the crushers' level it starts in view of the presses.
+LevelWriter::Object HeroAtStart(const std::string& level)
 {
-    return LevelWriter::Placed(kHeroPicture, kHeroPicture, {Vector2(200.0f, 125.0f)}, 1);
+    const Vector2 at = level == "egipth07.bin" ? Vector2(1950.0f, 150.0f) : Vector2(200.0f, 125.0f);
+    return LevelWriter::Placed(kHeroPicture, kHeroPicture, {at}, 1);
 }
 
 // Ground colliders with a gap between them, a one-way floor above the
@@ -72,7 +74,7 @@ PackSection PackSections::HeroAndColliders()
         {kFallingSlopeKey, "AngularCollider", {{"ColliderType", "2"}}},
     };
     section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        writer.Add(HeroAtStart());
+        writer.Add(HeroAtStart(level));
         if (level == "forest01.bin")
             Forest01(writer);
     };

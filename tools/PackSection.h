@@ -42,6 +42,7 @@ PackSection Ground();
 PackSection Decoration();
 PackSection HeroAndColliders();
 PackSection FrontEnd();
+PackSection Crushers();
 
 const std::vector<PackSection>& All();
 

@@ -3,8 +3,16 @@
 const std::vector<PackSection>& PackSections::All()
 {
     static const std::vector<PackSection> sections = {
-        WorldServices(), Rooms(), Particles(), Shattering(), Water(), Ground(), Decoration(), HeroAndColliders(),
+        WorldServices(),
+        Rooms(),
+        Particles(),
+        Shattering(),
+        Water(),
+        Ground(),
+        Decoration(),
+        HeroAndColliders(),
         FrontEnd(),
+        Crushers(),
     };
     return sections;
 }

@@ -76,6 +76,8 @@ public:
     const std::deque<ManagedSample>& GetSamples() const { return samples; }
     const std::deque<std::string>& GetRecentSounds() const { return recent_sounds; }
     size_t GetActiveCount() const { return active_sounds.size(); }
+    // The one-shot sounds still held, oldest first, with their ids.
+    const std::deque<std::pair<std::string, CkSound*>>& GetActiveSounds() const { return active_sounds; }
     size_t GetDeferredCount() const { return deferred.size(); }
     CkSound* GetMusicStream() const { return music_stream; }
     const std::string& GetCurrentMusic() const { return current_music; }

@@ -95,6 +95,11 @@ public:
     // Side contacts of the body (the left-right block calls them directly).
     void OnCollistionLeft(PhysicsObject* other, const Vector2& p);
     void OnCollistionRight(PhysicsObject* other, const Vector2& p);
+    // Non-zero for a few frames after a wall touched that side or the head:
+    // crushers tell from them whether the hero is pinned.
+    int LeftContact() const { return left_contact; }
+    int RightContact() const { return right_contact; }
+    int UpContact() const { return up_contact; }
 
     // A burst of star sparks at a bounce.
     static void ParticleEffectJump(const Vector2& point);

@@ -22,12 +22,22 @@
 #include "effects/WaterUDScript.h"
 #include "hero/Hero.h"
 #include "objects/AngularCollider.h"
+#include "objects/ButtonObject.h"
 #include "objects/Collider.h"
 #include "objects/DirectionalCollider.h"
 #include "objects/DirectionalPakomanCollider.h"
+#include "objects/Door.h"
+#include "objects/DropBlock.h"
+#include "objects/Kirpich.h"
+#include "objects/LRBlock.h"
+#include "objects/LavaStone.h"
 #include "objects/Mash.h"
 #include "objects/MovingObjectCollider.h"
 #include "objects/PatchColliderObject.h"
+#include "objects/Press.h"
+#include "objects/Sasul.h"
+#include "objects/Trap.h"
+#include "objects/UDBlock.h"
 #include "world/Game.h"
 #include "world/GameObject.h"
 #include "world/RestorePoint.h"
@@ -89,6 +99,16 @@ const std::map<std::string, Maker>& Makers()
         {"AngularCollider", FromRecordAndSettings<AngularCollider>},
         {"PatchColliderObject", FromRecord<PatchColliderObject>},
         {"Mash", FromRecord<Mash>},
+        {"Press", FromRecord<Press>},
+        {"DropBlock", FromRecord<DropBlock>},
+        {"UDBlock", FromRecord<UDBlock>},
+        {"LRBlock", FromRecord<LRBlock>},
+        {"ButtonObject", FromRecord<ButtonObject>},
+        {"Door", FromRecord<Door>},
+        {"Trap", FromRecord<Trap>},
+        {"Kirpich", FromRecord<Kirpich>},
+        {"Sasul", FromRecord<Sasul>},
+        {"LavaStone", FromRecord<LavaStone>},
         // Enemies.
         // Bosses.
     };
