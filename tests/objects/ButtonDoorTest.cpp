@@ -121,9 +121,14 @@ TEST_F(ButtonDoorTest, AClosingDoorDropsShutOnceTheHeroHasPassedIt)
     StandHero(Vector2(edge + 60.0f, kGround), 0);
     const int shut = StepsUntil([this] { return Bottom(closer) < kGround + 0.01f; }, 120);
     EXPECT_NEAR(Seconds(shut), 0.5f, 2.0f * kDt);
-    // It stays shut though the hero goes back.
+    // It stays shut though the hero goes back...
     StandHero(Vector2(edge - 200.0f, kGround), 60);
     EXPECT_NEAR(Bottom(closer), kGround, 0.01f);
+    // ...until a revival at the checkpoint before it opens it again.
+    hero->Kill();
+    ASSERT_LE(StepsUntil([this] { return menu->IsShow("RestoreWindow"); }, 600), 600);
+    Step();
+    EXPECT_NEAR(Bottom(closer), kGround + 150.0f, 0.5f);
 }
 
 }  // namespace
