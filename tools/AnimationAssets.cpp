@@ -46,6 +46,13 @@ const Override kOverrides[] = {
     {"pako_m_icos.anm", "pako_m_icos_", 1, 4},
     {"score_ico.anm", "score_ico_", 1, 4},
     {"help.anm", "help_", 1, 4},
+    {"life.anm", "life_", 1, 4},
+    {"almaz_r.anm", "almaz_r_", 1, 4},
+    {"almaz_g.anm", "almaz_g_", 1, 4},
+    {"almaz_b.anm", "almaz_b_", 1, 4},
+    {"almaz_rg.anm", "almaz_rg_", 1, 4},
+    {"almaz_bg.anm", "almaz_bg_", 1, 4},
+    {"almaz_rb.anm", "almaz_rb_", 1, 4},
 };
 
 struct FamilyRule {
@@ -56,6 +63,7 @@ struct FamilyRule {
 
 // The first rule whose prefix starts the name; enemies otherwise.
 const FamilyRule kFamilies[] = {
+    {"life", Family::Prop, kSide},       {"almaz_", Family::Prop, kSide},
     {"boss_icons", Family::Ui, kSide},   {"pako_m_icos", Family::Ui, kSide},   {"score_ico", Family::Ui, kSide},
     {"help", Family::Ui, kSide},         {"boss_", Family::Enemy, kLargeSide}, {"satana_", Family::Enemy, kLargeSide},
     {"hag_", Family::Enemy, kLargeSide}, {"pako", Family::Hero, kSide},        {"money", Family::Prop, kSide},

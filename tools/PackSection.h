@@ -43,6 +43,7 @@ PackSection Decoration();
 PackSection HeroAndColliders();
 PackSection FrontEnd();
 PackSection Crushers();
+PackSection PickupsAndLevelEnd();
 
 const std::vector<PackSection>& All();
 

@@ -13,6 +13,7 @@ const std::vector<PackSection>& PackSections::All()
         HeroAndColliders(),
         FrontEnd(),
         Crushers(),
+        PickupsAndLevelEnd(),
     };
     return sections;
 }

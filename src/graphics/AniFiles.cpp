@@ -181,6 +181,14 @@ const std::vector<std::string>& PreloadedAniNames()
         "worm_move.anm",
         "worm_turn.anm",
         "balloon.anm",
+        // Pick-ups built in play: the life and the six crystals.
+        "life.anm",
+        "almaz_r.anm",
+        "almaz_g.anm",
+        "almaz_b.anm",
+        "almaz_rg.anm",
+        "almaz_bg.anm",
+        "almaz_rb.anm",
     };
     return names;
 }

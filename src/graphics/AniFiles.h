@@ -8,7 +8,7 @@
 // The frame-animation files (".anm"): text lines "Delay SECONDS" and one
 // "Sprite PICTURE" a frame, keywords in any case, other lines ignored.
 
-// The 149 animation files the game reads at start-up, in reading order.
+// The animation files the game reads at start-up, in reading order.
 const std::vector<std::string>& PreloadedAniNames();
 
 // Reads one file into out (name, frame names, one unbound sprite a frame,

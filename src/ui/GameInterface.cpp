@@ -1,8 +1,18 @@
 #include "ui/GameInterface.h"
 
+#include <algorithm>
+
 #include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
+
+namespace {
+
+// Every coin counts double in the player's money.
+constexpr int kCoinDoubler = 2;
+constexpr int kMaxLives = 99;
+
+}  // namespace
 
 GameInterface* GameInterface::instance = nullptr;
 
@@ -45,6 +55,28 @@ bool GameInterface::DelEnergy(bool killed)
     --lives;
     hearts = HeartSlots();
     return true;
+}
+
+void GameInterface::AddCoin(const Vector2&, AnimatedSprite&, int value)
+{
+    money += value;
+    if (PlayersManager* players = PlayersManager::Instance())
+        players->tcoins += kCoinDoubler;
+}
+
+void GameInterface::AddEnergy(const Vector2&, AnimatedSprite&)
+{
+    AddEnergy2(1);
+}
+
+void GameInterface::AddLife(const Vector2&, AnimatedSprite&)
+{
+    lives = std::min(lives, kMaxLives - 1) + 1;
+}
+
+void GameInterface::AddEnergy2(int n)
+{
+    hearts = std::min(hearts + n, HeartSlots());
 }
 
 void GameInterface::DrawBonus(Sprite& icon, float t, float row)

@@ -6,6 +6,7 @@
 #include "app/events/BaseManager.h"
 #include "app/core/Vector2.h"
 
+class AnimatedSprite;
 class Sprite;
 
 // The head-up display of a running level: the control pads, the pause
@@ -32,6 +33,13 @@ public:
     // One heart less; a life is lost when none is left or when killed, and
     // the hearts are refilled. Answers whether a life was lost.
     bool DelEnergy(bool killed);
+    // A taken pick-up, counted at once (its icon's flight to the counter is
+    // not drawn yet). A coin also adds two coins to the player's money.
+    void AddCoin(const Vector2& worldPos, AnimatedSprite& picture, int value);
+    void AddEnergy(const Vector2& worldPos, AnimatedSprite& picture);
+    void AddLife(const Vector2& worldPos, AnimatedSprite& picture);
+    // n hearts at once, up to the player's heart slots.
+    void AddEnergy2(int n);
     // One active-bonus indicator of the column under the hearts; t in 0..1
     // slides it in.
     void DrawBonus(Sprite& icon, float t, float row);

@@ -21,6 +21,7 @@
 #include "effects/WaterRelsa.h"
 #include "effects/WaterUDScript.h"
 #include "hero/Hero.h"
+#include "hero/Monetka.h"
 #include "objects/AngularCollider.h"
 #include "objects/ButtonObject.h"
 #include "objects/Collider.h"
@@ -91,6 +92,7 @@ const std::map<std::string, Maker>& Makers()
         {"Plankton", FromRecord<Plankton>},
         // Hero and pick-ups.
         {"Hero", FromRecord<Hero>},
+        {"Monetka", FromRecordAndSettings<Monetka>},
         // Level mechanisms and props.
         {"DirectionalCollider", FromRecord<DirectionalCollider>},
         {"DirectionalPakomanCollider", FromRecord<DirectionalPakomanCollider>},

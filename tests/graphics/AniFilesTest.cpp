@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -106,10 +107,15 @@ TEST_F(AniFilesTest, AFileThatCannotBePlayedIsRejected)
 TEST(AniListTest, TheSamplePackHoldsEveryPreloadedAnimation)
 {
     const std::vector<std::string>& names = PreloadedAniNames();
-    ASSERT_EQ(names.size(), 149u);
+    // The game's own 149 come first; the animations of pick-ups made in
+    // play follow them.
+    ASSERT_GE(names.size(), 149u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(names.front(), "barel_clock_bomb.anm");
-    EXPECT_EQ(names.back(), "balloon.anm");
+    EXPECT_EQ(names[148], "balloon.anm");
+    for (const char* later : {"life.anm", "almaz_r.anm", "almaz_g.anm", "almaz_b.anm", "almaz_rg.anm", "almaz_bg.anm",
+                              "almaz_rb.anm"})
+        EXPECT_NE(std::find(names.begin() + 149, names.end(), later), names.end()) << later;
 
     AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
     {

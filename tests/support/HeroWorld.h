@@ -13,6 +13,7 @@
 #include "app/files/AssetIndex.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
+#include "audio/SoundManager.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "hero/Hero.h"
@@ -112,11 +113,14 @@ protected:
         ASSERT_NE(hero, nullptr);
     }
 
-    // One frame: the world's update and its drawing.
+    // One frame: the world's update, the sound manager's when the test
+    // made one, and the world's drawing.
     void Frame()
     {
         GameEngine::SetDeltaTime(kDt);
         game->Update();
+        if (SoundManager* sounds = SoundManager::Instance())
+            sounds->Update();
         game->Draw();
     }
 
