@@ -11,7 +11,10 @@
 #include "effects/ParticleSystem.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSprite.h"
+#include "hero/BaseBonus.h"
 #include "hero/HeroShared.h"
+#include "hero/Monetka.h"
+#include "hero/PhysicsMonetka.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"
@@ -339,8 +342,24 @@ void Hero::UpdateBonuses()
         return;
     const float dt = FrameDeltaTime();
     if (Runs(magnit_time)) {
-        // The pull itself comes with the coin and pick-up classes.
         CountDown(magnit_time, dt);
+        // Every coin and pick-up in play is pulled, in the timer's last
+        // update too.
+        const Vector2 target = BodyCentre();
+        const Game* game = Game::Instance();
+        for (GameObject* object : game ? game->GetUPDObjects() : std::deque<GameObject*>()) {
+            const std::string name = object->GetClassName();
+            if (name == "Monetka") {
+                if (auto* coin = dynamic_cast<Monetka*>(object))
+                    coin->EnableMoveCenter(target);
+            } else if (name == "PhysicsMonetka" && object->GetObjId() == PhysicsMonetka::kObjId) {
+                if (auto* coin = dynamic_cast<PhysicsMonetka*>(object))
+                    coin->EnableMoveCenter(target);
+            } else if (object->GetObjId() == BaseBonus::kObjId) {
+                if (auto* bonus = dynamic_cast<BaseBonus*>(object))
+                    bonus->EnableMoveCenter(target);
+            }
+        }
     } else {
         magnit_time = 0.0f;
     }

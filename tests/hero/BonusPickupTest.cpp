@@ -176,6 +176,16 @@ TEST_F(BonusPickupTest, ADoughnutGivesEightHeartsAtOnceAndNeverFlies)
     EXPECT_EQ(hero->boty_time, 0.0f);
 }
 
+TEST_F(BonusPickupTest, TheMagnetWaitsOutThePickUpDelay)
+{
+    hero->magnit_time = 15.0f;
+    BotyBonus* boots = Make<BotyBonus>(Vector2(300.0f, 0.0f));
+    Frame();
+    EXPECT_GT(boots->GetVelocity().x, -1.0f);
+    Frames(4);
+    EXPECT_LT(boots->GetVelocity().x, -300.0f);
+}
+
 TEST_F(BonusPickupTest, ACrystalScoresFiftyPoints)
 {
     ScoreBonus* crystal = Make<ScoreBonus>();

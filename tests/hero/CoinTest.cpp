@@ -160,6 +160,34 @@ TEST_F(CoinTest, APhysicalCoinOfAnUnknownTypeIsFatal)
     }
 }
 
+TEST_F(CoinTest, TheMagnetPullsCoinsWithinReachFasterWhenNear)
+{
+    const struct {
+        Vector2 offset;
+        float speed;
+    } cases[] = {
+        {Vector2(380.0f, 0.0f), 195.0f},
+        {Vector2(-380.0f, 0.0f), 195.0f},
+        // 450 units away, both axes under 390.
+        {Vector2(318.2f, 318.2f), 150.0f},
+        // The reach ends at 390 along either axis.
+        {Vector2(389.5f, 0.0f), 173.625f},
+        {Vector2(390.5f, 0.0f), 0.0f},
+        {Vector2(-395.0f, 100.0f), 0.0f},
+    };
+    hero->magnit_time = 15.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset.x);
+        Monetka* coin = CoinAt(c.offset);
+        const float x = coin->position.x;
+        Frame();
+        // The pull is along the offset; the bob is vertical only.
+        const float along = c.offset.x / c.offset.Length();
+        EXPECT_NEAR((x - coin->position.x) / kDt, c.speed * along, 1.0f);
+        coin->alive = false;
+    }
+}
+
 TEST_F(CoinTest, APulledCoinMovesOnForTenUpdatesAPhysicalOneForThree)
 {
     Monetka* fixed = CoinAt(Vector2(300.0f, 0.0f));
