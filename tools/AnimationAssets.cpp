@@ -17,6 +17,8 @@ using Family = Manifest::Family;
 constexpr float kDelay = 0.1f;
 constexpr int kSide = 64;
 constexpr int kLargeSide = 128;
+// The hero with a member of his family, drawn at half size.
+constexpr int kPairSide = 256;
 
 // Animations whose frames the picture aliases name, or that play longer.
 struct Override {
@@ -53,6 +55,18 @@ const Override kOverrides[] = {
     {"almaz_rg.anm", "almaz_rg_", 1, 4},
     {"almaz_bg.anm", "almaz_bg_", 1, 4},
     {"almaz_rb.anm", "almaz_rb_", 1, 4},
+    // The family waiting at a level's end, their reunion with the hero
+    // (played forward, then back) and the pair afterwards.
+    {"pako_son.anm", "pako_son_", 1, 4},
+    {"pako_girl.anm", "pako_girl_", 1, 4},
+    {"pakowomen_stand.anm", "pakowomen_stand_", 1, 4},
+    {"pakoson_get.anm", "pakoson_get_", 1, 8},
+    {"pako_docher_get.anm", "pako_docher_get_", 1, 8},
+    {"pakos_kiss.anm", "pakos_kiss_", 1, 8},
+    {"pakoson_loop.anm", "pakoson_loop_", 1, 4},
+    {"pako_docher_loop.anm", "pako_docher_loop_", 1, 4},
+    {"pakos_kiss_loop.anm", "pakos_kiss_loop_", 1, 4},
+    {"pakos_kiss_end.anm", "pakos_kiss_end_", 1, 6},
 };
 
 struct FamilyRule {
@@ -63,7 +77,10 @@ struct FamilyRule {
 
 // The first rule whose prefix starts the name; enemies otherwise.
 const FamilyRule kFamilies[] = {
-    {"life", Family::Prop, kSide},       {"almaz_", Family::Prop, kSide},
+    {"pakoson_", Family::Hero, kPairSide},   {"pako_docher_", Family::Hero, kPairSide},
+    {"pakos_kiss", Family::Hero, kPairSide}, {"pako_son", Family::Hero, kLargeSide},
+    {"pako_girl", Family::Hero, kLargeSide}, {"pakowomen", Family::Hero, kLargeSide},
+    {"life", Family::Prop, kSide},           {"almaz_", Family::Prop, kSide},
     {"boss_icons", Family::Ui, kSide},   {"pako_m_icos", Family::Ui, kSide},   {"score_ico", Family::Ui, kSide},
     {"help", Family::Ui, kSide},         {"boss_", Family::Enemy, kLargeSide}, {"satana_", Family::Enemy, kLargeSide},
     {"hag_", Family::Enemy, kLargeSide}, {"pako", Family::Hero, kSide},        {"money", Family::Prop, kSide},

@@ -52,13 +52,29 @@ void Tint(LevelWriter::Object& o, const Theme& theme)
         o.record.colour[i] = theme.colour[i];
 }
 
+bool IsLarge(int index)
+{
+    return index == kLevelCount - 1;
+}
+
+float WidthOf(int index)
+{
+    return IsLarge(index) ? 40000.0f : 4000.0f + 1000.0f * static_cast<float>(index % 5);
+}
+
 // Hills along the whole width: level n gets n + 2 of them.
-void AddGround(LevelWriter& writer, float width, int n, const Theme& theme)
+std::vector<Vector2> GroundPoints(float width, int n)
 {
     std::vector<Vector2> ground = {Vector2(0, 100)};
     for (int i = 1; i <= n + 2; ++i)
         ground.push_back(Vector2(width * static_cast<float>(i) / static_cast<float>(n + 3), 100.0f + 80.0f * (i % 2)));
     ground.push_back(Vector2(width, 100));
+    return ground;
+}
+
+void AddGround(LevelWriter& writer, float width, int n, const Theme& theme)
+{
+    const std::vector<Vector2> ground = GroundPoints(width, n);
     LevelWriter::Object spline = LevelWriter::Decoration("spline_ground.tga", 1, ground, 0);
     spline.record.collider_top = true;
     spline.record.grass = theme.surface >= 0;
@@ -119,8 +135,8 @@ std::vector<std::string> LevelAssets::LevelNames()
 std::vector<unsigned char> LevelAssets::Level(int index)
 {
     const std::string name = kLevelNames[index];
-    const bool large = index == kLevelCount - 1;
-    const float width = large ? 40000.0f : 4000.0f + 1000.0f * static_cast<float>(index % 5);
+    const bool large = IsLarge(index);
+    const float width = WidthOf(index);
     LevelWriter writer(Box2(Vector2(width, 2000.0f), Vector2(0.0f, 0.0f)));
     const Theme& theme = ThemeOf(name);
     AddGround(writer, width, index % 5, theme);
@@ -133,6 +149,19 @@ std::vector<unsigned char> LevelAssets::Level(int index)
     if (name == kLoadLevel)
         AddForest(writer, width, kLoadLevelRecords - static_cast<int>(writer.Count()));
     return writer.Encode();
+}
+
+float LevelAssets::GroundHeight(const std::string& level, float x)
+{
+    const auto found = std::find(kLevelNames, kLevelNames + kLevelCount, level);
+    const int index = found == kLevelNames + kLevelCount ? 0 : static_cast<int>(found - kLevelNames);
+    const std::vector<Vector2> ground = GroundPoints(WidthOf(index), index % 5);
+    for (size_t i = 1; i < ground.size(); ++i) {
+        const Vector2 a = ground[i - 1], b = ground[i];
+        if (x <= b.x)
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return ground.back().y;
 }
 
 std::string LevelAssets::Registry()

@@ -22,6 +22,9 @@ public:
     static std::vector<std::string> LevelNames();
     // The level at an index of LevelNames().
     static std::vector<unsigned char> Level(int index);
+    // The height of the named level's ground at x, its hills taken as
+    // straight between their points.
+    static float GroundHeight(const std::string& level, float x);
     static std::string Registry();
     static bool Write(const Writer& write, std::string& error);
 };

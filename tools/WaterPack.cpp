@@ -45,14 +45,15 @@ LevelWriter::Object Script(const Vector2& min, const Vector2& max, int32_t a, in
 
 // A pool in view of the start, just right of the hero, behind the ground; a
 // pool past the box that rises and falls while the hero wades in it; a wavy
-// stream with a current. Every level is at least 4000 wide.
+// stream with a current, which ends short of the family member waiting at
+// the level's right end. Every level is at least 4000 wide.
 void WaterLevel(LevelWriter& writer)
 {
     writer.Add(Surface(kWaterKey, "water0_128.tga", {Vector2(400, 200), Vector2(1400, 200)}, 200.0f, 0.0f, -1));
     writer.Add(Surface(kWaterKey, "water0_128.tga", {Vector2(1800, 200), Vector2(2800, 200)}, 200.0f, 0.0f, 2));
     writer.Add(Script(Vector2(1850, 100), Vector2(2750, 700), 0, 150, 1.0f, 2.0f, "Speed50"));
     writer.Add(Surface(kWaterKey, "water0_128.tga",
-                       {Vector2(3000, 240), Vector2(3300, 260), Vector2(3600, 230), Vector2(3850, 240)}, 0.0f,
+                       {Vector2(3000, 240), Vector2(3200, 260), Vector2(3400, 230), Vector2(3600, 240)}, 0.0f,
                        50.0f, 2, "[NB]"));
 }
 

@@ -33,3 +33,8 @@ bool DialogManager::IsUsedIntroDialog() const
     const Game* game = Game::Instance();
     return !intro_skipped && game && strcasecmp(game->GetLevelFileName().c_str(), "forest01.bin") == 0;
 }
+
+bool DialogManager::ShowSoonDialog(const Vector2&, const Vector2&)
+{
+    return false;
+}

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/core/Vector2.h"
+
 // The story dialogs: the speech bubbles of a level's closing exchange, the
 // boss talks and the pages of the intro story.
 class DialogManager {
@@ -25,6 +27,9 @@ public:
     // The first level is played and its intro story was not skipped since
     // the world map was last drawn.
     bool IsUsedIntroDialog() const;
+    // Would start the level's closing dialog between the two speakers and
+    // answer true; no level has its closing dialog yet, so none starts.
+    bool ShowSoonDialog(const Vector2& heroSpeaker, const Vector2& otherSpeaker);
     // Starts the intro story at its first page.
     void ShowIntroDialog() { intro_num = 0; }
     // The intro story page being shown.

@@ -23,17 +23,20 @@
 #include "hero/Hero.h"
 #include "hero/Monetka.h"
 #include "objects/AngularCollider.h"
+#include "objects/Arrow.h"
 #include "objects/ButtonObject.h"
 #include "objects/Collider.h"
 #include "objects/DirectionalCollider.h"
 #include "objects/DirectionalPakomanCollider.h"
 #include "objects/Door.h"
 #include "objects/DropBlock.h"
+#include "objects/HelpPoint.h"
 #include "objects/Kirpich.h"
 #include "objects/LRBlock.h"
 #include "objects/LavaStone.h"
 #include "objects/Mash.h"
 #include "objects/MovingObjectCollider.h"
+#include "objects/PakoSoon.h"
 #include "objects/PatchColliderObject.h"
 #include "objects/Press.h"
 #include "objects/Sasul.h"
@@ -111,6 +114,9 @@ const std::map<std::string, Maker>& Makers()
         {"Kirpich", FromRecord<Kirpich>},
         {"Sasul", FromRecord<Sasul>},
         {"LavaStone", FromRecord<LavaStone>},
+        {"HelpPoint", FromRecord<HelpPoint>},
+        {"Arrow", FromRecord<Arrow>},
+        {"PakoSoon", FromRecord<PakoSoon>},
         // Enemies.
         // Bosses.
     };
