@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/log/Globals.h"
 #include "platform/ck/CkBuffer.h"
@@ -55,6 +56,11 @@ void CkDevice::Close()
 bool CkDevice::Start(const CkConfig& config)
 {
     clock_ = config.clock ? config.clock : CkConfig(nullptr).clock;
+    // Without a device OpenAL Soft need not probe the sound servers: their
+    // libraries, loaded and left behind at exit, only cost start-up time.
+    // A driver list the user set stays.
+    if (config.noDevice)
+        setenv("ALSOFT_DRIVERS", "null", 0);
     if (!config.noDevice && config.waveOutput.empty()) {
         if (StartCard())
             return true;
