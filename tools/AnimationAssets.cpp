@@ -1,5 +1,6 @@
 #include "AnimationAssets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -92,6 +93,33 @@ const FamilyRule kFamilies[] = {
     {"hell_fire", Family::Prop, kSide},  {"flag_man", Family::Prop, kSide},
 };
 
+// Enemies whose frames are as large as their record pictures (the rest are
+// 64 x 64): the frames are drawn on the enemy's body.
+struct SizeRule {
+    const char* prefix;
+    int width;
+    int height;
+};
+
+const SizeRule kEnemySizes[] = {
+    {"druid_", 64, 96}, {"winter_druid", 64, 96}, {"skileton_", 64, 96}, {"mummy_", 64, 96},
+    {"sheep_", 96, 64}, {"gnom_", 64, 80},
+};
+
+// Enemy animations that show a motion (a walk, a turn, hiding, dying, a
+// spike) in four frames or more; the walks whose frames aliases name keep
+// their numbering.
+const char* const kFourFrames[] = {
+    "snail_turn.anm",    "snail_hide.anm",    "tortoise_move.anm",  "tortoise_turn.anm",     "tortoise_hide.anm",
+    "devil_go.anm",      "devil_rot.anm",     "devil_head.anm",     "devil_spike.anm",       "tarakan_run.anm",
+    "tarakan_turn.anm",  "tarakan_death.anm", "krab_move.anm",      "krab_rot.anm",          "krab_hide.anm",
+    "druid_go_left.anm", "druid_rotate.anm",  "winter_druid.anm",   "winter_druid_turn.anm", "skileton_move.anm",
+    "skileton_turn.anm", "mummy_go.anm",      "mummy_rot.anm",      "sheep_move.anm",        "sheep_turn.anm",
+    "sheep_kecked.anm",  "sheep_attack.anm",  "sheep_angry.anm",    "gnom_go.anm",           "gnom_rot.anm",
+    "pump_left.anm",     "pump_right.anm",    "pump_turn.anm",
+};
+constexpr int kMotionFrames = 4;
+
 // The hero's own animations: frames as large as the hero's picture, whose
 // body box (39, 3)..(89, 117) they must cover.
 const char* const kHeroBodies[] = {"pako_stop.anm", "pako_go.anm",   "pako_stand.anm", "pako_jump.anm",
@@ -122,12 +150,23 @@ AnimationAssets::Row RowFor(const std::string& anm)
             row.height = kHeroHeight;
         }
     }
+    for (const SizeRule& rule : kEnemySizes) {
+        if (StartsWith(anm, rule.prefix)) {
+            row.width = rule.width;
+            row.height = rule.height;
+            break;
+        }
+    }
     for (const Override& o : kOverrides) {
         if (anm == o.anm) {
             row.frame_base = o.frame_base;
             row.first = o.first;
             row.count = o.count;
         }
+    }
+    for (const char* name : kFourFrames) {
+        if (anm == name)
+            row.count = std::max(row.count, kMotionFrames);
     }
     return row;
 }

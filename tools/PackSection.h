@@ -44,6 +44,7 @@ PackSection HeroAndColliders();
 PackSection FrontEnd();
 PackSection Crushers();
 PackSection PickupsAndLevelEnd();
+PackSection Enemies();
 
 const std::vector<PackSection>& All();
 

@@ -14,6 +14,7 @@ const std::vector<PackSection>& PackSections::All()
         FrontEnd(),
         Crushers(),
         PickupsAndLevelEnd(),
+        Enemies(),
     };
     return sections;
 }

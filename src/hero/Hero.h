@@ -53,6 +53,8 @@ public:
     bool IsRestore() const { return state == kWaitRevival; }
     bool IsZopa() const { return state == kBellySlide; }
     bool IsFly() const { return state == kFlight; }
+    // +1 facing right, -1 facing left.
+    float GetFacing() const { return facing; }
     // Stands on something: the can-jump counter runs outside flight and revival.
     bool CanJump() const { return can_jump != 0 && state != kFlight && state != kWaitRevival; }
     // The screen point of the head-up slot bonus `kind` would occupy.

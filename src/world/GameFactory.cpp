@@ -20,6 +20,20 @@
 #include "effects/Vodopad.h"
 #include "effects/WaterRelsa.h"
 #include "effects/WaterUDScript.h"
+#include "enemies/Crab.h"
+#include "enemies/Devil.h"
+#include "enemies/Druid.h"
+#include "enemies/Gnom.h"
+#include "enemies/Mummy.h"
+#include "enemies/Pump.h"
+#include "enemies/Ship.h"
+#include "enemies/Skeleton.h"
+#include "enemies/Snail.h"
+#include "enemies/Tarakan.h"
+#include "enemies/TestFlyingFrag.h"
+#include "enemies/TestMovingFrag.h"
+#include "enemies/Tortoise.h"
+#include "enemies/WinterDruid.h"
 #include "hero/Hero.h"
 #include "hero/Monetka.h"
 #include "objects/AngularCollider.h"
@@ -65,6 +79,13 @@ template <class T>
 GameObject* FromRecordAndSettings(File& file, const std::string& key, const TiXmlElement* element)
 {
     return new T(file, key, element);
+}
+
+// The class also reads its settings and loads its own animations.
+template <class T>
+GameObject* WithAnimations(File& file, const std::string& key, const TiXmlElement* element)
+{
+    return new T(file, key, element, true);
 }
 
 // Names match whole and by case only; anything else is plain decoration.
@@ -118,6 +139,20 @@ const std::map<std::string, Maker>& Makers()
         {"Arrow", FromRecord<Arrow>},
         {"PakoSoon", FromRecord<PakoSoon>},
         // Enemies.
+        {"TestMovingFrag", FromRecordAndSettings<TestMovingFrag>},
+        {"TestFlyingFrag", FromRecordAndSettings<TestFlyingFrag>},
+        {"Snail", WithAnimations<Snail>},
+        {"Devil", FromRecordAndSettings<Devil>},
+        {"Tortoise", FromRecordAndSettings<Tortoise>},
+        {"Tarakan", FromRecordAndSettings<Tarakan>},
+        {"Crab", FromRecordAndSettings<Crab>},
+        {"Druid", WithAnimations<Druid>},
+        {"WinterDruid", FromRecordAndSettings<WinterDruid>},
+        {"Skeleton", FromRecordAndSettings<Skeleton>},
+        {"Mummy", FromRecordAndSettings<Mummy>},
+        {"Ship", FromRecordAndSettings<Ship>},
+        {"Gnom", FromRecordAndSettings<Gnom>},
+        {"Pump", FromRecordAndSettings<Pump>},
         // Bosses.
     };
     return makers;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "effects/AILoader.h"
+#include "enemies/Druid.h"
+
+// The skeleton: a druid that bursts into the pieces of its outline when its
+// pinned spin ends, instead of flying off.
+class Skeleton : public Druid {
+public:
+    Skeleton(File& file, const std::string& key, const TiXmlElement* element);
+
+    std::string GetClassName() const override { return "Skeleton"; }
+    void OnDownCD() override;
+
+    AILoader outline;
+};
