@@ -402,7 +402,7 @@ void Druid::BuildDownParticles()
         if (colliders && colliders->FindIntersectionExt(Line2(at - Vector2(0.0f, kDustReach), at + Vector2(0.0f, kDustReach)),
                                                          hit, normal))
             at = hit;
-        const float turn = (180.0f * t - 90.0f) * 3.14159265f / 180.0f;
+        const float turn = (180.0f * t - 90.0f) * kDegToRad;
         const Vector2 out(normal.x * std::cos(turn) - normal.y * std::sin(turn),
                           normal.x * std::sin(turn) + normal.y * std::cos(turn));
         const float life = 0.5f + fRandom(1.5f);

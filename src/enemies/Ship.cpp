@@ -111,7 +111,7 @@ void Ship::Update()
 
 bool Ship::Righting()
 {
-    const float a = GetAxisAngle() * 3.14159265f / 180.0f;
+    const float a = GetAxisAngle() * kDegToRad;
     const float c = std::cos(a), s = std::sin(a);
     if (c >= 0.5f)
         return false;

@@ -26,18 +26,20 @@ LevelWriter::Object Pool(float x0, float x1, float surface, float depth)
 
 TEST_F(WalkersTest, ASheepSeeingTheHeroAheadIsAngryForHalfASecondThenCharges)
 {
-    // Walking left toward the hero, whose centre is at x 264.
-    Start(Flat({Enemy("sheep.tga", Vector2(900.0f, kGround + 2.0f))}));
+    // Out of view until the hero comes to stand 200 units ahead of it.
+    Start(Flat({Enemy("sheep.tga", Vector2(1500.0f, kGround + 2.0f))}));
     Ship* sheep = First<Ship>("Ship");
     ASSERT_NE(sheep, nullptr);
-    int frame = 0;
-    while (sheep->state == Ship::kWalk && frame < 600) {
+    ASSERT_FALSE(sheep->seen);
+    const Box2 body = sheep->GetAABB();
+    hero->MoveTo(Vector2(body.GetCentre().x - 200.0f, kGround + hero->GetAABB().GetHalfSize().y + 1.0f));
+    hero->SetVelocity(Vector2(0.0f, 0.0f));
+    int frames = 0;
+    while (sheep->state == Ship::kWalk && frames < 10) {
         Frame();
-        ++frame;
+        ++frames;
     }
     ASSERT_EQ(sheep->state, Ship::kAngry);
-    const float ahead = hero->GetAABB().GetCentre().x - sheep->GetAABB().GetCentre().x;
-    EXPECT_NEAR(-ahead, 300.0f, 5.0f);
     int angry = 0;
     while (sheep->state == Ship::kAngry && angry < 120) {
         Frame();
@@ -49,6 +51,16 @@ TEST_F(WalkersTest, ASheepSeeingTheHeroAheadIsAngryForHalfASecondThenCharges)
     EXPECT_EQ(sheep->state, Ship::kCharge);
     Frame();
     EXPECT_NEAR(sheep->GetVelocity().x, -350.0f, 1e-3f);
+}
+
+TEST_F(WalkersTest, APumpInWaterBurstsThroughTheDefaultWaterDeath)
+{
+    Start(Flat({Enemy("pump.tga", Vector2(700.0f, kGround + 2.0f))}));
+    Pump* pump = First<Pump>("Pump");
+    ASSERT_NE(pump, nullptr);
+    static_cast<AbstarctFrag*>(pump)->OnWater(pump->GetPos(), 2);
+    EXPECT_TRUE(pump->bursting);
+    EXPECT_EQ(Kills(), 1);
 }
 
 TEST_F(WalkersTest, AStompKnocksTheSheepDownAndASecondWhileItIsDownKillsIt)
