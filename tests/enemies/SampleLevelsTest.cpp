@@ -6,8 +6,11 @@
 #include <set>
 
 #include "enemies/BaseFragMovingAI.h"
+#include "graphics/AniFiles.h"
+#include "graphics/GraphicFile.h"
 #include "support/HeroWorld.h"
 #include "tools/LevelAssets.h"
+#include "tools/Manifest.h"
 
 namespace {
 
@@ -76,6 +79,47 @@ TEST_F(SampleLevelsTest, EachEnemyLevelShowsItsEnemiesWalkingAndTurningNearTheSt
         }
         levels.reset();
     }
+}
+
+TEST_F(SampleLevelsTest, TurnsHidesDeathsAndSpikesShowFourFramesAtTheEnemysSize)
+{
+    const struct {
+        const char* picture;
+        std::vector<const char*> animations;
+    } cases[] = {
+        {"snail.tga", {"snail_turn.anm", "snail_hide.anm"}},
+        {"tortoise.tga", {"tortoise_turn.anm", "tortoise_hide.anm"}},
+        {"devil.tga", {"devil_rot.anm", "devil_head.anm", "devil_spike.anm"}},
+        {"tarakan.tga", {"tarakan_turn.anm", "tarakan_death.anm"}},
+        {"krab.tga", {"krab_rot.anm", "krab_hide.anm"}},
+        {"druid.tga", {"druid_rotate.anm"}},
+        {"winter_druid.tga", {"winter_druid_turn.anm"}},
+        {"skileton.tga", {"skileton_turn.anm"}},
+        {"mummy.tga", {"mummy_rot.anm", "mummy_go.anm"}},
+        {"sheep.tga", {"sheep_turn.anm", "sheep_kecked.anm", "sheep_angry.anm"}},
+        {"gnom.tga", {"gnom_rot.anm"}},
+        {"pump.tga", {"pump_turn.anm"}},
+    };
+    for (const auto& c : cases) {
+        const Manifest::PictureRow* record = Manifest::FindPicture(c.picture);
+        ASSERT_NE(record, nullptr) << c.picture;
+        for (const char* name : c.animations) {
+            SCOPED_TRACE(name);
+            AnimatedSprite::AniData data;
+            ReadAniFile(name, data);
+            EXPECT_GE(data.frame_names.size(), 4u);
+            for (const std::string& frame : data.frame_names) {
+                unsigned bpp = 0, width = 0, height = 0;
+                delete[] LoadGraphicFile(frame, &bpp, &width, &height);
+                EXPECT_EQ(static_cast<int>(width), record->width) << frame;
+                EXPECT_EQ(static_cast<int>(height), record->height) << frame;
+            }
+        }
+    }
+    // The run-time mummy's and druid's picture is the mummy's first walking frame.
+    unsigned bpp = 0, width = 0, height = 0;
+    delete[] LoadGraphicFile("mummy_go0001.tga", &bpp, &width, &height);
+    EXPECT_EQ(height, 96u);
 }
 
 }  // namespace
