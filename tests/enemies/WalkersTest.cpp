@@ -44,8 +44,9 @@ TEST_F(WalkersTest, ASheepSeeingTheHeroAheadIsAngryForHalfASecondThenCharges)
     while (sheep->state == Ship::kAngry && angry < 120) {
         Frame();
         ++angry;
-        if (sheep->state == Ship::kAngry)
+        if (sheep->state == Ship::kAngry) {
             EXPECT_EQ(sheep->GetVelocity().x, 0.0f);
+        }
     }
     EXPECT_NEAR(angry * kDt, 0.5f, 2.0f * kDt);
     EXPECT_EQ(sheep->state, Ship::kCharge);
