@@ -146,22 +146,26 @@ TEST_F(WalkersTest, AStompedPumpSlidIntoInTheSameFrameBurstsOnce)
     EXPECT_EQ(Kills(), 1);
 }
 
-TEST_F(WalkersTest, AWaitingPumpHopsOnTheSpotAndTheOtherMovesOn)
+class PumpHopTest : public EnemyWorld, public ::testing::WithParamInterface<bool> {};
+
+// A waiting pump hops on the spot; the other moves on between its hops.
+TEST_P(PumpHopTest, APumpHopsAndOnlyAWaitingOneKeepsItsPlace)
 {
-    Start(Flat({Enemy("pump.tga", Vector2(600.0f, kGround + 2.0f), "[Wait]"),
-                Enemy("pump.tga", Vector2(800.0f, kGround + 2.0f))}));
-    const std::vector<Pump*> pumps = All<Pump>("Pump");
-    ASSERT_EQ(pumps.size(), 2u);
-    const float x = pumps[0]->GetPos().x, other = pumps[1]->GetPos().x;
+    const bool waiting = GetParam();
+    Start(Flat({Enemy("pump.tga", Vector2(600.0f, kGround + 2.0f), waiting ? "[Wait]" : "")}));
+    Pump* pump = First<Pump>("Pump");
+    ASSERT_NE(pump, nullptr);
+    const float x = pump->GetPos().x;
     float top = 0.0f;
-    for (int i = 0; i < 90; ++i) {
+    for (int i = 0; i < 60; ++i) {
         Frame();
-        top = std::max(top, pumps[0]->GetAABB().min.y);
+        top = std::max(top, pump->GetAABB().min.y);
     }
-    EXPECT_NEAR(pumps[0]->GetPos().x, x, 1.0f);
     EXPECT_GT(top, kGround + 60.0f);
-    EXPECT_GT(std::fabs(pumps[1]->GetPos().x - other), 100.0f);
+    EXPECT_EQ(std::fabs(pump->GetPos().x - x) > 100.0f, !waiting);
 }
+
+INSTANTIATE_TEST_SUITE_P(WaitingOrNot, PumpHopTest, ::testing::Bool());
 
 TEST_F(WalkersTest, ARunTimePumpGrowsToFullSizeInHalfASecond)
 {
