@@ -9,7 +9,6 @@
 #include "PicturePainter.h"
 #include "TgaWriter.h"
 #include "graphics/AniFiles.h"
-#include "platform/TextRasterizer.h"
 
 namespace {
 
@@ -207,14 +206,8 @@ std::vector<std::string> AnimationAssets::FrameNames(const Row& row)
     return names;
 }
 
-bool AnimationAssets::Write(const Writer& write, std::string& error)
+bool AnimationAssets::Write(const Writer& write, PicturePainter& painter, const Sink& sink, std::string& error)
 {
-    TextRasterizer text(std::string{});
-    if (!text.IsReady()) {
-        error = std::string("no font: install fonts-noto-core for ") + TextRasterizer::kFontName;
-        return false;
-    }
-    PicturePainter painter(text);
     std::set<std::string> painted;
     for (const Row& row : Rows()) {
         const std::vector<std::string> frames = FrameNames(row);
@@ -225,9 +218,13 @@ bool AnimationAssets::Write(const Writer& write, std::string& error)
                 row.family == Family::Enemy || row.family == Family::Hero ? Manifest::Look::Disc : Manifest::Look::Box;
             const Manifest::PictureRow picture{frames[i].c_str(), row.width, row.height, row.family, true, look};
             Picture frame(row.width, row.height);
-            if (!painter.Paint(picture, frame, error))
+            const int index = static_cast<int>(i);
+            if (!painter.Paint(picture, frame, error, index, row.count))
                 return false;
-            MarkFrame(frame, static_cast<int>(i), row.count);
+            if (painter.GetStyle() == PicturePainter::Style::Lettered)
+                MarkFrame(frame, index, row.count);
+            if (sink)
+                sink(frames[i], frame);
             if (!write(frames[i], TgaWriter::Encode(frame, true)))
                 return false;
         }

@@ -6,13 +6,19 @@
 
 #include "Manifest.h"
 
+class Picture;
+class PicturePainter;
+
 // The sample pack's frame animations: every ".anm" file of the game's
-// preloaded table, with two or more frame pictures that differ visibly (a
-// colour step and a marker that moves along the bottom edge).
+// preloaded table, with two or more frame pictures that differ visibly: the
+// painter poses each frame by its place in the animation (the lettered
+// form marks it with a colour step and a marker along the bottom edge).
 class AnimationAssets {
 public:
     // Writes one pack file; false stops the generator.
     using Writer = std::function<bool(const std::string& name, const std::vector<unsigned char>& bytes)>;
+    // Is shown every frame picture painted, for the contact sheet.
+    using Sink = std::function<void(const std::string& name, const Picture& picture)>;
 
     struct Row {
         std::string anm;
@@ -30,5 +36,5 @@ public:
     static std::vector<Row> Rows();
     static std::vector<std::string> FrameNames(const Row& row);
     // Frame pictures (each once) and animation files.
-    static bool Write(const Writer& write, std::string& error);
+    static bool Write(const Writer& write, PicturePainter& painter, const Sink& sink, std::string& error);
 };

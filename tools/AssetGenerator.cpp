@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "AnimationAssets.h"
+#include "ContactSheet.h"
 #include "FontAssets.h"
 #include "JpegWriter.h"
 #include "LevelAssets.h"
@@ -65,6 +66,13 @@ bool Encode(const Manifest::PictureRow& row, const Picture& picture, std::vector
 
 } // namespace
 
+AssetGenerator::AssetGenerator(const std::string& outDir) : AssetGenerator(outDir, Options()) {}
+
+AssetGenerator::AssetGenerator(const std::string& outDir, const Options& options)
+    : outDir_(outDir), options_(options)
+{
+}
+
 bool AssetGenerator::Run()
 {
     written_.clear();
@@ -76,16 +84,22 @@ bool AssetGenerator::Run()
     fs::remove(fs::path(outDir_) / kIndexName, failure);
     if (failure)
         return Fail("cannot remove the old " + std::string(kIndexName));
-    return WritePictures() && CopyFiles() && WriteSounds() && WriteSpriteAssets() && WriteIndex();
-}
-
-bool AssetGenerator::WritePictures()
-{
     // Lettering uses the font the pack ships, not one a user put in a folder.
     TextRasterizer text(std::string{});
     if (!text.IsReady())
         return Fail(std::string("no font: install fonts-noto-core for ") + TextRasterizer::kFontName);
-    PicturePainter painter(text);
+    PicturePainter painter(text, options_.lettered ? PicturePainter::Style::Lettered : PicturePainter::Style::Painted);
+    ContactSheet sheet;
+    ContactSheet* collect = options_.sheet.empty() ? nullptr : &sheet;
+    if (!(WritePictures(painter, collect) && CopyFiles() && WriteSounds() && WriteSpriteAssets(painter, collect) &&
+          WriteIndex()))
+        return false;
+    std::string error;
+    return !collect || sheet.Write(options_.sheet, text, error) || Fail(error);
+}
+
+bool AssetGenerator::WritePictures(PicturePainter& painter, ContactSheet* sheet)
+{
     for (const Manifest::PictureRow& row : Manifest::Pictures()) {
         if (row.width <= 0 || row.height <= 0 || row.width > kMaxPictureSide || row.height > kMaxPictureSide)
             return Fail(std::string("bad size for ") + row.name);
@@ -93,6 +107,8 @@ bool AssetGenerator::WritePictures()
         std::string error;
         if (!painter.Paint(row, picture, error))
             return Fail(error);
+        if (sheet)
+            sheet->Add(row.name, picture);
         std::vector<unsigned char> bytes;
         if (!Encode(row, picture, bytes))
             return Fail(std::string("cannot encode ") + row.name);
@@ -128,13 +144,17 @@ bool AssetGenerator::WriteSounds()
 }
 
 // Frame animations with their frame pictures, and the picture fonts.
-bool AssetGenerator::WriteSpriteAssets()
+bool AssetGenerator::WriteSpriteAssets(PicturePainter& painter, ContactSheet* sheet)
 {
     std::string error;
     const auto write = [this](const std::string& name, const std::vector<unsigned char>& bytes) {
         return WriteFile(name, bytes);
     };
-    return (AnimationAssets::Write(write, error) && FontAssets::Write(write, error) &&
+    const AnimationAssets::Sink sink = [sheet](const std::string& name, const Picture& picture) {
+        if (sheet)
+            sheet->Add(name, picture);
+    };
+    return (AnimationAssets::Write(write, painter, sink, error) && FontAssets::Write(write, error) &&
             LevelAssets::Write(write, error)) ||
            (!error.empty() && Fail(error));
 }

@@ -3,12 +3,24 @@
 #include <string>
 #include <vector>
 
+class ContactSheet;
+class Picture;
+class PicturePainter;
+
 // Writes the sample asset pack into one folder: every manifest row, then
 // "files.txt" listing every file written, one name a line. The index is
 // removed first and written last, so a failed run leaves none behind.
 class AssetGenerator {
 public:
-    explicit AssetGenerator(const std::string& outDir) : outDir_(outDir) {}
+    struct Options {
+        // The debug form: shapes with the pictures' names lettered on them.
+        bool lettered = false;
+        // Also writes a contact sheet of every picture to this PNG file.
+        std::string sheet;
+    };
+
+    explicit AssetGenerator(const std::string& outDir);
+    AssetGenerator(const std::string& outDir, const Options& options);
 
     bool Run();
     const std::string& GetError() const { return error_; }
@@ -17,15 +29,16 @@ public:
     static constexpr const char* kIndexName = "files.txt";
 
 private:
-    bool WritePictures();
+    bool WritePictures(PicturePainter& painter, ContactSheet* sheet);
     bool CopyFiles();
     bool WriteSounds();
-    bool WriteSpriteAssets();
+    bool WriteSpriteAssets(PicturePainter& painter, ContactSheet* sheet);
     bool WriteIndex();
     bool WriteFile(const std::string& name, const std::vector<unsigned char>& bytes);
     bool Fail(const std::string& reason);
 
     std::string outDir_;
+    Options options_;
     std::vector<std::string> written_;
     std::string error_;
 };

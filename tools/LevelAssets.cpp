@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include "LevelWriter.h"
+#include "WorldScenes.h"
 
 namespace {
 
@@ -22,19 +23,14 @@ const char* const kLevelNames[] = {
 };
 constexpr int kLevelCount = static_cast<int>(sizeof kLevelNames / sizeof kLevelNames[0]);
 
+// The edge grass of each world's ground; -1 for bare ground.
 struct Theme {
     const char* prefix;
-    float colour[4];
-    // The edge grass of the world's ground; -1 for bare ground.
     int surface;
 };
 
-// A tint per world, so a captured frame shows which world it is.
 const Theme kThemes[] = {
-    {"forest", {1.0f, 1.0f, 1.0f, 1.0f}, 0},  {"pesch", {1.0f, 0.9f, 0.6f, 1.0f}, 1},
-    {"egipth", {1.0f, 0.8f, 0.5f, 1.0f}, 5},  {"winter", {0.8f, 0.9f, 1.0f, 1.0f}, 3},
-    {"water", {0.6f, 0.8f, 1.0f, 1.0f}, 2},   {"helowin", {0.7f, 0.6f, 0.9f, 1.0f}, 4},
-    {"hell", {1.0f, 0.5f, 0.4f, 1.0f}, -1},
+    {"forest", 0}, {"pesch", 1}, {"egipth", 5}, {"winter", 3}, {"water", 2}, {"helowin", 4}, {"hell", -1},
 };
 
 const Theme& ThemeOf(const std::string& name)
@@ -46,10 +42,27 @@ const Theme& ThemeOf(const std::string& name)
     return kThemes[0];
 }
 
-void Tint(LevelWriter::Object& o, const Theme& theme)
+constexpr float kGroundY = 100.0f;
+constexpr float kHillRise = 80.0f;
+// How far the ground's fill reaches below the level's floor.
+constexpr float kFillDepth = 400.0f;
+constexpr float kBlockSide = 128.0f;
+// The sky stays put behind everything, wider and taller than any view the
+// camera shows (zoomed out included), in its picture's 2:1 shape, from
+// kSkyCorner below and left of the view's corner.
+constexpr float kSkyWidth = 512.0f, kSkyHeight = 256.0f;
+constexpr float kSkyScale = 5.3f;
+const Vector2 kSkyCorner(700.0f, 300.0f);
+constexpr float kBackdropWidth = 512.0f, kBackdropHeight = 256.0f;
+constexpr float kBackdropScale = 2.0f;
+constexpr float kBackdropMargin = 2000.0f;
+
+// A picture repeated over the box from min to max. The level file gives the
+// box as its corner and the far corner less the picture's own size.
+LevelWriter::Object Repeated(const std::string& picture, const Vector2& min, const Vector2& max, const Vector2& size,
+                             int z)
 {
-    for (int i = 0; i < 4; ++i)
-        o.record.colour[i] = theme.colour[i];
+    return LevelWriter::Decoration(picture, 8, {min, max - size}, z);
 }
 
 bool IsLarge(int index)
@@ -62,46 +75,81 @@ float WidthOf(int index)
     return IsLarge(index) ? 40000.0f : 4000.0f + 1000.0f * static_cast<float>(index % 5);
 }
 
-// Hills along the whole width: level n gets n + 2 of them.
+// The tops of level n's n + 2 hills and the flats at both ends.
 std::vector<Vector2> GroundPoints(float width, int n)
 {
-    std::vector<Vector2> ground = {Vector2(0, 100)};
+    std::vector<Vector2> ground = {Vector2(0, kGroundY)};
     for (int i = 1; i <= n + 2; ++i)
-        ground.push_back(Vector2(width * static_cast<float>(i) / static_cast<float>(n + 3), 100.0f + 80.0f * (i % 2)));
-    ground.push_back(Vector2(width, 100));
+        ground.push_back(Vector2(width * static_cast<float>(i) / static_cast<float>(n + 3), kGroundY + kHillRise * (i % 2)));
+    ground.push_back(Vector2(width, kGroundY));
     return ground;
 }
 
-void AddGround(LevelWriter& writer, float width, int n, const Theme& theme)
+// The ground's height at x along the line.
+float GroundAt(const std::vector<Vector2>& line, float x)
 {
-    const std::vector<Vector2> ground = GroundPoints(width, n);
-    LevelWriter::Object spline = LevelWriter::Decoration("spline_ground.tga", 1, ground, 0);
+    for (size_t i = 1; i < line.size(); ++i) {
+        if (x <= line[i].x) {
+            const float t = (x - line[i - 1].x) / std::max(1.0f, line[i].x - line[i - 1].x);
+            return line[i - 1].y + (line[i].y - line[i - 1].y) * t;
+        }
+    }
+    return line.back().y;
+}
+
+// Hills along the whole width over a fill of the world's ground below.
+void AddGround(LevelWriter& writer, float width, int n, const Theme& theme, const WorldScene& scene)
+{
+    LevelWriter::Object spline = LevelWriter::Decoration(scene.spline, 1, GroundPoints(width, n), 0);
     spline.record.collider_top = true;
     spline.record.grass = theme.surface >= 0;
     spline.record.surface = static_cast<int8_t>(std::max(theme.surface, 0));
-    Tint(spline, theme);
     writer.Add(spline);
+    writer.Add(Repeated(scene.block, Vector2(0, -kFillDepth), Vector2(width, kGroundY),
+                        Vector2(kBlockSide, kBlockSide), 0));
 }
 
-void AddScenery(LevelWriter& writer, float width, const Theme& theme)
+// A picture repeating sideways along the bottom of the level, one picture
+// tall, moving at factor of the camera's speed.
+LevelWriter::Object Backdrop(const char* picture, float width, const Vector2& factor, int z)
+{
+    const Vector2 size(kBackdropWidth, kBackdropHeight);
+    // A row short of the top, so the repeat does not pull in the bottom row.
+    const float top = (kBackdropHeight - 1.0f) * kBackdropScale;
+    LevelWriter::Object back =
+        Repeated(picture, Vector2(-kBackdropMargin, 0.0f), Vector2(width + kBackdropMargin, top), size, z);
+    back.record.scale = kBackdropScale;
+    back.record.parallax_factor = factor;
+    return back;
+}
+
+// One whole sky picture moving with the camera, so it stays put on screen;
+// its box starts at the level's corner so the picture is not cut, and the
+// parallax origin moves it to just past the view's corner.
+void AddSky(LevelWriter& writer, float width, const WorldScene& scene)
+{
+    const Vector2 size(kSkyWidth, kSkyHeight);
+    LevelWriter::Object sky = Repeated(scene.sky, Vector2(0.0f, 0.0f), size * kSkyScale, size, -16);
+    sky.record.scale = kSkyScale;
+    sky.record.parallax_factor = Vector2(1.0f, 1.0f);
+    sky.record.parallax_origin = kSkyCorner;
+    writer.Add(sky);
+    writer.Add(Backdrop(scene.far_back, width, Vector2(0.85f, 0.9f), -15));
+    writer.Add(Backdrop(scene.near_back, width, Vector2(0.65f, 0.8f), -14));
+}
+
+void AddScenery(LevelWriter& writer, const WorldScene& scene)
 {
     LevelWriter::Object band =
-        LevelWriter::Decoration("band_edge.tga", 2, {Vector2(0, 260), Vector2(600, 300), Vector2(1200, 260)}, 1);
+        LevelWriter::Decoration(scene.band, 2, {Vector2(0, 260), Vector2(600, 300), Vector2(1200, 260)}, 1);
     band.record.tag = "[CDIN]";
     band.record.collider_top = true;
-    Tint(band, theme);
     writer.Add(band);
 
     LevelWriter::Object box =
         LevelWriter::Decoration("stone_block_all_128.tga", 8, {Vector2(1500, 100), Vector2(1700, 300)}, 0);
     box.record.collider_top = box.record.collider_left = box.record.collider_right = true;
-    Tint(box, theme);
     writer.Add(box);
-
-    LevelWriter::Object sky = LevelWriter::Decoration("sky.tga", 5, {Vector2(0, 0), Vector2(width, 2000)}, -16);
-    sky.record.parallax_factor = Vector2(0.5f, 0.2f);
-    Tint(sky, theme);
-    writer.Add(sky);
 
     LevelWriter::Object hidden = LevelWriter::Decoration("tree.tga", 0, {Vector2(900, 180)}, 2);
     hidden.record.tag = "[Inv][Down]";
@@ -113,14 +161,25 @@ void AddScenery(LevelWriter& writer, float width, const Theme& theme)
     writer.Add(ray);
 }
 
-// Trees, hills and bushes every 300 units, on three z-levels.
-void AddForest(LevelWriter& writer, float width, int count)
+// The world's tree, hill and bush every 300 units on the ground, on three
+// z-levels behind the hero's. Levels that hold more than the ground has room for stack the
+// rest in rows high above it, out of the usual view.
+void AddForest(LevelWriter& writer, float width, const std::vector<Vector2>& ground, const WorldScene& scene,
+               int count)
 {
-    static const char* const kPictures[] = {"tree.tga", "hill.tga", "bush.tga"};
+    constexpr float kStep = 300.0f;
+    constexpr float kSink = 12.0f; // so they stand in the ground, not on its edge
+    constexpr float kHighRows = 900.0f, kRowStep = 100.0f;
+    constexpr int kRows = 10;
+    const size_t kinds = scene.decorations.size();
     for (int i = 0; i < count; ++i) {
-        const float x = 150.0f + std::fmod(300.0f * static_cast<float>(i), width - 300.0f);
-        const float y = 260.0f + 40.0f * static_cast<float>(i % 4) + 600.0f * static_cast<float>(i % 3);
-        writer.Add(LevelWriter::Decoration(kPictures[i % 3], 0, {Vector2(x, y)}, -2 + i % 5));
+        const float along = kStep * static_cast<float>(i);
+        const float x = 150.0f + std::fmod(along, width - kStep);
+        const int row = static_cast<int>(along / (width - kStep));
+        const float y = row == 0 ? GroundAt(ground, x + 64.0f) - kSink
+                                 : kHighRows + kRowStep * static_cast<float>(row % kRows);
+        const char* picture = scene.decorations[static_cast<size_t>(i) % kinds];
+        writer.Add(LevelWriter::Decoration(picture, 0, {Vector2(x, y)}, -2 + i % 3));
     }
 }
 
@@ -139,15 +198,18 @@ std::vector<unsigned char> LevelAssets::Level(int index)
     const float width = WidthOf(index);
     LevelWriter writer(Box2(Vector2(width, 2000.0f), Vector2(0.0f, 0.0f)));
     const Theme& theme = ThemeOf(name);
-    AddGround(writer, width, index % 5, theme);
-    AddScenery(writer, width, theme);
-    AddForest(writer, width, large ? kLargeLevelObjects : 8 + index % 5);
+    const WorldScene& scene = WorldScene::Of(name);
+    const std::vector<Vector2> ground = GroundPoints(width, index % 5);
+    AddSky(writer, width, scene);
+    AddGround(writer, width, index % 5, theme, scene);
+    AddScenery(writer, scene);
+    AddForest(writer, width, ground, scene, large ? kLargeLevelObjects : 8 + index % 5);
     for (const PackSection& section : PackSections::All()) {
         if (section.level_objects)
             section.level_objects(name, writer);
     }
     if (name == kLoadLevel)
-        AddForest(writer, width, kLoadLevelRecords - static_cast<int>(writer.Count()));
+        AddForest(writer, width, ground, scene, kLoadLevelRecords - static_cast<int>(writer.Count()));
     return writer.Encode();
 }
 
@@ -155,13 +217,7 @@ float LevelAssets::GroundHeight(const std::string& level, float x)
 {
     const auto found = std::find(kLevelNames, kLevelNames + kLevelCount, level);
     const int index = found == kLevelNames + kLevelCount ? 0 : static_cast<int>(found - kLevelNames);
-    const std::vector<Vector2> ground = GroundPoints(WidthOf(index), index % 5);
-    for (size_t i = 1; i < ground.size(); ++i) {
-        const Vector2 a = ground[i - 1], b = ground[i];
-        if (x <= b.x)
-            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    }
-    return ground.back().y;
+    return GroundAt(GroundPoints(WidthOf(index), index % 5), x);
 }
 
 std::string LevelAssets::Registry()

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 
 #include "PackSection.h"
 #include "platform/TextRasterizer.h"
@@ -49,7 +50,7 @@ const Manifest::PictureRow kLevelPictures[] = {
     {"spline_ground.tga", 128, 128, Family::Prop, false, Look::Box},
     {"band_edge.tga", 128, 64, Family::Prop, true, Look::Box},
     {"stone_block_all_128.tga", 128, 128, Family::Prop, false, Look::Box},
-    {"sky.tga", 256, 256, Family::Plain, false, Look::Fill},
+    {"sky.tga", 256, 256, Family::Plain, false, Look::Box},
     {"tree.tga", 128, 256, Family::Prop, true, Look::Disc},
     {"Ray1.tga", 128, 256, Family::Plain, true, Look::Disc},
     {"hill.tga", 256, 128, Family::Prop, true, Look::Disc},
@@ -85,6 +86,27 @@ void Append(std::vector<Row>& rows, const Row (&section)[N])
     rows.insert(rows.end(), std::begin(section), std::end(section));
 }
 
+bool SameFile(const Manifest::PictureRow& a, const Manifest::PictureRow& b)
+{
+    return std::string(a.name) == b.name && a.width == b.width && a.height == b.height && a.alpha == b.alpha &&
+           a.tga == b.tga;
+}
+
+// Two areas may list the same picture; the first row paints it. Rows that
+// name one file with different sizes stay, and the generator refuses them.
+void DropRepeats(std::vector<Manifest::PictureRow>& rows)
+{
+    std::vector<Manifest::PictureRow> kept;
+    for (const Manifest::PictureRow& row : rows) {
+        bool repeat = false;
+        for (const Manifest::PictureRow& k : kept)
+            repeat = repeat || SameFile(k, row);
+        if (!repeat)
+            kept.push_back(row);
+    }
+    rows.swap(kept);
+}
+
 } // namespace
 
 const std::vector<Manifest::PictureRow>& Manifest::Pictures()
@@ -98,6 +120,7 @@ const std::vector<Manifest::PictureRow>& Manifest::Pictures()
         Append(all, kKeptEffectPictures);
         for (const PackSection& section : PackSections::All())
             all.insert(all.end(), section.pictures.begin(), section.pictures.end());
+        DropRepeats(all);
         return all;
     }();
     return rows;

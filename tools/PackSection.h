@@ -45,6 +45,7 @@ PackSection FrontEnd();
 PackSection Crushers();
 PackSection PickupsAndLevelEnd();
 PackSection Enemies();
+PackSection WorldScenery();
 
 const std::vector<PackSection>& All();
 

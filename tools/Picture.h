@@ -18,6 +18,7 @@ public:
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }
     const std::vector<unsigned char>& GetPixels() const { return pixels_; }
+    std::vector<unsigned char>& MutablePixels() { return pixels_; }
 
     Rgba Get(int x, int y) const;
     void Fill(const Rgba& colour);

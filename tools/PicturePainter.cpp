@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "paint/Canvas.h"
+#include "paint/PaintJob.h"
+#include "paint/RoleGuess.h"
+#include "paint/RolePainter.h"
+#include "paint/SamplePainter.h"
 #include "platform/TextRasterizer.h"
 
 namespace {
@@ -30,19 +35,40 @@ std::string PicturePainter::ShortName(const std::string& name)
     return base.substr(0, base.find('.'));
 }
 
-bool PicturePainter::Paint(const Manifest::PictureRow& row, Picture& out, std::string& error)
+bool PicturePainter::Paint(const Manifest::PictureRow& row, Picture& out, std::string& error, int frame, int frames)
 {
     out = Picture(row.width, row.height);
-    const Rgba colour = Manifest::ColourOf(row.family);
     switch (row.look) {
     case Manifest::Look::Clear:
         return true;
     case Manifest::Look::Fill:
-        out.Fill(colour);
+        out.Fill(Manifest::ColourOf(row.family));
         return true;
     default:
         break;
     }
+    if (style_ == Style::Lettered)
+        return Lettered(row, out, error);
+    Painted(row, out, frame, frames);
+    return true;
+}
+
+void PicturePainter::Painted(const Manifest::PictureRow& row, Picture& out, int frame, int frames)
+{
+    const PaintJob job = PaintJob::For(row, frame, frames);
+    Canvas canvas(row.width, row.height);
+    if (job.StartsWith("sample_"))
+        SamplePainter::Paint(canvas, job);
+    else if (row.look == Manifest::Look::Apple)
+        SamplePainter::Apple(canvas);
+    else
+        RolePainter::Paint(canvas, job, RoleGuess::Of(row, job));
+    canvas.CopyTo(out);
+}
+
+bool PicturePainter::Lettered(const Manifest::PictureRow& row, Picture& out, std::string& error)
+{
+    const Rgba colour = Manifest::ColourOf(row.family);
     if (!row.alpha)
         out.Fill(Rgba{0, 0, 0, 255});
     Shape(out, row.look, colour);

@@ -8,14 +8,19 @@
 
 class TextRasterizer;
 
-// Paints a manifest picture: a simple shape in its family colour with the
-// asset's short name lettered on it, so captured frames show what is where.
+// Paints a manifest picture, or one frame of an animation. Painted (the
+// pack's look) by the painter of the picture's role; lettered (for
+// debugging) as a simple shape in its family colour with the asset's short
+// name on it, so captured frames show what is where.
 class PicturePainter {
 public:
-    explicit PicturePainter(TextRasterizer& text) : text_(text) {}
+    enum class Style { Painted, Lettered };
 
+    explicit PicturePainter(TextRasterizer& text, Style style = Style::Painted) : text_(text), style_(style) {}
+
+    Style GetStyle() const { return style_; }
     // False only when the lettering could not be rasterised.
-    bool Paint(const Manifest::PictureRow& row, Picture& out, std::string& error);
+    bool Paint(const Manifest::PictureRow& row, Picture& out, std::string& error, int frame = 0, int frames = 1);
 
     // The name without folder or extension: "yabl" for "yabl.tga".
     static std::string ShortName(const std::string& name);
@@ -31,6 +36,9 @@ private:
     static void Shape(Picture& picture, Manifest::Look look, const Rgba& colour);
     static void Apple(Picture& picture, const Rgba& colour);
     bool Letter(Picture& picture, const std::string& label, std::string& error);
+    bool Lettered(const Manifest::PictureRow& row, Picture& out, std::string& error);
+    static void Painted(const Manifest::PictureRow& row, Picture& out, int frame, int frames);
 
     TextRasterizer& text_;
+    Style style_;
 };

@@ -183,7 +183,9 @@ TEST(AssetGenerator, PlainPicturesAreUniform)
             ASSERT_EQ(empty.At(x, y)[3], 0) << x << "," << y;
 }
 
-TEST(AssetGenerator, FallbackPictureIsARedDiscWithItsName)
+// The stand-in for a missing picture is a red apple: clear round it, red
+// over most of it, and no name on it.
+TEST(AssetGenerator, FallbackPictureIsARedApple)
 {
     const Tga yabl = ReadTga(Pack() / "yabl.tga");
     ASSERT_EQ(yabl.bytesPerPixel, 4);
@@ -192,19 +194,21 @@ TEST(AssetGenerator, FallbackPictureIsARedDiscWithItsName)
     for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
         EXPECT_EQ(yabl.At(x, y)[3], 0) << "corner " << x << "," << y;
 
-    const unsigned char* body = yabl.At(w / 2, h * 4 / 5); // below the lettering
+    const unsigned char* body = yabl.At(w / 2, h * 4 / 5);
     EXPECT_EQ(body[3], 255);
     EXPECT_GT(body[2], 150);
     EXPECT_LT(body[1], 80);
     EXPECT_LT(body[0], 80);
 
-    int lettered = 0;
-    for (int y = h / 3; y < h * 2 / 3; ++y)
+    int red = 0, white = 0;
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const unsigned char* p = yabl.At(x, y);
-            lettered += p[0] > 220 && p[1] > 220 && p[2] > 220 && p[3] == 255;
+            red += p[3] == 255 && p[2] > 120 && p[1] < 90 && p[0] < 90;
+            white += p[3] == 255 && p[0] > 220 && p[1] > 220 && p[2] > 220;
         }
-    EXPECT_GT(lettered, w) << "white lettering across the middle";
+    EXPECT_GT(red, w * h / 3);
+    EXPECT_LT(white, w) << "no lettering";
 }
 
 TEST(AssetGenerator, ShipsTheSystemFontUnchanged)

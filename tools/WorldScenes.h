@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The scenery pictures of each world of the sample levels: its sky, a far
+// and a near backdrop, its ground block (which the world's spline alias
+// names too) and three decorations the levels scatter on the ground.
+struct WorldScene {
+    const char* prefix; // the level names' world word
+    const char* sky;
+    const char* far_back;
+    const char* near_back;
+    const char* block;
+    const char* spline; // the alias of the block that ground splines use
+    const char* band;   // a strip of ground with the world's cover on top
+    // Tree, hill and bush, in the order the levels place them.
+    std::vector<const char*> decorations;
+
+    // The scene of the level's world; the first world's when none matches.
+    static const WorldScene& Of(const std::string& levelName);
+    static const std::vector<WorldScene>& All();
+};

@@ -1,0 +1,391 @@
+#include "DecorationPainter.h"
+
+#include <cairo.h>
+#include <cmath>
+
+#include "CreatureParts.h"
+#include "Noise.h"
+#include "Shapes.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const Colour kInk = CreatureParts::kInk;
+const Colour kBark = Colour::Hex(0x7A4E2A);
+
+void Trunk(cairo_t* cr, double x, double bottom, double top, double width, const Colour& bark)
+{
+    cairo_move_to(cr, x - width * 0.65, bottom);
+    cairo_curve_to(cr, x - width * 0.45, bottom - (bottom - top) * 0.4, x - width * 0.35, top, x - width * 0.3, top);
+    cairo_line_to(cr, x + width * 0.3, top);
+    cairo_curve_to(cr, x + width * 0.35, top, x + width * 0.45, bottom - (bottom - top) * 0.4, x + width * 0.65,
+                   bottom);
+    cairo_close_path(cr);
+    Shapes::UseHorizontal(cr, bark.Shade(0.15), bark.Shade(-0.35), x - width, x + width);
+    Shapes::FillOutlined(cr, kInk, std::fmax(1.0, width * 0.08));
+}
+
+// A round crown of leaf clumps, lit from above.
+void Crown(cairo_t* cr, double cx, double cy, double r, const Colour& leaf, uint32_t seed)
+{
+    Noise n(seed);
+    struct Clump {
+        double x, y, r;
+    };
+    std::vector<Clump> clumps;
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * kPi * i / 9 + n.Range(-0.2, 0.2);
+        clumps.push_back({cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.45, r * n.Range(0.42, 0.55)});
+    }
+    clumps.push_back({cx, cy, r * 0.6});
+    for (const Clump& c : clumps)
+        Shapes::Ellipse(cr, c.x, c.y, c.r, c.r);
+    leaf.Shade(-0.35).Use(cr);
+    cairo_set_line_width(cr, std::fmax(1.5, r * 0.06));
+    cairo_stroke_preserve(cr);
+    Shapes::UseVolume(cr, leaf, cx, cy, r);
+    cairo_fill(cr);
+    for (int i = 0; i < 7; ++i) {
+        const double x = cx + n.Range(-0.6, 0.5) * r, y = cy + n.Range(-0.6, 0.1) * r, s = r * n.Range(0.12, 0.2);
+        Shapes::Ellipse(cr, x, y, s, s * 0.8);
+        leaf.Shade(0.25).WithAlpha(0.55).Use(cr);
+        cairo_fill(cr);
+    }
+}
+
+void Pine(cairo_t* cr, double w, double h, const Colour& leaf, bool snow)
+{
+    Trunk(cr, w / 2, h, h * 0.75, w * 0.14, kBark);
+    for (int k = 0; k < 4; ++k) {
+        const double base = h * (0.85 - 0.2 * k), half = w * (0.46 - 0.08 * k), top = base - h * 0.32;
+        Shapes::Polygon(cr, {{w / 2 - half, base}, {w / 2, top}, {w / 2 + half, base}});
+        Shapes::UseHorizontal(cr, leaf.Shade(0.15), leaf.Shade(-0.3), w / 2 - half, w / 2 + half);
+        Shapes::FillOutlined(cr, kInk, 1.5);
+        if (snow) {
+            Shapes::Polygon(cr, {{w / 2 - half * 0.45, top + h * 0.14}, {w / 2, top}, {w / 2 + half * 0.45, top + h * 0.14}});
+            Colour::Hex(0xF6FBFF).Use(cr);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void PalmLeaf(cairo_t* cr, double x, double y, double len, double angle, const Colour& leaf)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -len * 0.25, len * 0.7, -len * 0.2, len, len * 0.15);
+    cairo_curve_to(cr, len * 0.7, len * 0.05, len * 0.3, len * 0.12, 0, 0);
+    cairo_close_path(cr);
+    Shapes::UseVertical(cr, leaf.Shade(0.2), leaf.Shade(-0.3), -len * 0.25, len * 0.15);
+    Shapes::FillOutlined(cr, kInk, 1.2);
+    for (int i = 1; i < 6; ++i) {
+        const double t = i / 6.0;
+        cairo_move_to(cr, len * t, -len * 0.16 * std::sin(kPi * t) + len * 0.05 * t);
+        cairo_line_to(cr, len * t + len * 0.06, len * 0.08 * std::sin(kPi * t));
+    }
+    Shapes::Stroke(cr, leaf.Shade(-0.4), 1.0);
+    cairo_restore(cr);
+}
+
+void Tree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    if (job.world == World::Winter) {
+        Pine(cr, w, h, Colour::Hex(0x2E6E4A), true);
+        return;
+    }
+    if (job.world == World::Egypt || job.world == World::Pirate) {
+        Trunk(cr, w / 2, h, h * 0.3, w * 0.16, Colour::Hex(0xA07A48));
+        for (int i = 0; i < 6; ++i)
+            PalmLeaf(cr, w / 2, h * 0.3, w * 0.5, -kPi * (0.05 + 0.18 * i), look.leaf);
+        return;
+    }
+    const bool bare = job.world == World::Halloween || job.world == World::Hell;
+    // Halloween's trees are grey and gnarled, hell's charred with glowing cracks.
+    const Colour bark = job.world == World::Hell ? Colour::Hex(0x2E1E1C) : Colour::Hex(0x5A4A52);
+    Trunk(cr, w / 2, h, h * 0.35, w * 0.2, bare ? bark : kBark);
+    if (bare) {
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, w / 2, h * 0.55);
+            cairo_curve_to(cr, w / 2 + side * w * 0.2, h * 0.45, w / 2 + side * w * 0.3, h * 0.35,
+                           w / 2 + side * w * 0.42, h * 0.28);
+            cairo_move_to(cr, w / 2 + side * w * 0.25, h * 0.41);
+            cairo_line_to(cr, w / 2 + side * w * 0.2, h * 0.3);
+        }
+        Shapes::Stroke(cr, bark, w * 0.05);
+        if (job.world == World::Hell) {
+            cairo_move_to(cr, w * 0.48, h * 0.95);
+            cairo_line_to(cr, w * 0.51, h * 0.75);
+            cairo_line_to(cr, w * 0.49, h * 0.6);
+            Shapes::Stroke(cr, Colour::Hex(0xFF8A20), w * 0.025);
+        }
+        return;
+    }
+    if (job.world == World::Underwater) {
+        // A coral fan on a short stem.
+        for (int i = 0; i < 7; ++i) {
+            cairo_move_to(cr, w / 2, h * 0.9);
+            cairo_curve_to(cr, w / 2, h * 0.6, w * (0.1 + 0.13 * i), h * 0.5, w * (0.1 + 0.13 * i), h * 0.3);
+        }
+        Shapes::Stroke(cr, look.accent, w * 0.06);
+        return;
+    }
+    Crown(cr, w / 2, h * 0.32, std::fmin(w * 0.48, h * 0.3), look.leaf, job.seed);
+}
+
+// A tree with a face, whose animation frames blink and talk.
+void FaceTree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    const bool faceOnly = h <= w;
+    if (!faceOnly)
+        Tree(canvas, job, look);
+    // Numbered trees have their own faces: wider eyes for each number.
+    const double size = 1.0 + 0.15 * (job.Variant() % 3);
+    const double cx = w / 2, cy = faceOnly ? h * 0.45 : h * 0.62, r = (faceOnly ? w * 0.2 : w * 0.1) * size;
+    const bool blink = job.frame % 2 == 1;
+    CreatureParts::Eyes(cr, cx, cy, r, r * 2.2, 0.0, 0.2,
+                        blink ? CreatureParts::EyeState::Closed : CreatureParts::EyeState::Open);
+    CreatureParts::Mouth(cr, cx, cy + r * 1.6, r * 1.4, blink ? 0.45 : 0.1, false);
+}
+
+void Bush(cairo_t* cr, double w, double h, const Colour& leaf, uint32_t seed)
+{
+    Noise n(seed);
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (0.18 + 0.16 * i), r = h * n.Range(0.32, 0.46);
+        Shapes::Ellipse(cr, x, h - r * 0.9, r * 1.1, r);
+    }
+    leaf.Shade(-0.35).Use(cr);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke_preserve(cr);
+    Shapes::UseVertical(cr, leaf.Shade(0.2), leaf.Shade(-0.25), h * 0.1, h);
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double x = w * n.Range(0.2, 0.8), y = h * n.Range(0.4, 0.8);
+        Shapes::Ellipse(cr, x, y, h * 0.05, h * 0.05);
+        Colour::Hex(0xE04A5A).Use(cr);
+        cairo_fill(cr);
+    }
+}
+
+void Tuft(cairo_t* cr, double w, double h, const Colour& leaf, double sway)
+{
+    for (int i = 0; i < 7; ++i) {
+        const double x = w * (0.2 + 0.1 * i), lean = (i - 3) * w * 0.05 + sway * w * 0.06;
+        cairo_move_to(cr, x - w * 0.04, h);
+        Shapes::QuadTo(cr, x, h * 0.5, x + lean, h * (0.08 + 0.05 * (i % 3)));
+        Shapes::QuadTo(cr, x + w * 0.02, h * 0.5, x + w * 0.05, h);
+        cairo_close_path(cr);
+    }
+    Shapes::UseVertical(cr, leaf.Shade(0.25), leaf.Shade(-0.3), 0, h);
+    Shapes::FillOutlined(cr, leaf.Shade(-0.5), 1.0);
+}
+
+void Flower(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    static const uint32_t kPetals[] = {0xFF5A7A, 0xFFD23A, 0x8A6AFF, 0xFF8A3A, 0xFFFFFF, 0x3AC8FF};
+    int kind = 0;
+    for (char c : job.name)
+        if (c >= '1' && c <= '6') {
+            kind = c - '1';
+            break;
+        }
+    const double sway = job.frame % 2 ? 0.12 : -0.08;
+    const double hx = w / 2 + sway * w, hy = h * 0.35;
+    cairo_move_to(cr, w / 2, h);
+    Shapes::QuadTo(cr, w / 2 - sway * w, h * 0.65, hx, hy);
+    Shapes::Stroke(cr, Colour::Hex(0x3E8A2E), w * 0.05);
+    Shapes::Ellipse(cr, w / 2 + w * 0.1, h * 0.75, w * 0.1, w * 0.045);
+    Colour::Hex(0x4EA83A).Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.0);
+    const Colour petal = Colour::Hex(kPetals[kind % 6]);
+    for (int i = 0; i < 6; ++i) {
+        const double a = 2 * kPi * i / 6 + sway;
+        Shapes::Ellipse(cr, hx + std::cos(a) * w * 0.12, hy + std::sin(a) * w * 0.12, w * 0.1, w * 0.1);
+    }
+    Shapes::UseVolume(cr, petal, hx, hy, w * 0.22);
+    Shapes::FillOutlined(cr, kInk, 1.0);
+    Shapes::Ellipse(cr, hx, hy, w * 0.08, w * 0.08);
+    Shapes::UseVolume(cr, Colour::Hex(0xFFC020), hx, hy, w * 0.08);
+    Shapes::FillOutlined(cr, kInk, 1.0);
+}
+
+void PalmStem(cairo_t* cr, double w, double h, int variant)
+{
+    const Colour bark = Colour::Hex(0xA07A48).Shade(-0.08 * variant);
+    constexpr int kRings = 8;
+    for (int i = 0; i < kRings; ++i) {
+        const double y = h * i / kRings, half = w * (0.34 - 0.01 * i);
+        Shapes::Polygon(cr, {{w / 2 - half, y + h / kRings}, {w / 2 - half * 1.1, y},
+                             {w / 2 + half * 1.1, y}, {w / 2 + half, y + h / kRings}});
+        Shapes::UseHorizontal(cr, bark.Shade(0.2), bark.Shade(-0.35), w / 2 - half, w / 2 + half);
+        Shapes::FillOutlined(cr, kInk.WithAlpha(0.7), 1.0);
+    }
+}
+
+void Seaweed(cairo_t* cr, double w, double h, const Colour& leaf, double sway)
+{
+    cairo_move_to(cr, w * 0.4, h);
+    cairo_curve_to(cr, w * (0.1 + sway), h * 0.7, w * (0.9 + sway), h * 0.4, w * (0.5 + sway), 0);
+    cairo_curve_to(cr, w * (0.75 + sway), h * 0.4, w * (0.3 + sway), h * 0.7, w * 0.65, h);
+    cairo_close_path(cr);
+    Shapes::UseHorizontal(cr, leaf.Shade(0.25), leaf.Shade(-0.3), 0, w);
+    Shapes::FillOutlined(cr, leaf.Shade(-0.5), 1.0);
+}
+
+void Stone(cairo_t* cr, double w, double h, const Colour& rock, uint32_t seed)
+{
+    Shapes::Blob(cr, w / 2, h * 0.6, w * 0.42, h * 0.36, 0.08, 3, (seed % 100) / 16.0);
+    Shapes::UseVolume(cr, rock, w / 2, h * 0.6, w * 0.42);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    Shapes::Shine(cr, w * 0.38, h * 0.45, w * 0.12, h * 0.06, 0.4);
+}
+
+void Stalactite(cairo_t* cr, double w, double h, const Colour& rock, bool hanging)
+{
+    const double base = hanging ? 0 : h, tip = hanging ? h : 0;
+    Shapes::Polygon(cr, {{w * 0.1, base}, {w * 0.45, tip}, {w * 0.55, tip + (hanging ? -h * 0.05 : h * 0.05)},
+                         {w * 0.9, base}});
+    Shapes::UseHorizontal(cr, rock.Shade(0.2), rock.Shade(-0.35), 0, w);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+}
+
+void Column(cairo_t* cr, double w, double h, const Colour& stone, bool statue)
+{
+    Shapes::RoundedRect(cr, w * 0.1, h * 0.9, w * 0.8, h * 0.1, 2);
+    Shapes::RoundedRect(cr, w * 0.1, statue ? h * 0.45 : 0, w * 0.8, h * 0.08, 2);
+    Shapes::UseVertical(cr, stone.Shade(0.2), stone.Shade(-0.2), 0, h);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    cairo_rectangle(cr, w * 0.22, statue ? h * 0.53 : h * 0.08, w * 0.56, statue ? h * 0.37 : h * 0.82);
+    Shapes::UseHorizontal(cr, stone.Shade(0.25), stone.Shade(-0.3), w * 0.22, w * 0.78);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    if (!statue)
+        return;
+    // A seated cat-headed figure on top of the column.
+    Shapes::Ellipse(cr, w / 2, h * 0.3, w * 0.26, h * 0.15);
+    Shapes::Ellipse(cr, w / 2, h * 0.12, w * 0.17, h * 0.09);
+    Shapes::UseVolume(cr, stone, w / 2, h * 0.2, w * 0.3);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    Shapes::Polygon(cr, {{w * 0.36, h * 0.08}, {w * 0.38, h * 0.01}, {w * 0.45, h * 0.05}});
+    Shapes::Polygon(cr, {{w * 0.64, h * 0.08}, {w * 0.62, h * 0.01}, {w * 0.55, h * 0.05}});
+    stone.Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.2);
+}
+
+void Torch(cairo_t* cr, double w, double h, double flicker)
+{
+    Shapes::RoundedRect(cr, w * 0.35, h * 0.28, w * 0.3, h * 0.72, w * 0.1);
+    Shapes::UseHorizontal(cr, kBark.Shade(0.2), kBark.Shade(-0.3), w * 0.35, w * 0.65);
+    Shapes::FillOutlined(cr, kInk, 1.0);
+    Shapes::RoundedRect(cr, w * 0.22, h * 0.24, w * 0.56, h * 0.07, 2);
+    Colour::Hex(0x6A6A74).Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.0);
+    const double top = h * (0.02 + 0.02 * flicker);
+    cairo_move_to(cr, w * 0.5, top);
+    cairo_curve_to(cr, w * 0.95, h * 0.14, w * 0.85, h * 0.24, w * 0.5, h * 0.25);
+    cairo_curve_to(cr, w * 0.15, h * 0.24, w * 0.05, h * 0.14, w * 0.5, top);
+    Shapes::UseVertical(cr, Colour::Hex(0xFFE070), Colour::Hex(0xFF5A10), top, h * 0.25);
+    cairo_fill(cr);
+}
+
+void Lamp(cairo_t* cr, double w, double h)
+{
+    cairo_move_to(cr, w / 2, 0);
+    cairo_line_to(cr, w / 2, h * 0.2);
+    Shapes::Stroke(cr, kInk, 2.0);
+    Shapes::UseGlow(cr, Colour::Hex(0xFFD060, 0.7), w / 2, h * 0.55, w * 0.5);
+    cairo_paint(cr);
+    Shapes::RoundedRect(cr, w * 0.3, h * 0.2, w * 0.4, h * 0.6, w * 0.1);
+    Shapes::UseVertical(cr, Colour::Hex(0xFFF0A0), Colour::Hex(0xFFA020), h * 0.2, h * 0.8);
+    Shapes::FillOutlined(cr, kInk, 2.0);
+    cairo_rectangle(cr, w * 0.26, h * 0.16, w * 0.48, h * 0.08);
+    cairo_rectangle(cr, w * 0.26, h * 0.78, w * 0.48, h * 0.08);
+    Colour::Hex(0x4A4A54).Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.0);
+}
+
+// A soft beam widening downwards, brightest at its source.
+void Ray(cairo_t* cr, double w, double h)
+{
+    Shapes::Polygon(cr, {{w * 0.38, 0}, {w * 0.62, 0}, {w * 0.95, h}, {w * 0.05, h}});
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.85, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.85, 0.0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Caustic(cairo_t* cr, double w, double h, uint32_t seed)
+{
+    Noise n(seed);
+    for (int i = 0; i < 12; ++i) {
+        const double x = n.Range(0, w), y = n.Range(0, h), r = n.Range(0.08, 0.16) * w;
+        Shapes::Blob(cr, x, y, r, r * 0.7, 0.2, 3, n.Range(0, 6));
+        Shapes::Stroke(cr, Colour::Hex(0xCFFFFF, 0.5), 2.0);
+    }
+}
+
+void TreeHouse(cairo_t* cr, double w, double h, const Colour& leaf, uint32_t seed)
+{
+    Trunk(cr, w / 2, h, h * 0.2, w * 0.2, kBark);
+    Crown(cr, w / 2, h * 0.28, w * 0.45, leaf, seed);
+    Shapes::RoundedRect(cr, w * 0.32, h * 0.42, w * 0.36, h * 0.2, 3);
+    Colour::Hex(0xB07A48).Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    Shapes::Polygon(cr, {{w * 0.28, h * 0.43}, {w * 0.5, h * 0.32}, {w * 0.72, h * 0.43}});
+    Colour::Hex(0xC04A3A).Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    Shapes::RoundedRect(cr, w * 0.45, h * 0.5, w * 0.1, h * 0.1, 2);
+    Colour::Hex(0xFFD870).Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.0);
+}
+
+} // namespace
+
+void DecorationPainter::Paint(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    const WorldLook& look = WorldLook::Of(job.world);
+    const double sway = job.frame % 2 ? 1.0 : -1.0;
+    if (job.Has("treehouse"))
+        TreeHouse(cr, w, h, look.leaf, job.seed);
+    else if (job.Has("treeface") || job.Has("_anim"))
+        FaceTree(canvas, job, look);
+    else if (job.Has("tree"))
+        Tree(canvas, job, look);
+    else if (job.Has("bush"))
+        Bush(cr, w, h, look.leaf, job.seed);
+    else if (job.Has("grass") || job.Has("tuft"))
+        Tuft(cr, w, h, look.top, job.frames > 1 ? sway : 0.0);
+    else if (job.Has("flower") || job.StartsWith("fl0"))
+        Flower(canvas, job);
+    else if (job.Has("palm_list") || job.Has("leaf"))
+        PalmLeaf(cr, w * 0.1, h * 0.5, w * 1.6, -0.9, look.leaf);
+    else if (job.Has("palm"))
+        PalmStem(cr, w, h, job.name.back() - '0');
+    else if (job.Has("seaweed") || job.Has("coral"))
+        Seaweed(cr, w, h, Colour::Hex(0x3EA86A), job.frames > 1 ? sway * 0.08 : 0.0);
+    else if (job.Has("stalaktit") || job.Has("hs3") || job.Has("hs9"))
+        Stalactite(cr, w, h, job.world == World::Hell ? look.ground : Colour::Hex(0x8A7A70), false);
+    else if (job.Has("kalonna") || job.Has("statu") || job.Has("column"))
+        Column(cr, w, h, Colour::Hex(0xD8B878), job.Has("statu"));
+    else if (job.Has("torch"))
+        Torch(cr, w, h, job.frame % 2);
+    else if (job.Has("lamp") || job.Has("lantern"))
+        Lamp(cr, w, h);
+    else if (job.Has("ray"))
+        Ray(cr, w, h);
+    else if (job.Has("coustic"))
+        Caustic(cr, w, h, job.seed);
+    else
+        Stone(cr, w, h, look.ground_light.Shade(-0.1), job.seed);
+}

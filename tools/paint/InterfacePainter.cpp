@@ -1,0 +1,265 @@
+#include "InterfacePainter.h"
+
+#include <cairo.h>
+#include <cmath>
+
+#include "BonusIcons.h"
+#include "ButtonPainter.h"
+#include "CreatureParts.h"
+#include "EnemyPainter.h"
+#include "HeroPainter.h"
+#include "NineSlice.h"
+#include "Noise.h"
+#include "Shapes.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const Colour kInk = CreatureParts::kInk;
+const Colour kPanel = Colour::Hex(0x3A5A9A);
+const Colour kGold = Colour::Hex(0xFFC928);
+
+// A framed panel: a light rim round a gradient face, soft shadow below.
+void Frame(Canvas& canvas, double x, double y, double w, double h, double r, const Colour& face)
+{
+    cairo_t* cr = canvas.Cr();
+    canvas.Shadow([&](cairo_t* c) { Shapes::RoundedRect(c, x, y, w, h, r); }, 0, r * 0.25, r * 0.6, 0.4);
+    Shapes::RoundedRect(cr, x, y, w, h, r);
+    Shapes::UseVertical(cr, Colour::Hex(0xFFE6A0), Colour::Hex(0xC88A30), y, y + h);
+    Shapes::FillOutlined(cr, kInk, std::fmax(1.5, r * 0.12));
+    const double rim = std::fmax(3.0, r * 0.35);
+    Shapes::RoundedRect(cr, x + rim, y + rim, w - 2 * rim, h - 2 * rim, std::fmax(1.0, r - rim));
+    Shapes::UseVertical(cr, face.Shade(0.2), face.Shade(-0.25), y, y + h);
+    Shapes::FillOutlined(cr, kInk.WithAlpha(0.6), std::fmax(1.0, r * 0.08));
+}
+
+void WindowPiece(Canvas& canvas, int column, int row)
+{
+    NineSlice::Paint(canvas, column, row, [&](cairo_t* cr, double w, double h, double edge) {
+        Shapes::RoundedRect(cr, 1, 1, w - 2, h - 2, edge * 0.9);
+        Shapes::UseVertical(cr, Colour::Hex(0xFFE6A0), Colour::Hex(0xFFE6A0), 0, h);
+        Shapes::FillOutlined(cr, kInk, 2.0);
+        cairo_rectangle(cr, edge, edge, w - 2 * edge, h - 2 * edge);
+        kPanel.Use(cr);
+        cairo_fill_preserve(cr);
+        Shapes::Stroke(cr, Colour::Hex(0xC88A30), 2.0);
+    });
+}
+
+void Star(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), r = std::fmin(w, h) * 0.46;
+    const bool earned = !job.Has("_d") || job.Has("_ed");
+    if (job.Has("back")) {
+        Shapes::Star(cr, w / 2, h / 2, r, r * 0.45, 5, 0);
+        Colour::Hex(0x000000, 0.35).Use(cr);
+        Shapes::FillOutlined(cr, Colour::Hex(0xFFFFFF, 0.5), r * 0.05);
+        return;
+    }
+    canvas.Shadow([&](cairo_t* c) { Shapes::Star(c, w / 2, h / 2, r * 0.95, r * 0.42, 5, 0); }, 0, r * 0.06,
+                  r * 0.12, 0.4);
+    Shapes::Star(cr, w / 2, h / 2, r * 0.95, r * 0.42, 5, 0);
+    Shapes::UseVolume(cr, earned ? kGold : Colour::Hex(0x8A8A9A), w / 2, h / 2, r);
+    Shapes::FillOutlined(cr, kInk, r * 0.06);
+    if (earned)
+        Shapes::Shine(cr, w / 2 - r * 0.2, h / 2 - r * 0.28, r * 0.2, r * 0.12, 0.8);
+}
+
+void Badge(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), r = std::fmin(w, h) * 0.46;
+    const bool dim = job.Has("_d") && !job.Has("_dis");
+    Shapes::Ellipse(cr, w / 2, h / 2, r, r);
+    Shapes::UseVertical(cr, Colour::Hex(0x5A7ACA), Colour::Hex(0x23366A), h / 2 - r, h / 2 + r);
+    Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), std::fmax(1.5, r * 0.1));
+    BonusIcons::Draw(cr, BonusIcons::Of(job.name), w / 2, h / 2, r * 0.78,
+                     job.frames > 1 ? job.Phase() : BonusIcons::kRest);
+    if (dim) {
+        Shapes::Ellipse(cr, w / 2, h / 2, r, r);
+        Colour::Hex(0x202030, 0.55).Use(cr);
+        cairo_fill(cr);
+    }
+}
+
+// The loading circle: a pale disc that the filled one covers sector by
+// sector as start-up goes on; the percentage is printed over it.
+void Loading(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), r = std::fmin(w, h) * 0.46;
+    const bool on = !job.Has("off");
+    Shapes::Ellipse(cr, w / 2, h / 2, r, r);
+    if (on)
+        Shapes::UseVertical(cr, Colour::Hex(0x6AC84A), Colour::Hex(0x2E8A2A), h / 2 - r, h / 2 + r);
+    else
+        Shapes::UseVertical(cr, Colour::Hex(0xE4E8F0), Colour::Hex(0xC0C8D4), h / 2 - r, h / 2 + r);
+    Shapes::FillOutlined(cr, on ? Colour::Hex(0x1E5A1E) : Colour::Hex(0x8A94A4), r * 0.06);
+    Shapes::Shine(cr, w / 2 - r * 0.35, h / 2 - r * 0.5, r * 0.35, r * 0.18, 0.35);
+}
+
+// The studio's emblem: pale hills under a moon on a dark panel, dark all
+// along its lower half.
+void Logo(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    const auto panel = [&](cairo_t* c) { Shapes::RoundedRect(c, w * 0.03, h * 0.05, w * 0.94, h * 0.88, h * 0.14); };
+    canvas.Shadow(panel, 0, h * 0.02, h * 0.05, 0.35);
+    panel(cr);
+    Shapes::UseVertical(cr, Colour::Hex(0x2E4A8A), Colour::Hex(0x101A34), h * 0.05, h * 0.93);
+    Shapes::FillOutlined(cr, Colour::Hex(0x8AA0D0), h * 0.012);
+    cairo_save(cr);
+    panel(cr);
+    cairo_clip(cr);
+    Shapes::UseGlow(cr, Colour::Hex(0xE8F0FF, 0.6), w * 0.64, h * 0.3, h * 0.2);
+    cairo_paint(cr);
+    Shapes::Ellipse(cr, w * 0.64, h * 0.3, h * 0.08, h * 0.08);
+    Colour::Hex(0xF4F6FF).Use(cr);
+    cairo_fill(cr);
+    for (int layer = 0; layer < 3; ++layer) {
+        const double top = h * (0.42 + 0.07 * layer);
+        cairo_move_to(cr, 0, h);
+        for (int i = 0; i <= 32; ++i) {
+            const double x = w * i / 32;
+            cairo_line_to(cr, x, top + h * 0.06 * std::sin(x / w * kPi * (3 + layer) + layer));
+        }
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        Colour::Mix(Colour::Hex(0x5A70A8), Colour::Hex(0x141E3A), layer / 2.0).Use(cr);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// One of a strip of icons: the frame picks which.
+void IconStrip(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), s = std::fmin(w, h);
+    Shapes::Ellipse(cr, w / 2, h / 2, s * 0.46, s * 0.46);
+    Shapes::UseVertical(cr, Colour::Hex(0xF6E8C0), Colour::Hex(0xC8A870), 0, h);
+    Shapes::FillOutlined(cr, kInk, s * 0.04);
+    cairo_save(cr);
+    Shapes::Ellipse(cr, w / 2, h / 2, s * 0.42, s * 0.42);
+    cairo_clip(cr);
+    if (job.Has("pako")) {
+        HeroPainter::PaintPortrait(canvas, w / 2, h * 0.62, s * 0.8, job.frame % 2 == 1, job.frame >= 2 ? -0.5 : 0.5);
+    } else if (job.Has("boss")) {
+        static const char* const kBosses[] = {"boss_mummy", "boss_spider", "hag_stand", "satana_smile"};
+        PaintJob boss = job;
+        boss.name = boss.stem = kBosses[job.frame % 4];
+        boss.frame = 0;
+        boss.frames = 1;
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.1, h * 0.12);
+        cairo_scale(cr, 0.8, 0.8);
+        EnemyPainter::Paint(canvas, boss);
+        cairo_restore(cr);
+    } else {
+        static const BonusIcons::Icon kIcons[] = {BonusIcons::Icon::Coin, BonusIcons::Icon::Star,
+                                                  BonusIcons::Icon::Heart, BonusIcons::Icon::Bag};
+        const BonusIcons::Icon icon = job.Has("help") ? BonusIcons::Icon::Gift : kIcons[job.frame % 4];
+        BonusIcons::Draw(cr, icon, w / 2, h / 2, s * 0.34, BonusIcons::kRest);
+        static const char* const kHelp[] = {"up", "right", "left", "down"};
+        if (job.Has("help"))
+            ButtonPainter::Glyph(cr, kHelp[job.frame % 4], w / 2, h / 2, s * 0.3);
+    }
+    cairo_restore(cr);
+}
+
+void Bar(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    const double r = std::fmin(w, h) / 2;
+    Shapes::RoundedRect(cr, 1, 1, w - 2, h - 2, r);
+    Shapes::UseVertical(cr, Colour::Hex(0x1E2A44, 0.85), Colour::Hex(0x3A4A74, 0.85), 0, h);
+    Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), std::fmax(1.0, r * 0.2));
+    if (job.Has("slider")) {
+        Shapes::Ellipse(cr, w / 2, h / 2, r * 0.9, r * 0.9);
+        Shapes::UseVolume(cr, kGold, w / 2, h / 2, r);
+        Shapes::FillOutlined(cr, kInk, r * 0.1);
+    }
+}
+
+void Pattern(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    cairo_rectangle(cr, 0, 0, w, h);
+    Colour::Hex(job.Has("2") ? 0x2E4A86 : 0x34528E).Use(cr);
+    cairo_fill(cr);
+    // Diamonds on a grid that divides the picture, so it repeats.
+    const int n = 4;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            Shapes::Polygon(cr, {{w * i / n, h * (j - 0.3) / n}, {w * (i + 0.3) / n, h * j / n},
+                                 {w * i / n, h * (j + 0.3) / n}, {w * (i - 0.3) / n, h * j / n}});
+    Colour::Hex(0xFFFFFF, 0.08).Use(cr);
+    cairo_fill(cr);
+}
+
+void MapDot(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), r = std::fmin(w, h) * 0.45;
+    if (job.Has("glow")) {
+        Shapes::UseGlow(cr, Colour::Hex(0xFFF0A0, 0.9), w / 2, h / 2, r);
+        cairo_paint(cr);
+        return;
+    }
+    Shapes::Ellipse(cr, w / 2, h / 2, r * 0.7, r * 0.7);
+    Shapes::UseVolume(cr, job.Has("end") ? Colour::Hex(0xE85A4A) : Colour::Hex(0xFFF2D0), w / 2, h / 2, r * 0.7);
+    Shapes::FillOutlined(cr, kInk, std::fmax(1.0, r * 0.15));
+}
+
+void Mask(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, std::fmin(w, h) * 0.3, w / 2, h / 2, std::fmax(w, h) * 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.7);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+bool IsButton(const PaintJob& job)
+{
+    return job.Has("btn") || job.Has("button") || job.Has("arrow");
+}
+
+} // namespace
+
+void InterfacePainter::Paint(Canvas& canvas, const PaintJob& job)
+{
+    const double w = canvas.W(), h = canvas.H();
+    int column = 0, row = 0;
+    if ((job.StartsWith("w_") || job.Has("window")) && NineSlice::PieceOf(job.name, column, row))
+        WindowPiece(canvas, column, row);
+    else if (job.Has("logo"))
+        Logo(canvas);
+    else if (job.Has("loading"))
+        Loading(canvas, job);
+    else if (IsButton(job))
+        ButtonPainter::Paint(canvas, job);
+    else if (job.Has("mask"))
+        Mask(canvas);
+    else if (job.Has("star"))
+        Star(canvas, job);
+    else if (job.Has("icos") || job.Has("boss") || job.Has("score_ico") || job.StartsWith("help_"))
+        IconStrip(canvas, job);
+    else if (job.Has("ico") || job.Has("krug") || job.Has("coin") || job.Has("heart") || job.Has("slot"))
+        Badge(canvas, job);
+    else if (job.Has("map") || job.Has("dot") || job.Has("path") || job.Has("glow"))
+        MapDot(canvas, job);
+    else if (job.Has("pattern"))
+        Pattern(canvas, job);
+    else if (job.Has("slider") || job.Has("line") || job.Has("scroll") || (w >= 4 * h))
+        Bar(canvas, job);
+    else
+        Frame(canvas, w * 0.03, h * 0.03, w * 0.94, h * 0.9, std::fmin(w, h) * 0.12, kPanel);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Canvas.h"
+#include "PaintJob.h"
+
+// The interface: buttons (ButtonPainter), panels and window pieces with
+// borders and gradients, bars and sliders, stars earned and not, bonus
+// icons on round badges, portraits of the hero and the bosses, map dots
+// and glows, the loading circle and the studio's emblem.
+class InterfacePainter {
+public:
+    static void Paint(Canvas& canvas, const PaintJob& job);
+};
