@@ -244,7 +244,8 @@ Icon Of(const std::string& name)
 {
     for (const auto& w : kWords)
         if (name.find(w.word) != std::string::npos)
-            return w.icon;
+            // Coins numbered 2 are the silver ones, whatever their name.
+            return w.icon == Icon::Coin && name.find('2') != std::string::npos ? Icon::SilverCoin : w.icon;
     return Icon::Gift;
 }
 

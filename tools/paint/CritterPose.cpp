@@ -30,6 +30,11 @@ CritterPose CritterPose::For(const PaintJob& job)
     p.tilt = 0.05 * std::sin(a);
     p.bob = 0.02 * std::fabs(std::sin(a)) + (odd ? 0.015 : 0.0);
     p.slide = Any(s, {"slide"});
+    if (job.frames == 1) {
+        // Lone pictures of one kind look their own way.
+        p.look_x = -0.9 + 0.45 * (job.seed % 5) / 4.0 * 2.0;
+        p.look_y = -0.2 + 0.1 * (job.seed / 5 % 5);
+    }
     p.mirrored = Any(s, {"right"});
     if (Any(s, {"death", "dead"})) {
         p.eyes = Eye::Dizzy;

@@ -240,11 +240,20 @@ void Seaweed(cairo_t* cr, double w, double h, const Colour& leaf, double sway)
     Shapes::FillOutlined(cr, leaf.Shade(-0.5), 1.0);
 }
 
-void Stone(cairo_t* cr, double w, double h, const Colour& rock, uint32_t seed)
+// A stone; one of lava is dark with glowing cracks.
+void Stone(cairo_t* cr, double w, double h, const Colour& rock, uint32_t seed, bool molten)
 {
     Shapes::Blob(cr, w / 2, h * 0.6, w * 0.42, h * 0.36, 0.08, 3, (seed % 100) / 16.0);
-    Shapes::UseVolume(cr, rock, w / 2, h * 0.6, w * 0.42);
+    Shapes::UseVolume(cr, molten ? Colour::Hex(0x4A2A24) : rock, w / 2, h * 0.6, w * 0.42);
     Shapes::FillOutlined(cr, kInk, 1.5);
+    if (molten) {
+        cairo_move_to(cr, w * 0.25, h * 0.55);
+        cairo_line_to(cr, w * 0.45, h * 0.65);
+        cairo_line_to(cr, w * 0.55, h * 0.5);
+        cairo_line_to(cr, w * 0.75, h * 0.62);
+        Shapes::Stroke(cr, Colour::Hex(0xFF9A20), std::fmax(1.5, w * 0.05));
+        return;
+    }
     Shapes::Shine(cr, w * 0.38, h * 0.45, w * 0.12, h * 0.06, 0.4);
 }
 
@@ -387,5 +396,5 @@ void DecorationPainter::Paint(Canvas& canvas, const PaintJob& job)
     else if (job.Has("coustic"))
         Caustic(cr, w, h, job.seed);
     else
-        Stone(cr, w, h, look.ground_light.Shade(-0.1), job.seed);
+        Stone(cr, w, h, look.ground_light.Shade(-0.1), job.seed, job.Has("lava"));
 }

@@ -12,8 +12,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBodyRadius = 40.0;
 constexpr double kWidth = 128.0, kHeight = 120.0;
-constexpr int kFurLobes = 17;
-constexpr double kFurWobble = 0.045;
+constexpr int kFurLobes = 22;
+constexpr double kFurWobble = 0.035;
 constexpr int kFurStrands = 26;
 
 using CreatureParts::kInk;

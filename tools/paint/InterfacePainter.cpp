@@ -74,7 +74,7 @@ void Badge(Canvas& canvas, const PaintJob& job)
     Shapes::Ellipse(cr, w / 2, h / 2, r, r);
     Shapes::UseVertical(cr, Colour::Hex(0x5A7ACA), Colour::Hex(0x23366A), h / 2 - r, h / 2 + r);
     Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), std::fmax(1.5, r * 0.1));
-    BonusIcons::Draw(cr, BonusIcons::Of(job.name), w / 2, h / 2, r * 0.78,
+    BonusIcons::Draw(cr, BonusIcons::Of(job.frames > 1 ? job.stem : job.name), w / 2, h / 2, r * 0.78,
                      job.frames > 1 ? job.Phase() : BonusIcons::kRest);
     if (dim) {
         Shapes::Ellipse(cr, w / 2, h / 2, r, r);
@@ -229,7 +229,7 @@ void Mask(Canvas& canvas)
 
 bool IsButton(const PaintJob& job)
 {
-    return job.Has("btn") || job.Has("button") || job.Has("arrow");
+    return job.Has("btn") || job.Has("button");
 }
 
 } // namespace
@@ -250,8 +250,10 @@ void InterfacePainter::Paint(Canvas& canvas, const PaintJob& job)
         Mask(canvas);
     else if (job.Has("star"))
         Star(canvas, job);
-    else if (job.Has("icos") || job.Has("boss") || job.Has("score_ico") || job.StartsWith("help_"))
+    else if (job.Has("icos") || job.Has("boss") || job.Has("score_ico") || (job.StartsWith("help_") && job.frames > 1))
         IconStrip(canvas, job);
+    else if (job.HasWord("arrow"))
+        ButtonPainter::Glyph(canvas.Cr(), "right", w / 2, h / 2, std::fmin(w, h) * 0.48);
     else if (job.Has("ico") || job.Has("krug") || job.Has("coin") || job.Has("heart") || job.Has("slot"))
         Badge(canvas, job);
     else if (job.Has("map") || job.Has("dot") || job.Has("path") || job.Has("glow"))

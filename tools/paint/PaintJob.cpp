@@ -44,6 +44,9 @@ int PaintJob::Variant() const
 
 bool PaintJob::HasWord(const char* word) const
 {
+    // A word that starts with a mark ("_back") carries its own boundary.
+    if (!std::isalpha(static_cast<unsigned char>(word[0])))
+        return Has(word);
     for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1))
         if (at == 0 || !std::isalpha(static_cast<unsigned char>(name[at - 1])))
             return true;

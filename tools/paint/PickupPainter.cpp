@@ -17,5 +17,5 @@ void PickupPainter::Paint(Canvas& canvas, const PaintJob& job)
     const double side = std::fmin(canvas.W(), canvas.H());
     const double t = job.frames > 1 ? job.Phase() : BonusIcons::kRest;
     const double bob = job.frames > 1 ? kBob * side * std::cos(2 * kPi * t) : 0.0;
-    BonusIcons::Draw(canvas.Cr(), BonusIcons::Of(job.name), canvas.W() / 2, canvas.H() / 2 - bob, side * 0.46, t);
+    BonusIcons::Draw(canvas.Cr(), BonusIcons::Of(job.frames > 1 ? job.stem : job.name), canvas.W() / 2, canvas.H() / 2 - bob, side * 0.46, t);
 }

@@ -264,11 +264,57 @@ void Brick(cairo_t* cr, double w, double h)
     }
 }
 
+// A button set in the floor: raised and red until pressed, then green.
+void FloorButton(cairo_t* cr, double w, double h, bool on)
+{
+    const double top = on ? h * 0.55 : h * 0.25;
+    Shapes::RoundedRect(cr, w * 0.2, top, w * 0.6, h - top, h * 0.2);
+    Shapes::UseVertical(cr, Colour::Hex(on ? 0x6AD05A : 0xF05A4A), Colour::Hex(on ? 0x2A8A2A : 0xA02A2A), top, h);
+    Shapes::FillOutlined(cr, kInk, std::fmax(1.0, h * 0.06));
+    Shapes::RoundedRect(cr, w * 0.05, h * 0.78, w * 0.9, h * 0.22, h * 0.08);
+    Shapes::UseVertical(cr, kStone.Shade(0.2), kStone.Shade(-0.3), h * 0.78, h);
+    Shapes::FillOutlined(cr, kInk, std::fmax(1.0, h * 0.06));
+}
+
+// A striped cushion that the hero bounces off.
+void Cushion(cairo_t* cr, double w, double h)
+{
+    Shapes::RoundedRect(cr, w * 0.03, h * 0.2, w * 0.94, h * 0.7, h * 0.3);
+    Shapes::UseVertical(cr, Colour::Hex(0x7AB8FF), Colour::Hex(0x2A5AB0), h * 0.2, h * 0.9);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (int i = 0; i < 8; ++i)
+        cairo_rectangle(cr, w * (0.06 + 0.12 * i), 0, w * 0.05, h);
+    Colour::Hex(0xFFFFFF, 0.45).Use(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Shapes::Stroke(cr, kInk, std::fmax(1.0, h * 0.05));
+}
+
+// Arrows on a moving block's face: which way it goes.
+void Arrows(cairo_t* cr, double w, double h, bool upDown)
+{
+    const double r = std::fmin(w, h) * 0.18;
+    for (int side : {-1, 1}) {
+        const double cx = w / 2 + (upDown ? 0 : side * w * 0.22), cy = h / 2 + (upDown ? side * h * 0.22 : 0);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, upDown ? (side > 0 ? kPi / 2 : -kPi / 2) : (side > 0 ? 0 : kPi));
+        Shapes::Polygon(cr, {{r, 0}, {-r * 0.6, -r * 0.8}, {-r * 0.6, r * 0.8}});
+        cairo_restore(cr);
+    }
+    Colour::Hex(0xFFE040).Use(cr);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+}
+
 Colour PanelFace(const PaintJob& job)
 {
     if (job.Has("press"))
         return kIron;
-    if (job.Has("pir") || job.Has("pe_") || job.Has("wood"))
+    if (job.Has("pe_"))
+        return Colour::Hex(0x7A9AC0);
+    if (job.Has("pir") || job.Has("wood"))
         return kWood;
     if (job.world == World::Winter)
         return Colour::Hex(0xA8D0F0);
@@ -341,6 +387,17 @@ void PropPainter::Paint(Canvas& canvas, const PaintJob& job)
         Flag(cr, w, h, job.frame % 2 ? 1.0 : -1.0);
     else if (job.Has("kirpich") || job.Has("brick"))
         Brick(cr, w, h);
-    else
+    else if (job.HasWord("button") || job.HasWord("btn"))
+        FloorButton(cr, w, h, job.Has("on"));
+    else if (job.Has("matras") || job.Has("trampoline"))
+        Cushion(cr, w, h);
+    else if (job.Has("center"))
+        Wheel(cr, w, h);
+    else if (job.Has("point"))
+        Nail(cr, w / 2, h / 2, std::fmin(w, h) * 0.4);
+    else {
         Panel(cr, w, h, std::fmin(w, h) * 0.2, PanelFace(job), true);
+        if (job.Has("_lr") || job.Has("_ud"))
+            Arrows(cr, w, h, job.Has("_ud"));
+    }
 }

@@ -17,7 +17,7 @@ const Colour kRope = Colour::Hex(0xD8B47A);
 
 const char* const kWords[] = {"chain", "cep", "rope", "cord", "bridge", "post", "relsa", "rail", "hook",
                               "web",   "sasul", "icicle", "opora", "club", "pipe", "plank", "sign", "lift",
-                              "platform"};
+                              "platform", "elevator", "shuttle", "doska", "path", "log", "bervno"};
 
 // Links along the longer side; a whole number of them, so it repeats.
 void Chain(cairo_t* cr, double w, double h)
@@ -73,13 +73,13 @@ void Rope(cairo_t* cr, double w, double h)
     cairo_restore(cr);
 }
 
-void Post(cairo_t* cr, double w, double h)
+void Post(cairo_t* cr, double w, double h, const Colour& material)
 {
     Shapes::RoundedRect(cr, w * 0.2, h * 0.06, w * 0.6, h * 0.94, w * 0.2);
-    Shapes::UseHorizontal(cr, kWood.Shade(0.2), kWood.Shade(-0.4), w * 0.2, w * 0.8);
+    Shapes::UseHorizontal(cr, material.Shade(0.2), material.Shade(-0.4), w * 0.2, w * 0.8);
     Shapes::FillOutlined(cr, kInk, std::fmax(1.0, w * 0.06));
     Shapes::Ellipse(cr, w / 2, h * 0.08, w * 0.3, w * 0.12);
-    kWood.Shade(0.3).Use(cr);
+    material.Shade(0.3).Use(cr);
     Shapes::FillOutlined(cr, kInk, std::fmax(1.0, w * 0.05));
     for (double y : {0.3, 0.34})
         cairo_rectangle(cr, w * 0.16, h * y, w * 0.68, h * 0.02);
@@ -104,6 +104,26 @@ void Rail(cairo_t* cr, double w, double h, bool wet)
     cairo_move_to(cr, 0, h * 0.5);
     cairo_line_to(cr, w, h * 0.5);
     Shapes::Stroke(cr, kInk, 1.0);
+}
+
+// A log lying along the picture: bark with a cut end showing its rings.
+void Log(cairo_t* cr, double w, double h)
+{
+    const Colour bark = Colour::Hex(0x8A5A30);
+    Shapes::RoundedRect(cr, h * 0.3, h * 0.1, w - h * 0.6, h * 0.8, h * 0.4);
+    Shapes::UseVertical(cr, bark.Shade(0.2), bark.Shade(-0.4), h * 0.1, h * 0.9);
+    Shapes::FillOutlined(cr, kInk, std::fmax(1.0, h * 0.05));
+    for (int i = 1; i < 6; ++i) {
+        const double x = (w - h) * i / 6 + h * 0.5;
+        cairo_move_to(cr, x, h * 0.25);
+        cairo_curve_to(cr, x + h * 0.2, h * 0.4, x - h * 0.2, h * 0.6, x, h * 0.75);
+    }
+    Shapes::Stroke(cr, bark.Shade(-0.45), std::fmax(1.0, h * 0.04));
+    Shapes::Ellipse(cr, w - h * 0.45, h / 2, h * 0.3, h * 0.4);
+    Shapes::UseVolume(cr, Colour::Hex(0xE8C08A), w - h * 0.45, h / 2, h * 0.4);
+    Shapes::FillOutlined(cr, kInk, std::fmax(1.0, h * 0.05));
+    Shapes::Ellipse(cr, w - h * 0.45, h / 2, h * 0.15, h * 0.2);
+    Shapes::Stroke(cr, Colour::Hex(0xB08050), std::fmax(1.0, h * 0.03));
 }
 
 void Planks(cairo_t* cr, double w, double h)
@@ -248,9 +268,11 @@ void RigPainter::Paint(Canvas& canvas, const PaintJob& job)
     else if (job.Has("rope") || job.Has("cord"))
         Rope(cr, w, h);
     else if (job.Has("post"))
-        Post(cr, w, h);
-    else if (job.Has("relsa") || job.Has("rail"))
+        Post(cr, w, h, job.Has("stone") ? Colour::Hex(0x9A98A0) : kWood);
+    else if (job.Has("relsa") || job.Has("rail") || job.Has("path"))
         Rail(cr, w, h, job.Has("water"));
+    else if (job.HasWord("log") || job.Has("bervno"))
+        Log(cr, w, h);
     else if (job.Has("hook"))
         Hook(cr, w, h);
     else if (job.Has("web"))

@@ -52,6 +52,10 @@ const Word kWords[] = {
     {"cep", Role::Prop},          {"web", Role::Prop},         {"sasul", Role::Prop},
     {"icicle", Role::Prop},       {"flag", Role::Prop},        {"plank", Role::Prop},
     {"crate", Role::Prop},        {"sign", Role::Prop},        {"pipe", Role::Prop},
+    {"elevator", Role::Prop},     {"shuttle", Role::Prop},     {"karusel", Role::Prop},
+    {"carousel", Role::Prop},     {"doska", Role::Prop},       {"matras", Role::Prop},
+    {"trampoline", Role::Prop},   {"log", Role::Prop},         {"bervno", Role::Prop},
+    {"path", Role::Prop},
     // Pick-ups, after props: a "box_life" is a box.
     {"coin", Role::Pickup},       {"monet", Role::Pickup},     {"money", Role::Pickup},
     {"heart", Role::Pickup},      {"serd", Role::Pickup},      {"life", Role::Pickup},
@@ -101,6 +105,9 @@ Role RoleGuess::Of(const Manifest::PictureRow& row, const PaintJob& job)
             return Role::Particle;
     if (row.family == Family::Ui)
         return Role::Interface;
+    // A button among the props is one the hero presses in the level.
+    if (row.family == Family::Prop && (job.HasWord("button") || job.HasWord("btn")))
+        return Role::Prop;
     if (row.family == Family::Hero || job.StartsWith("pako"))
         return Role::Hero;
     bool thing = false;

@@ -1,5 +1,6 @@
 #include "Shapes.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cmath>
 
@@ -78,10 +79,11 @@ void Smooth(cairo_t* cr, const std::vector<Point>& p)
 
 void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, double wobble, int lobes, double phase)
 {
-    constexpr int kSteps = 24;
+    // Enough points for every bump to keep its round shape.
+    const int steps = std::max(24, lobes * 6);
     std::vector<Point> p;
-    for (int i = 0; i < kSteps; ++i) {
-        const double a = 2 * kPi * i / kSteps;
+    for (int i = 0; i < steps; ++i) {
+        const double a = 2 * kPi * i / steps;
         const double k = 1.0 + wobble * std::sin(lobes * a + phase);
         p.push_back({cx + rx * k * std::cos(a), cy + ry * k * std::sin(a)});
     }
