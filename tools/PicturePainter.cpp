@@ -38,19 +38,23 @@ std::string PicturePainter::ShortName(const std::string& name)
 bool PicturePainter::Paint(const Manifest::PictureRow& row, Picture& out, std::string& error, int frame, int frames)
 {
     out = Picture(row.width, row.height);
-    switch (row.look) {
-    case Manifest::Look::Clear:
+    if (row.look == Manifest::Look::Clear)
         return true;
-    case Manifest::Look::Fill:
+    if (row.look == Manifest::Look::Fill && !(style_ == Style::Painted && IsBackground(row))) {
         out.Fill(Manifest::ColourOf(row.family));
         return true;
-    default:
-        break;
     }
     if (style_ == Style::Lettered)
         return Lettered(row, out, error);
     Painted(row, out, frame, frames);
     return true;
+}
+
+// A full-screen background listed as one colour still gets its sky.
+bool PicturePainter::IsBackground(const Manifest::PictureRow& row)
+{
+    const Manifest::Role role = RoleGuess::Of(row, PaintJob::For(row, 0, 1));
+    return role == Manifest::Role::Sky || role == Manifest::Role::Backdrop;
 }
 
 void PicturePainter::Painted(const Manifest::PictureRow& row, Picture& out, int frame, int frames)

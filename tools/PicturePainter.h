@@ -38,6 +38,7 @@ private:
     bool Letter(Picture& picture, const std::string& label, std::string& error);
     bool Lettered(const Manifest::PictureRow& row, Picture& out, std::string& error);
     static void Painted(const Manifest::PictureRow& row, Picture& out, int frame, int frames);
+    static bool IsBackground(const Manifest::PictureRow& row);
 
     TextRasterizer& text_;
     Style style_;

@@ -20,6 +20,8 @@ const struct {
     const char* word;
     Icon icon;
 } kWords[] = {
+    // Crystals first: "almaz_rg" is no heart with a plus.
+    {"almaz", Icon::Gem},      {"crystal", Icon::Gem},       {"gem", Icon::Gem},
     {"cd_", Icon::DoubleCoin}, {"double", Icon::DoubleCoin}, {"coin2", Icon::SilverCoin}, {"money2", Icon::SilverCoin},
     {"mini_coin", Icon::SmallCoin}, {"coin", Icon::Coin}, {"monet", Icon::Coin},        {"money", Icon::Coin},       {"_rg", Icon::HeartPlus},
     {"life", Icon::HeartPlus}, {"heart", Icon::Heart},       {"serd", Icon::Heart},       {"fly", Icon::Wings},
@@ -221,6 +223,48 @@ void Star(cairo_t* cr, double cx, double cy, double r, double t)
     Shapes::Shine(cr, cx - r * 0.2, cy - r * 0.25, r * 0.18, r * 0.12, 0.8);
 }
 
+// The colour of a crystal from the letters after its word: r, g and b and
+// their pairs ("almaz_rg" is yellow).
+Colour GemColour(const std::string& name)
+{
+    const size_t at = name.find('_');
+    const std::string tail = at == std::string::npos ? "" : name.substr(at + 1);
+    const bool r = tail.find('r') != std::string::npos, g = tail.find('g') != std::string::npos,
+               b = tail.find('b') != std::string::npos;
+    if (!r && !g && !b)
+        return Colour::Hex(0x5AD0FF);
+    return Colour{r ? 0.95 : 0.2, g ? 0.85 : 0.2, b ? 0.95 : 0.25, 1.0};
+}
+
+// A cut crystal; its glint moves round with t.
+void Gem(cairo_t* cr, double cx, double cy, double r, double t, const Colour& c)
+{
+    const Point top[] = {{cx - r * 0.55, cy - r * 0.55}, {cx + r * 0.55, cy - r * 0.55}, {cx + r * 0.9, cy - r * 0.15},
+                         {cx, cy + r * 0.9}, {cx - r * 0.9, cy - r * 0.15}};
+    Shapes::Polygon(cr, {top[0], top[1], top[2], top[3], top[4]});
+    c.Use(cr);
+    Shapes::FillOutlined(cr, kInk, r * 0.07);
+    // Facets: a light crown, darker sides below.
+    Shapes::Polygon(cr, {top[0], top[1], {cx + r * 0.3, cy - r * 0.15}, {cx - r * 0.3, cy - r * 0.15}});
+    c.Shade(0.45).Use(cr);
+    cairo_fill(cr);
+    Shapes::Polygon(cr, {{cx - r * 0.3, cy - r * 0.15}, {cx + r * 0.3, cy - r * 0.15}, top[3]});
+    c.Shade(0.15).Use(cr);
+    cairo_fill(cr);
+    Shapes::Polygon(cr, {top[4], {cx - r * 0.3, cy - r * 0.15}, top[3]});
+    c.Shade(-0.25).Use(cr);
+    cairo_fill(cr);
+    Shapes::Polygon(cr, {top[2], {cx + r * 0.3, cy - r * 0.15}, top[3]});
+    c.Shade(-0.4).Use(cr);
+    cairo_fill(cr);
+    Shapes::Polygon(cr, {top[0], top[1], top[2], top[3], top[4]});
+    Shapes::Stroke(cr, kInk, r * 0.07);
+    const double a = 2 * kPi * t;
+    Shapes::Star(cr, cx + r * 0.45 * std::cos(a), cy - r * 0.3 + r * 0.2 * std::sin(a), r * 0.3, r * 0.07, 4, 0);
+    Colour::Hex(0xFFFFFF, 0.95).Use(cr);
+    cairo_fill(cr);
+}
+
 void Gift(cairo_t* cr, double cx, double cy, double r, double t)
 {
     Shapes::RoundedRect(cr, cx - r * 0.7, cy - r * 0.35, r * 1.4, r * 1.1, r * 0.12);
@@ -272,7 +316,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double t, bool silver)
     Shapes::Shine(cr, cx - r * 0.35 * turn + r * 0.2 * t, cy - r * 0.4, r * 0.22 * turn, r * 0.16, 0.9);
 }
 
-void Draw(cairo_t* cr, Icon icon, double cx, double cy, double r, double t)
+void Draw(cairo_t* cr, Icon icon, double cx, double cy, double r, double t, const std::string& name)
 {
     switch (icon) {
     case Icon::Coin: Coin(cr, cx, cy, r * 0.85, t, false); break;
@@ -297,6 +341,7 @@ void Draw(cairo_t* cr, Icon icon, double cx, double cy, double r, double t)
     case Icon::Bag: Bag(cr, cx, cy, r * 0.9, t); break;
     case Icon::Nut: Nut(cr, cx, cy, r * 0.9); break;
     case Icon::Star: Star(cr, cx, cy, r * 0.9, t); break;
+    case Icon::Gem: Gem(cr, cx, cy, r * 0.9, t, GemColour(name)); break;
     case Icon::Gift: Gift(cr, cx, cy, r * 0.9, t); break;
     }
 }

@@ -13,11 +13,12 @@ namespace BonusIcons {
 constexpr double kRest = 0.5;
 
 enum class Icon { Coin, SmallCoin, SilverCoin, Heart, HeartPlus, DoubleCoin, Wings, Boots, Shield, Magnet, Ring, Doughnut,
-                  Balloon, Bag, Nut, Star, Gift };
+                  Balloon, Bag, Nut, Star, Gem, Gift };
 
 // The icon a name speaks of; Gift when none.
 Icon Of(const std::string& lowerName);
-void Draw(cairo_t* cr, Icon icon, double cx, double cy, double r, double t);
+// The name tells a crystal's colour.
+void Draw(cairo_t* cr, Icon icon, double cx, double cy, double r, double t, const std::string& name = std::string());
 // A gold coin seen turned by t (0 and 1 face on, 0.5 edge on).
 void Coin(cairo_t* cr, double cx, double cy, double r, double t, bool silver);
 

@@ -257,11 +257,13 @@ void Stone(cairo_t* cr, double w, double h, const Colour& rock, uint32_t seed, b
     Shapes::Shine(cr, w * 0.38, h * 0.45, w * 0.12, h * 0.06, 0.4);
 }
 
-void Stalactite(cairo_t* cr, double w, double h, const Colour& rock, bool hanging)
+// A rock spire; numbered ones differ in their width and where the tip leans.
+void Stalactite(cairo_t* cr, double w, double h, const Colour& rock, bool hanging, int variant)
 {
     const double base = hanging ? 0 : h, tip = hanging ? h : 0;
-    Shapes::Polygon(cr, {{w * 0.1, base}, {w * 0.45, tip}, {w * 0.55, tip + (hanging ? -h * 0.05 : h * 0.05)},
-                         {w * 0.9, base}});
+    const double inset = 0.04 + 0.05 * (variant % 4), lean = 0.06 * (variant % 3) - 0.06;
+    Shapes::Polygon(cr, {{w * inset, base}, {w * (0.45 + lean), tip},
+                         {w * (0.55 + lean), tip + (hanging ? -h * 0.05 : h * 0.05)}, {w * (1 - inset), base}});
     Shapes::UseHorizontal(cr, rock.Shade(0.2), rock.Shade(-0.35), 0, w);
     Shapes::FillOutlined(cr, kInk, 1.5);
 }
@@ -383,8 +385,10 @@ void DecorationPainter::Paint(Canvas& canvas, const PaintJob& job)
         PalmStem(cr, w, h, job.name.back() - '0');
     else if (job.Has("seaweed") || job.Has("coral"))
         Seaweed(cr, w, h, Colour::Hex(0x3EA86A), job.frames > 1 ? sway * 0.08 : 0.0);
-    else if (job.Has("stalaktit") || job.Has("hs3") || job.Has("hs9"))
-        Stalactite(cr, w, h, job.world == World::Hell ? look.ground : Colour::Hex(0x8A7A70), false);
+    else if (job.Has("stalaktit"))
+        Stalactite(cr, w, h, Colour::Hex(0x8A7A70), false, job.Variant());
+    else if (job.Has("hs3") || job.Has("hs9"))
+        Stalactite(cr, w, h, WorldLook::Of(World::Hell).ground, false, job.Variant());
     else if (job.Has("kalonna") || job.Has("statu") || job.Has("column"))
         Column(cr, w, h, Colour::Hex(0xD8B878), job.Has("statu"));
     else if (job.Has("torch"))

@@ -14,8 +14,9 @@ HeroPose Stand(double t)
     p.body_y = 60.0 + breath * 1.5;
     p.stretch_x = 1.0 - breath * 0.02;
     p.stretch_y = 1.0 + breath * 0.025;
-    p.look_x = t < 0.5 ? 0.5 : 0.2;
-    p.look_y = t < 0.5 ? 0.0 : 0.25;
+    // Glancing round: no two frames of a longer loop alike.
+    p.look_x = 0.35 + 0.25 * std::cos(2 * kPi * t);
+    p.look_y = 0.12 - 0.12 * std::cos(2 * kPi * t);
     return p;
 }
 

@@ -74,8 +74,9 @@ void Badge(Canvas& canvas, const PaintJob& job)
     Shapes::Ellipse(cr, w / 2, h / 2, r, r);
     Shapes::UseVertical(cr, Colour::Hex(0x5A7ACA), Colour::Hex(0x23366A), h / 2 - r, h / 2 + r);
     Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), std::fmax(1.5, r * 0.1));
-    BonusIcons::Draw(cr, BonusIcons::Of(job.frames > 1 ? job.stem : job.name), w / 2, h / 2, r * 0.78,
-                     job.frames > 1 ? job.Phase() : BonusIcons::kRest);
+    const std::string& name = job.frames > 1 ? job.stem : job.name;
+    BonusIcons::Draw(cr, BonusIcons::Of(name), w / 2, h / 2, r * 0.78, job.frames > 1 ? job.Phase() : BonusIcons::kRest,
+                     name);
     if (dim) {
         Shapes::Ellipse(cr, w / 2, h / 2, r, r);
         Colour::Hex(0x202030, 0.55).Use(cr);
@@ -130,6 +131,35 @@ void Logo(Canvas& canvas)
         Colour::Mix(Colour::Hex(0x5A70A8), Colour::Hex(0x141E3A), layer / 2.0).Use(cr);
         cairo_fill(cr);
     }
+    cairo_restore(cr);
+}
+
+// The game's own emblem for the title: the hero's face on a banner
+// between stars; the title's words come from the fonts.
+void GameLogo(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    const auto ribbon = [&](cairo_t* c) {
+        cairo_move_to(c, w * 0.04, h * 0.35);
+        cairo_curve_to(c, w * 0.35, h * 0.2, w * 0.65, h * 0.2, w * 0.96, h * 0.35);
+        cairo_line_to(c, w * 0.96, h * 0.72);
+        cairo_curve_to(c, w * 0.65, h * 0.57, w * 0.35, h * 0.57, w * 0.04, h * 0.72);
+        cairo_close_path(c);
+    };
+    canvas.Shadow(ribbon, 0, h * 0.03, h * 0.05, 0.4);
+    ribbon(cr);
+    Shapes::UseVertical(cr, Colour::Hex(0xFF6A4A), Colour::Hex(0xB8302A), h * 0.2, h * 0.72);
+    Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), h * 0.025);
+    for (int side : {-1, 1})
+        BonusIcons::Draw(cr, BonusIcons::Icon::Star, w / 2 + side * w * 0.33, h * 0.46, h * 0.14, BonusIcons::kRest);
+    Shapes::Ellipse(cr, w / 2, h * 0.5, h * 0.36, h * 0.36);
+    Shapes::UseVertical(cr, Colour::Hex(0xCFEAFF), Colour::Hex(0x7AB0E8), h * 0.14, h * 0.86);
+    Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), h * 0.025);
+    cairo_save(cr);
+    Shapes::Ellipse(cr, w / 2, h * 0.5, h * 0.34, h * 0.34);
+    cairo_clip(cr);
+    HeroPainter::PaintPortrait(canvas, w / 2, h * 0.62, h * 0.6, false, 0.3);
     cairo_restore(cr);
 }
 
@@ -240,6 +270,8 @@ void InterfacePainter::Paint(Canvas& canvas, const PaintJob& job)
     int column = 0, row = 0;
     if ((job.StartsWith("w_") || job.Has("window")) && NineSlice::PieceOf(job.name, column, row))
         WindowPiece(canvas, column, row);
+    else if (job.Has("game_logo"))
+        GameLogo(canvas);
     else if (job.Has("logo"))
         Logo(canvas);
     else if (job.Has("loading"))

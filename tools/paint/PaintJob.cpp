@@ -36,9 +36,11 @@ std::string Stem(const std::string& name)
 
 int PaintJob::Variant() const
 {
-    for (size_t i = 0; i < stem.size(); ++i)
-        if (std::isdigit(static_cast<unsigned char>(stem[i])))
-            return std::atoi(stem.c_str() + i);
+    // A lone picture's own number counts; a frame's number does not.
+    const std::string& text = frames > 1 ? stem : name;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (std::isdigit(static_cast<unsigned char>(text[i])))
+            return std::atoi(text.c_str() + i);
     return 0;
 }
 

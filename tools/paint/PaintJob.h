@@ -30,8 +30,9 @@ struct PaintJob {
     // "pen_" is in "pen_run" but not in "mummy_open_".
     bool HasWord(const char* word) const;
     bool StartsWith(const char* word) const { return name.rfind(word, 0) == 0; }
-    // The first number in the stem, telling numbered kin apart: 2 for
-    // "big_jumper2", 1 for "tree1_anim"; 0 when it has none.
+    // The first number of the name (of the stem for frames), telling
+    // numbered kin apart: 2 for "big_jumper2", 8 for "stalaktit_8"; 0 when
+    // there is none.
     int Variant() const;
     // The frame's place in its animation, 0 <= t < 1.
     double Phase() const { return frames > 1 ? static_cast<double>(frame) / frames : 0.0; }

@@ -137,6 +137,21 @@ void Shadow(cairo_t* cr, double w, double h)
     Glow(cr, w, h, Colour::Hex(0x000000, 0.55));
 }
 
+// A glow in the colour of what shines: flames warm, immortality cold,
+// boots fiery; others a pale gold.
+Colour GlowColour(const PaintJob& job)
+{
+    if (job.Has("torch") || job.Has("lamp"))
+        return Colour::Hex(0xFFC870, 0.85);
+    if (job.Has("imm"))
+        return Colour::Hex(0xB8E0FF, 0.85);
+    if (job.Has("boty"))
+        return Colour::Hex(0xFF9A50, 0.85);
+    if (job.Has("fly"))
+        return Colour::Hex(0xFFF6A0, 0.85);
+    return Colour::Hex(0xFFF0C8, 0.8);
+}
+
 } // namespace
 
 void ParticlePainter::Paint(Canvas& canvas, const PaintJob& job)
@@ -151,7 +166,7 @@ void ParticlePainter::Paint(Canvas& canvas, const PaintJob& job)
     else if (job.Has("fire") || job.Has("flame"))
         Flame(cr, w, h, job.frame);
     else if (job.Has("glow"))
-        Glow(cr, w, h, job.Has("torch") || job.Has("lamp") ? Colour::Hex(0xFFC870, 0.85) : Colour::Hex(0xFFF4C0, 0.85));
+        Glow(cr, w, h, GlowColour(job));
     else if (job.Has("star") || job.Has("spark"))
         Sparkle(cr, w, h, job.Has("2") ? Colour::Hex(0xFFF08A) : Colour::Hex(0xFFFFFF));
     else if (job.Has("lava"))

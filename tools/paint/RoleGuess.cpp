@@ -62,7 +62,8 @@ const Word kWords[] = {
     {"bonus", Role::Pickup},      {"magnit", Role::Pickup},    {"magnet", Role::Pickup},
     {"boty", Role::Pickup},       {"ponchik", Role::Pickup},   {"balloon", Role::Pickup},
     {"krug", Role::Pickup},       {"meshok", Role::Pickup},    {"orex", Role::Pickup},
-    {"imm", Role::Pickup},        {"gem", Role::Pickup},
+    {"imm", Role::Pickup},        {"gem", Role::Pickup},       {"almaz", Role::Pickup},
+    {"crystal", Role::Pickup},
     // Ground and blocks.
     {"block", Role::Ground},      {"ground", Role::Ground},    {"band", Role::Ground},
     {"strip", Role::Ground},      {"spline", Role::Ground},    {"walls", Role::Ground},

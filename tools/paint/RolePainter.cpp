@@ -60,7 +60,9 @@ void Breathe(Canvas& canvas, const PaintJob& job)
 {
     constexpr double kBreath = 0.04;
     constexpr double kPi = 3.14159265358979323846;
-    const double k = 1.0 + kBreath * std::cos(2 * kPi * job.Phase());
+    // Cosine and sine together, so no two frames of a cycle match.
+    const double a = 2 * kPi * job.Phase();
+    const double k = 1.0 + kBreath * std::cos(a) + kBreath * 0.5 * std::sin(a);
     cairo_t* cr = canvas.Cr();
     cairo_translate(cr, canvas.W() / 2, canvas.H());
     cairo_scale(cr, 1.0 / k, k);

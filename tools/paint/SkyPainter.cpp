@@ -13,6 +13,7 @@ constexpr int kCloudPuffs = 7;
 constexpr int kNightStars = 40;
 constexpr int kWaterRays = 6;
 constexpr int kEmbers = 30;
+constexpr double kScreenNarrowing = 9.0 / 16.0;
 
 void Gradient(Canvas& canvas, const WorldLook& look)
 {
@@ -80,8 +81,15 @@ void Sky(Canvas& canvas, const PaintJob& job)
         WaterRays(cr, w, h, noise);
         return;
     }
-    if (job.world != World::Cave)
-        SkyPainter::Light(cr, w * 0.58, h * 0.4, h * 0.06, look.light, look.moon);
+    if (job.world != World::Cave) {
+        // A square sky is stretched over a wide screen: its sun is drawn
+        // narrow so that it shows round.
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.58, h * 0.4);
+        cairo_scale(cr, w == h ? kScreenNarrowing : 1.0, 1.0);
+        SkyPainter::Light(cr, 0, 0, h * 0.06, look.light, look.moon);
+        cairo_restore(cr);
+    }
     if (job.world == World::Hell)
         Embers(cr, w, h, noise);
     const Colour cloud = CloudColour(look);
