@@ -32,8 +32,8 @@ CritterPose CritterPose::For(const PaintJob& job)
     p.slide = Any(s, {"slide"});
     if (job.frames == 1) {
         // Lone pictures of one kind look their own way.
-        p.look_x = -0.9 + 0.45 * (job.seed % 5) / 4.0 * 2.0;
-        p.look_y = -0.2 + 0.1 * (job.seed / 5 % 5);
+        p.look_x = -0.9 + 0.9 * (job.seed % 97) / 96.0;
+        p.look_y = -0.2 + 0.4 * (job.seed / 97 % 89) / 88.0;
     }
     p.mirrored = Any(s, {"right"});
     if (Any(s, {"death", "dead"})) {
@@ -109,6 +109,16 @@ CritterPose CritterPose::For(const PaintJob& job)
         p.tilt = 0.0;
         p.look_x = odd ? -0.2 : -0.4;
         p.look_y = odd ? 0.4 : 0.1;
+    }
+    // The actions pose odd and even frames; a drift around the cycle keeps
+    // the odd frames of a longer animation apart too.
+    p.tilt += 0.03 * std::sin(a);
+    p.bob += 0.01 * std::cos(a);
+    if (job.frames == 1) {
+        // Lone pictures of one kind (a record picture, a frame cut out for
+        // shattering) lean and settle their own way too.
+        p.tilt += 0.05 * (static_cast<int>(job.seed % 9) - 4) / 4.0;
+        p.squash *= 1.0 - 0.03 * (job.seed / 9 % 3);
     }
     return p;
 }
