@@ -16,8 +16,8 @@ PackSection PackSections::FrontEnd()
     section.pictures = {
         // The title: the logo, its two buttons and the pictures it keeps.
         {"game_logo.png", 512, 256, Family::Ui, true, Look::Box},
-        {"button_play2.png", 256, 128, Family::Ui, true, Look::Box},
-        {"button_options2.png", 256, 96, Family::Ui, true, Look::Box},
+        {"button_play2.png", 160, 160, Family::Ui, true, Look::Disc},
+        {"button_options2.png", 128, 128, Family::Ui, true, Look::Disc},
         {"white2.tga", 16, 16, Family::Plain, false, Look::Fill},
         {"star2b.tga", 32, 32, Family::Plain, true, Look::Disc},
         // The world map: page dots, stars, level buttons, the vignette over

@@ -46,6 +46,7 @@ PackSection Crushers();
 PackSection PickupsAndLevelEnd();
 PackSection Enemies();
 PackSection WorldScenery();
+PackSection Hud();
 
 const std::vector<PackSection>& All();
 

@@ -16,6 +16,7 @@ const std::vector<PackSection>& PackSections::All()
         PickupsAndLevelEnd(),
         Enemies(),
         WorldScenery(),
+        Hud(),
     };
     return sections;
 }

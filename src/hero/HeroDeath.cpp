@@ -101,7 +101,7 @@ void Hero::UpdateDeath()
     SetAni(kDeath);
     current.SetCurFrame(static_cast<int>((1.0f - death_timer) * static_cast<float>(current.frames.size() - 1)));
     if (GameInterface* hud = GameInterface::Instance())
-        hud->dying = 1;
+        hud->dyingFlag = 1;
     const bool waiting = death_wait != 0.0f;
     CountDown(death_wait, 0.3f * dt);
     if (can_jump == 0)

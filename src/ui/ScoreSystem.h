@@ -1,12 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
-#include "app/events/BaseManager.h"
 #include "app/core/Vector2.h"
+#include "app/events/BaseManager.h"
+#include "ui/ScoreLabel.h"
 
-// The level's score: the absolute value and the one the display shows.
-// A per-level manager.
+// The level's score, a per-level manager: the absolute score, which awards
+// change at once, and the visible one, which counts up toward it and is
+// what the display prints. Every award with a world point leaves a rising
+// label there. The score is mirrored into the player's run score every
+// frame until the level's results have been shown.
 class ScoreSystem : public BaseManager {
 public:
     ScoreSystem();
@@ -16,19 +21,39 @@ public:
     static ScoreSystem* Instance();
     std::string GetClassName() const override;
 
-    void Update() {}
-    void Draw() {}
+    // One frame of counting and label motion; only while the world runs.
+    void Update();
+    // The shown labels, in world coordinates.
+    void Draw();
     void PostDraw() {}
 
-    // Sets the absolute and the shown score at once.
-    void Set(unsigned score);
-    unsigned GetAbsolute() const { return absolute; }
-    unsigned GetVisible() const { return visible; }
-    void Add(const Vector2& position, unsigned value);
+    // Points with a label sized by the award.
+    void Add(const Vector2& pos, unsigned points);
+    // Points with a label that is never drawn.
+    void AddAmb(const Vector2& pos, unsigned points);
+    // A "+Life" label and no points.
+    void AddLife(const Vector2& pos);
+    // Points without a label.
+    void Add(unsigned points);
+    // Both scores at once, without counting.
+    void Set(unsigned value);
+    void Reset();
+
+    unsigned GetVisible() const { return static_cast<unsigned>(visible); }
+    unsigned GetAbsolute() const { return static_cast<unsigned>(absolute); }
+    // The label size of an award.
+    static float LabelSize(unsigned points);
+
+    float absolute = 0.0f;
+    float visible = 0.0f;
+    std::deque<ScoreLabel> labels;
+    // Set once the level's results window has been shown: the score the
+    // results stored stands, and the tally's bonuses are not saved.
+    bool resultsShown = false;
 
 private:
-    unsigned absolute = 0;
-    unsigned visible = 0;
+    void AddLabel(const Vector2& pos, const std::string& text, float size, bool hidden);
+    void MirrorRunScore();
 
     static ScoreSystem* instance;
 };

@@ -287,20 +287,27 @@ TEST_F(RunningLevelTest, HeldPadsSteerTheHeroEveryFrame)
 {
     Touch(mMultiTouchBeg, 80, 60);
     Touch(mMultiTouchBeg, 293, 60);
-    Frame();
+    mUpdate(kStep);
     EXPECT_TRUE(pinput->right);
     EXPECT_FALSE(pinput->left);
     EXPECT_FLOAT_EQ(pinput->factor, 1.0f);
+    // The display's drawing ends the frame's pads; the factor stays.
+    mRender();
+    EXPECT_FALSE(pinput->right);
+    EXPECT_FLOAT_EQ(pinput->factor, 1.0f);
     Touch(mMultiTouchEnd, 293, 60);
     Touch(mMultiTouchMov, 150, 60);
-    Frame();
+    mUpdate(kStep);
     EXPECT_TRUE(pinput->left);
+    EXPECT_FALSE(pinput->right);
     EXPECT_NEAR(pinput->factor, 70.0f / 213.0f, 1e-3);
+    mRender();
     const float none[2] = {0, 0};
     mMultiTouchCancel(none, 1);
-    Frame();
+    mUpdate(kStep);
     EXPECT_FALSE(pinput->left);
     EXPECT_FLOAT_EQ(pinput->factor, 0.5f);
+    mRender();
 }
 
 TEST_F(RunningLevelTest, TheBackKeyPausesARunningLevel)

@@ -88,7 +88,11 @@ TEST_F(BonusPickupTest, APickUpIsTakenOnlyOnceItsDelayIsOver)
     EXPECT_EQ(hud->hearts, 1);
     const int more = FramesUntil([heart] { return !heart->alive; }, 3);
     EXPECT_LE(more, 2);
-    EXPECT_EQ(hud->hearts, 2);
+    // Its icon flies into the display, which counts it on arrival.
+    EXPECT_EQ(hud->hearts, 1);
+    EXPECT_EQ(hud->flyIcons.size(), 1u);
+    const int flight = FramesUntil([this] { return hud->hearts == 2; }, 60);
+    EXPECT_NEAR(flight * kDt, 1.0f / 3.0f, 1.5f * kDt);
 }
 
 TEST_F(BonusPickupTest, ABarrelsPickUpWithoutDelayIsTakenAtItsFirstUpdate)
@@ -98,6 +102,7 @@ TEST_F(BonusPickupTest, ABarrelsPickUpWithoutDelayIsTakenAtItsFirstUpdate)
     life->pick_delay = 0.0f;
     Frame();
     EXPECT_FALSE(life->alive);
+    Frames(21);
     EXPECT_EQ(hud->lives, lives + 1);
 }
 

@@ -83,10 +83,12 @@ TEST_F(CoinTest, ATakenCoinScoresItsValueAndAddsTwoCoinsOnce)
     EXPECT_FALSE(coin->alive);
     EXPECT_EQ(ScoreSystem::Instance()->GetAbsolute(), score + 25);
     EXPECT_EQ(players.tcoins, money + 2);
-    EXPECT_EQ(hud->money, 25);
     EXPECT_EQ(game->coins_collected, collected + 1);
+    // The display counts the coin when its icon has flown in.
+    EXPECT_EQ(hud->money, 0);
     // Gone from the world, it counts no more.
-    Frames(3);
+    Frames(21);
+    EXPECT_EQ(hud->money, 25);
     EXPECT_EQ(players.tcoins, money + 2);
     EXPECT_EQ(game->coins_collected, collected + 1);
 }

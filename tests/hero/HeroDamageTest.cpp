@@ -18,6 +18,8 @@ protected:
         LoadLevel(0);
         hud = GameInterface::Instance();
         ASSERT_NE(hud, nullptr);
+        // A loaded level holds the player's lives; without player data here.
+        hud->SetLivesCount(3);
         PlaceHero(kFlat);
     }
 

@@ -114,14 +114,20 @@ protected:
     }
 
     // One frame: the world's update, the sound manager's when the test
-    // made one, and the world's drawing.
+    // made one, and the world's drawing. The controls the test set stay
+    // held, as fingers kept down fill them again every frame, although the
+    // display's drawing ends them.
     void Frame()
     {
         GameEngine::SetDeltaTime(kDt);
         game->Update();
         if (SoundManager* sounds = SoundManager::Instance())
             sounds->Update();
+        const bool left = input.left, right = input.right, up = input.up;
         game->Draw();
+        input.left = left;
+        input.right = right;
+        input.up = up;
     }
 
     void Frames(int n)

@@ -55,6 +55,7 @@ int skip_c = 10;
 namespace {
 
 constexpr float kMaxStep = 0.05f;
+constexpr float kNeutralFactor = 0.5f;
 constexpr float kMinStep = 0.001f;
 
 // The level is entered as a tap on its button of the world map enters it:
@@ -167,7 +168,9 @@ void FadingFrame()
 
 void MainFrame()
 {
-    pinput->Reset();
+    // The head-up display's drawing ends the held controls of a frame; the
+    // steering factor starts every frame neutral.
+    pinput->factor = kNeutralFactor;
     updatePass();
     if (LevelLoaded()) {
         UpdateMyInput();

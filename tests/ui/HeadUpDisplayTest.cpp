@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/engine/MyInput.h"
+#include "effects/ParticleSystem.h"
+#include "graphics/AnimatedSprite.h"
+#include "hero/Hero.h"
+#include "support/VectorNear.h"
+#include "tools/LevelWriter.h"
+#include "ui/GameInterfaceFlyObject.h"
+#include "ui/LevelUiFixture.h"
+#include "ui/Menu.h"
+#include "world/Camera.h"
+#include "world/Game.h"
+
+namespace {
+
+class HeadUpDisplayTest : public LevelUiTest {
+protected:
+    // The last effect started on the display's particle level.
+    const ParticleSystem::PSData* LastScreenEffect() const
+    {
+        const ParticleSystem::PSData* last = nullptr;
+        for (const ParticleSystem::PSData& emitter : ParticleSystem::Instance()->GetEmitters())
+            if (emitter.z == 17)
+                last = &emitter;
+        return last;
+    }
+
+    // The world point that a screen point shows while the camera is not zoomed.
+    Vector2 WorldAt(const Vector2& screen) const { return screen + Camera::Instance()->view_origin; }
+
+    AnimatedSprite Picture() const
+    {
+        AnimatedSprite picture;
+        picture.Load("money3.anm");
+        return picture;
+    }
+};
+
+TEST_F(HeadUpDisplayTest, CountersKeepLivesAndHeartsInBounds)
+{
+    enum Op { kHit, kKilled, kIncLife, kRefill };
+    struct Case {
+        const char* what;
+        int slots, hearts, lives;
+        Op op;
+        int wantHearts, wantLives;
+        bool wantLost;
+    };
+    const Case cases[] = {
+        {"losing the last heart costs a life and refills", 5, 1, 3, kHit, 5, 2, true},
+        {"an instant death costs a life and refills", 5, 4, 3, kKilled, 5, 2, true},
+        {"a hit with hearts to spare costs one heart", 5, 3, 3, kHit, 2, 3, false},
+        {"no life below zero", 5, 1, 0, kHit, 5, 0, true},
+        {"a life at 98", 5, 5, 98, kIncLife, 5, 99, false},
+        {"no life above 99", 5, 5, 99, kIncLife, 5, 99, false},
+        {"a refill fills the heart slots whatever it is asked", 6, 2, 3, kRefill, 6, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        players->hslots = c.slots;
+        hud->hearts = c.hearts;
+        hud->lives = c.lives;
+        bool lost = false;
+        switch (c.op) {
+        case kHit: lost = hud->DelEnergy(false); break;
+        case kKilled: lost = hud->DelEnergy(true); break;
+        case kIncLife: hud->IncLife(1); break;
+        case kRefill: hud->SetEnergyCount(5); break;
+        }
+        EXPECT_EQ(hud->hearts, c.wantHearts);
+        EXPECT_EQ(hud->lives, c.wantLives);
+        EXPECT_EQ(lost, c.wantLost);
+    }
+}
+
+TEST_F(HeadUpDisplayTest, TheCoinTotalPrintsWithAtLeastThreeDigitsAndAWidthByItsLength)
+{
+    struct Case {
+        int coins;
+        const char* text;
+        float width;
+    };
+    for (const Case& c : {Case{7, "x007", 130.0f}, Case{1000, "x1000", 140.0f}, Case{12345, "x12345", 155.0f},
+                          Case{1234567, "x1234567", 0.0f}}) {
+        SCOPED_TRACE(c.text);
+        const std::string text = GameInterface::MoneyText(c.coins);
+        EXPECT_EQ(text, c.text);
+        const float width = c.width != 0.0f ? c.width : fonts->fonts[7].GetMsgLen(text) + 10.0f;
+        EXPECT_FLOAT_EQ(GameInterface::MoneyTextWidth(text), width);
+    }
+}
+
+TEST_F(HeadUpDisplayTest, HeartSlotsEndAtTheRightEdgeBelowTheTop)
+{
+    players->hslots = 3;
+    hud->SetEnergyCount(0);
+    HudUpdates(1);
+    for (int i = 0; i < 3; ++i)
+        ExpectNear(hud->heartSlotPos[i], Vector2(W() - 68.0f - 41.0f * static_cast<float>(2 - i), H() - 30.0f));
+    // Points beyond the last slot are the last slot's.
+    ExpectNear(hud->GetEnegryPos(7), hud->GetEnegryPos(2));
+}
+
+TEST_F(HeadUpDisplayTest, TenSecondsInViewGiveAHeartAndAPauseWindowStopsTheCount)
+{
+    players->hslots = 5;
+    hud->hearts = 2;
+    hud->regenTimer = 0.0f;
+    int updates = 0;
+    while (hud->hearts == 2 && updates < 400) {
+        HudUpdates(1);
+        ++updates;
+    }
+    EXPECT_EQ(hud->hearts, 3);
+    EXPECT_GE(updates, 195);
+    EXPECT_LE(updates, 205);
+    HudUpdates(100);
+    EXPECT_GT(hud->regenTimer, 0.4f);
+    menu->ShowWindow("GameMenuWindow");
+    HudUpdates(1);
+    EXPECT_EQ(hud->regenTimer, 0.0f);
+    HudUpdates(300);
+    EXPECT_EQ(hud->hearts, 3);
+    menu->HideWinodw("GameMenuWindow");
+    hud->hearts = 5;
+    HudUpdates(50);
+    EXPECT_EQ(hud->regenTimer, 0.0f) << "full hearts regenerate nothing";
+}
+
+TEST_F(HeadUpDisplayTest, TheLastHeartBeatsEveryElevenTwelfthsOfASecondWithTheMusicDucked)
+{
+    hud->hearts = 1;
+    const std::string heart = sounds->GetSoundFileName("Heart");
+    std::vector<int> beats;
+    for (int update = 1; update <= 170; ++update) {
+        HudUpdates(1, 1.0f / 60.0f);
+        if (hud->heartbeatTimer == 1.0f) {
+            beats.push_back(update);
+            ASSERT_FALSE(sounds->GetRecentSounds().empty());
+            EXPECT_EQ(sounds->GetRecentSounds().front(), heart);
+        }
+        EXPECT_EQ(sounds->low_music_frames, 3);
+    }
+    EXPECT_EQ(beats, (std::vector<int>{1, 56, 111, 166}));
+    // A pause stops the beat where it stands.
+    game->pause = true;
+    const float phase = hud->heartbeatTimer;
+    HudUpdates(100, 1.0f / 60.0f);
+    EXPECT_EQ(hud->heartbeatTimer, phase);
+}
+
+TEST_F(HeadUpDisplayTest, TheDisplaySlidesOutInHalfASecondWhileHiddenAndBackWhenShown)
+{
+    HudUpdates(20);
+    ASSERT_EQ(hud->slide, 0.0f);
+    hud->Show(false);
+    HudUpdates(5);
+    EXPECT_NEAR(hud->slide, 0.5f, 1e-5f);
+    HudUpdates(5);
+    EXPECT_EQ(hud->slide, 1.0f);
+    hud->Show(true);
+    game->pause = true;
+    HudUpdates(10);
+    EXPECT_EQ(hud->slide, 1.0f) << "the paused world still hides it";
+    game->pause = false;
+    HudUpdates(10);
+    EXPECT_EQ(hud->slide, 0.0f);
+}
+
+TEST_F(HeadUpDisplayTest, ACoinAddsTwoCoinsAtOnceAndItsValueWhenItsIconArrives)
+{
+    HudUpdates(20);
+    const int32_t coins = players->tcoins;
+    const int32_t money = hud->money;
+    AnimatedSprite picture = Picture();
+    hud->AddCoin(WorldAt(Vector2(500.0f, 300.0f)), picture, 25);
+    EXPECT_EQ(players->tcoins, coins + 2);
+    ASSERT_EQ(hud->flyIcons.size(), 1u);
+    GameInterfaceFlyObject* icon = hud->flyIcons.front();
+    ExpectNear(icon->target, hud->coinPoint);
+    for (int update = 1; update <= 6; ++update) {
+        HudUpdates(1);
+        EXPECT_EQ(hud->money, money) << update;
+    }
+    // Three updates from the end the coin is near the middle of its hop.
+    HudUpdates(1);
+    EXPECT_EQ(hud->money, money + 25);
+    EXPECT_TRUE(hud->flyIcons.empty());
+    EXPECT_EQ(players->tcoins, coins + 2);
+}
+
+TEST_F(HeadUpDisplayTest, TheCoinHopsAboveItsPathAndShrinks)
+{
+    HudUpdates(20);
+    AnimatedSprite picture = Picture();
+    hud->AddCoin(WorldAt(Vector2(500.0f, 300.0f)), picture, 10);
+    GameInterfaceFlyObject* icon = hud->flyIcons.front();
+    const Vector2 start = icon->start;
+    const Vector2 target = icon->target;
+    GameEngine::SetDeltaTime(1.0f / 6.0f);
+    hud->Update();
+    // Half-way: 64 above the straight line, at two thirds of its size.
+    const Vector2 line = target + (start - target) * 0.5f;
+    ExpectNear(icon->pos, line + Vector2(0.0f, 64.0f));
+    EXPECT_NEAR(icon->scale, 0.33f + 0.66f * 0.5f, 1e-5f);
+}
+
+TEST_F(HeadUpDisplayTest, AHeartInFlightLandsInTheSlotThatIsEmptyWhenItArrives)
+{
+    players->hslots = 5;
+    hud->hearts = 2;
+    HudUpdates(1);
+    AnimatedSprite picture = Picture();
+    hud->regenTimer = 0.5f;
+    hud->AddEnergy(WorldAt(Vector2(400.0f, 200.0f)), picture);
+    EXPECT_EQ(hud->regenTimer, 0.0f) << "a launched heart restarts the regeneration";
+    ExpectNear(hud->flyIcons.front()->target, hud->GetEnegryPos(2));
+    HudUpdates(2);
+    hud->hearts = 3;  // one regenerated meanwhile
+    HudUpdates(5);
+    EXPECT_TRUE(hud->flyIcons.empty());
+    EXPECT_EQ(hud->hearts, 4);
+    const ParticleSystem::PSData* effect = LastScreenEffect();
+    ASSERT_NE(effect, nullptr);
+    ExpectNear(effect->origin, hud->GetEnegryPos(3));
+}
+
+TEST_F(HeadUpDisplayTest, AHeartWithEveryHeartFullFliesToTheLastSlotAndAddsNothing)
+{
+    players->hslots = 4;
+    hud->SetEnergyCount(0);
+    HudUpdates(1);
+    AnimatedSprite picture = Picture();
+    hud->AddEnergy(WorldAt(Vector2(400.0f, 200.0f)), picture);
+    ExpectNear(hud->flyIcons.front()->target, hud->GetEnegryPos(3));
+    HudUpdates(7);
+    EXPECT_TRUE(hud->flyIcons.empty());
+    EXPECT_EQ(hud->hearts, 4);
+}
+
+TEST_F(HeadUpDisplayTest, LivesFlyToTheLifePointWithOrWithoutAPictureAndKeepFlyingWhilePaused)
+{
+    HudUpdates(20);
+    const int lives = hud->lives;
+    const Vector2 target = hud->lifePoint;
+    AnimatedSprite picture = Picture();
+    hud->AddLife(WorldAt(Vector2(400.0f, 200.0f)), picture);
+    hud->AddLife(WorldAt(Vector2(600.0f, 200.0f)));
+    ASSERT_EQ(hud->flyIcons.size(), 2u);
+    EXPECT_EQ(hud->flyIcons.back()->kind, GameInterfaceFlyObject::kLifeTrail);
+    game->pause = true;
+    HudUpdates(6);
+    EXPECT_EQ(hud->lives, lives);
+    HudUpdates(1);
+    EXPECT_EQ(hud->lives, lives + 2) << "both arrive in the same frame, in launch order";
+    EXPECT_TRUE(hud->flyIcons.empty());
+    const ParticleSystem::PSData* effect = LastScreenEffect();
+    ASSERT_NE(effect, nullptr);
+    // The life point as it was at launch.
+    ExpectNear(effect->origin, target);
+}
+
+TEST_F(HeadUpDisplayTest, TheDoughnutsHeartsEachGetTheirEffect)
+{
+    players->hslots = 5;
+    hud->hearts = 1;
+    const size_t before = ParticleSystem::Instance()->GetEmitters().size();
+    hud->AddEnergy2(8);
+    EXPECT_EQ(hud->hearts, 5);
+    EXPECT_EQ(ParticleSystem::Instance()->GetEmitters().size(), before + 5);
+}
+
+TEST_F(HeadUpDisplayTest, DrawingEndsTheHeldControlsUnlessTheHeroIsDead)
+{
+    input.left = input.up = true;
+    input.factor = 0.2f;
+    hud->Draw();
+    EXPECT_FALSE(input.left);
+    EXPECT_FALSE(input.up);
+    EXPECT_EQ(input.factor, 0.2f) << "the steering factor stays";
+    hero->Kill();
+    input.right = true;
+    hud->Draw();
+    EXPECT_TRUE(input.right);
+}
+
+TEST_F(HeadUpDisplayTest, ALevelWithoutAHeroShowsTheDisplayAndLetsTheBonusesBeUsed)
+{
+    levels.reset();
+    UseOwnFolder({{"nohero.bin", Encode(LevelWriter(Box2(Vector2(2000.0f, 1000.0f), Vector2(0.0f, 0.0f))))}});
+    levels = std::make_unique<LevelManager>("");
+    levels->ChangeFirstLevel("nohero.bin");
+    levels->LoadLevel(0);
+    ASSERT_EQ(Hero::Instance(), nullptr);
+    hud = GameInterface::Instance();
+    ASSERT_NE(hud, nullptr);
+    players->magnet_c = 1;
+    HudUpdates(20);
+    EXPECT_EQ(hud->slide, 0.0f) << "not dead, not restoring";
+    input.left = true;
+    hud->Draw();
+    EXPECT_FALSE(input.left);
+    EXPECT_TRUE(hud->OnTouchBeg(hud->bonusPos[GameInterface::kMagnet])) << "no bonus timer runs";
+}
+
+}  // namespace
