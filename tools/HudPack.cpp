@@ -16,7 +16,7 @@ PackSection PackSections::Hud()
     PackSection section;
     section.pictures = {
         // The bars behind the hearts, the counters and the indicators.
-        {"gui_line.png", 512, 64, Family::Plain, true, Look::Fill},
+        {"gui_line.png", 512, 64, Family::Ui, true, Look::Box},
         {"heart_full2.png", 64, 64, Family::Ui, true, Look::Disc},
         {"heart_empty1.png", 64, 64, Family::Plain, true, Look::Disc},
         {"coin2.png", 64, 64, Family::Prop, true, Look::Disc},

@@ -21,7 +21,13 @@ int Luminance(const std::array<int, 3>& p)
     return (p[0] + p[1] + p[2]) / 3;
 }
 
-// The sample pack paints the interface green and the coins orange.
+// The sample pack paints hearts red, the pause window's buttons green and
+// its shop button orange.
+bool Red(const std::array<int, 3>& p)
+{
+    return p[0] > 150 && p[0] > p[1] + 80 && p[0] > p[2] + 60;
+}
+
 bool Green(const std::array<int, 3>& p)
 {
     return p[1] > p[0] + 60 && p[1] > p[2] + 40;
@@ -32,14 +38,14 @@ bool Orange(const std::array<int, 3>& p)
     return p[0] > p[2] + 100 && p[1] > p[2] + 50;
 }
 
-// The darkest pixel of a window rectangle.
-int Darkest(const Frame& frame, unsigned x0, unsigned y0, unsigned x1, unsigned y1)
+// The brightest pixel of a window rectangle.
+int Brightest(const Frame& frame, unsigned x0, unsigned y0, unsigned x1, unsigned y1)
 {
-    int darkest = 255;
+    int brightest = 0;
     for (unsigned y = y0; y < y1; ++y)
         for (unsigned x = x0; x < x1; ++x)
-            darkest = std::min(darkest, Luminance(frame.At(x, y)));
-    return darkest;
+            brightest = std::max(brightest, Luminance(frame.At(x, y)));
+    return brightest;
 }
 
 // The level comes in through the map's curtain and plays from about frame
@@ -60,18 +66,19 @@ TEST(HudProgramTest, TheDisplayShowsHeartsAndCoinsAndThePauseCornerBringsThePaus
     // 1.2 window pixels a unit: hearts at x 916.67, 957.67 and 998.67, y 570.
     const Frame display = ReadFrame(FramePath(dir, kDisplayFrame));
     for (unsigned x : {1100u, 1149u, 1198u})
-        EXPECT_TRUE(Green(display.At(x, 50))) << x;
-    EXPECT_TRUE(Orange(display.At(30, 48))) << "the coin";
-    // The shadowed "x1000" beside the coin and the score further right.
-    EXPECT_LT(Darkest(display, 52, 20, 160, 52), 120);
-    EXPECT_LT(Darkest(display, 300, 20, 470, 52), 180);
-    EXPECT_EQ(Luminance(display.At(640, 100)), 255);
+        EXPECT_TRUE(Red(display.At(x, 36))) << "a heart at " << x;
+    // The coin, the white "x1000" beside it and the score further right
+    // stand out of the display's dark bar.
+    EXPECT_GT(Luminance(display.At(30, 36)), 150) << "the coin";
+    EXPECT_GT(Brightest(display, 60, 20, 140, 52), 230) << "the coin count";
+    EXPECT_GT(Brightest(display, 270, 20, 390, 52), 230) << "the score";
 
     const Frame pause = ReadFrame(FramePath(dir, kPauseFrame));
-    EXPECT_LT(Luminance(pause.At(640, 100)), 80) << "the level is dimmed";
-    EXPECT_LT(Luminance(pause.At(1100, 50)), 80) << "and the display with it";
-    for (unsigned x : {256u, 436u, 640u, 844u, 1024u})
+    EXPECT_LT(Luminance(pause.At(640, 100)), Luminance(display.At(640, 100)) / 2) << "the level is dimmed";
+    EXPECT_LT(Luminance(pause.At(1100, 36)), Luminance(display.At(1100, 36))) << "and the display with it";
+    for (unsigned x : {256u, 640u, 844u, 1024u})
         EXPECT_TRUE(Green(pause.At(x, 405))) << "a button at " << x;
+    EXPECT_TRUE(Orange(pause.At(436, 405))) << "the shop button";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr double kPi = 3.14159265358979323846;
 const Colour kInk = CreatureParts::kInk;
 const Colour kGlyph = Colour::Hex(0xFFFFFF);
 
-enum class GlyphKind { None, Play, Pause, Menu, Left, Right, Up, Down, Reload, Options, Shop, Buy, Exit, Trophy,
+enum class GlyphKind { None, Play, Pause, Menu, Left, Right, Up, Down, Back, Reload, Options, Shop, Buy, Exit, Trophy,
                        Podium, Medal, Heart, Gift, Level, Plus, Sound, Music };
 
 const struct {
@@ -23,7 +23,7 @@ const struct {
     // A level's button shows its number, printed at run time.
     {"sel_level", GlyphKind::None},
     {"play", GlyphKind::Play},       {"pause", GlyphKind::Pause},    {"menu", GlyphKind::Menu},
-    {"left", GlyphKind::Left},       {"right", GlyphKind::Right},    {"back", GlyphKind::Left},
+    {"left", GlyphKind::Left},       {"right", GlyphKind::Right},    {"back", GlyphKind::Back},
     {"btn_l", GlyphKind::Left},      {"btn_r", GlyphKind::Right},    {"up", GlyphKind::Up},
     {"btn_a", GlyphKind::Up},        {"btn_b", GlyphKind::Down},     {"down", GlyphKind::Down},
     {"reload", GlyphKind::Reload},   {"reset", GlyphKind::Reload},   {"restart", GlyphKind::Reload},
@@ -110,6 +110,15 @@ bool ButtonPainter::Glyph(cairo_t* cr, const std::string& name, double cx, doubl
     case GlyphKind::Right: Arrow(cr, cx, cy, r, 0); break;
     case GlyphKind::Up: Arrow(cr, cx, cy, r, -kPi / 2); break;
     case GlyphKind::Down: Arrow(cr, cx, cy, r, kPi / 2); break;
+    case GlyphKind::Back:
+        // A return arrow: a half ring on the right, its head pointing left.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.1, cy + r * 0.15, r * 0.5, -kPi / 2, kPi / 2);
+        cairo_arc_negative(cr, cx + r * 0.1, cy + r * 0.15, r * 0.24, kPi / 2, -kPi / 2);
+        cairo_close_path(cr);
+        Shapes::Polygon(cr, {{cx - r * 0.55, cy - r * 0.22}, {cx + r * 0.1, cy - r * 0.7}, {cx + r * 0.1, cy + r * 0.26}});
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        break;
     case GlyphKind::Reload:
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx, cy, r * 0.6, -kPi * 0.3, kPi * 1.4);
