@@ -67,6 +67,9 @@ const Override kOverrides[] = {
     {"pako_docher_loop.anm", "pako_docher_loop_", 1, 4},
     {"pakos_kiss_loop.anm", "pakos_kiss_loop_", 1, 4},
     {"pakos_kiss_end.anm", "pakos_kiss_end_", 1, 6},
+    // The springboards' plates: eight stroke frames, frame 1 at rest.
+    {"big_jumper.anm", "big_jumper_", 1, 8},
+    {"big_jumper2.anm", "big_jumper2_", 1, 8},
 };
 
 struct FamilyRule {
@@ -90,6 +93,7 @@ const FamilyRule kFamilies[] = {
     {"boxbomb", Family::Prop, kSide},    {"barel_", Family::Prop, kSide},      {"fl0", Family::Prop, kSide},
     {"tree", Family::Prop, kSide},       {"water", Family::Prop, kSide},       {"lava", Family::Prop, kSide},
     {"hell_fire", Family::Prop, kSide},  {"flag_man", Family::Prop, kSide},
+    {"big_jumper", Family::Prop, kLargeSide},
 };
 
 // Enemies whose frames are as large as their record pictures (the rest are

@@ -47,6 +47,7 @@ PackSection PickupsAndLevelEnd();
 PackSection Enemies();
 PackSection WorldScenery();
 PackSection Hud();
+PackSection Rides();
 
 const std::vector<PackSection>& All();
 

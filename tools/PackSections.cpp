@@ -17,6 +17,7 @@ const std::vector<PackSection>& PackSections::All()
         Enemies(),
         WorldScenery(),
         Hud(),
+        Rides(),
     };
     return sections;
 }

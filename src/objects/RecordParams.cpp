@@ -28,3 +28,10 @@ void SetRecordFloat(LoadedGameObject& object, int index, float value)
 {
     std::memcpy(object.param2 + kFieldSize * index, &value, sizeof value);
 }
+
+float RecordFloatOr(LoadedGameObject& object, int index, float fallback)
+{
+    if (RecordFloat(object, index) == 0.0f)
+        SetRecordFloat(object, index, fallback);
+    return RecordFloat(object, index);
+}

@@ -10,3 +10,5 @@ int32_t RecordInt(const LoadedGameObject& object, int index);
 float RecordFloat(const LoadedGameObject& object, int index);
 // Writes a defaulted value back into the record's field.
 void SetRecordFloat(LoadedGameObject& object, int index, float value);
+// The float parameter, replaced by the default (written back) when it is 0.
+float RecordFloatOr(LoadedGameObject& object, int index, float fallback);

@@ -37,25 +37,36 @@
 #include "hero/Hero.h"
 #include "hero/Monetka.h"
 #include "objects/AngularCollider.h"
+#include "objects/AngularJumper.h"
 #include "objects/Arrow.h"
+#include "objects/BidirElevator.h"
+#include "objects/BigElevatorV.h"
+#include "objects/BokJumper.h"
+#include "objects/BokJumper2.h"
 #include "objects/ButtonObject.h"
 #include "objects/Collider.h"
+#include "objects/DirJumper.h"
 #include "objects/DirectionalCollider.h"
 #include "objects/DirectionalPakomanCollider.h"
 #include "objects/Door.h"
 #include "objects/DropBlock.h"
 #include "objects/HelpPoint.h"
+#include "objects/Karusel.h"
 #include "objects/Kirpich.h"
 #include "objects/LRBlock.h"
 #include "objects/LavaStone.h"
 #include "objects/Mash.h"
+#include "objects/Matras.h"
 #include "objects/MovingObjectCollider.h"
 #include "objects/PakoSoon.h"
 #include "objects/PatchColliderObject.h"
+#include "objects/PathElevator.h"
 #include "objects/Press.h"
 #include "objects/Sasul.h"
+#include "objects/Telezka.h"
 #include "objects/Trap.h"
 #include "objects/UDBlock.h"
+#include "objects/WaterPatchedLog.h"
 #include "world/Game.h"
 #include "world/GameObject.h"
 #include "world/RestorePoint.h"
@@ -138,6 +149,17 @@ const std::map<std::string, Maker>& Makers()
         {"HelpPoint", FromRecord<HelpPoint>},
         {"Arrow", FromRecord<Arrow>},
         {"PakoSoon", FromRecord<PakoSoon>},
+        {"AngularJumper", FromRecord<AngularJumper>},
+        {"BokJumper2", FromRecord<BokJumper2>},
+        {"Matras", FromRecord<Matras>},
+        {"DirJumper", FromRecord<DirJumper>},
+        {"BokJumper", FromRecord<BokJumper>},
+        {"BidirElevator", FromRecordAndSettings<BidirElevator>},
+        {"PathElevator", FromRecord<PathElevator>},
+        {"BigElevatorV", FromRecordAndSettings<BigElevatorV>},
+        {"Telezka", FromRecord<Telezka>},
+        {"WaterPatchedLog", FromRecord<WaterPatchedLog>},
+        {"Karusel", FromRecordAndSettings<Karusel>},
         // Enemies.
         {"TestMovingFrag", FromRecordAndSettings<TestMovingFrag>},
         {"TestFlyingFrag", FromRecordAndSettings<TestFlyingFrag>},

@@ -1,0 +1,180 @@
+#include "objects/WaterPatchedLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <ode/ode.h>
+
+#include "app/log/Globals.h"
+#include "hero/Hero.h"
+#include "objects/PropServices.h"
+#include "physics/PhysicsSystem.h"
+#include "physics/ShapeGeometry.h"
+#include "physics/flatland/Object.h"
+#include "world/FrameStep.h"
+
+namespace {
+
+// The log's box is the picture trimmed this much at the top and the bottom.
+constexpr float kTrim = 2.0f;
+constexpr float kMass = 100.0f;
+constexpr float kFriction = 900000.0f;
+constexpr uint32_t kGroup = 95;
+constexpr uint32_t kFrictionMask = 94;
+constexpr uint32_t kCategory = 32;
+constexpr uint32_t kRailCategory = 0x80000;
+constexpr float kWheelRadius = 30.0f;
+constexpr float kWheelMass = 1500.0f;
+constexpr float kWheelFriction = 100000.0f;
+// Water surfaces ignore the wheels.
+constexpr uint32_t kDryFlag = 4;
+// Degrees of wheel turn per picture height, in radians per second.
+constexpr float kMotorSpeed = 360.0f;
+// Eight seconds from a touch to rest while it may be driven, one after.
+constexpr float kDrivenRate = 0.125f;
+constexpr float kSpentRate = 1.0f;
+constexpr float kFadePower = 20.0f;
+
+Box2 Trimmed(const Box2& box)
+{
+    return Box2(box.max - Vector2(0.0f, kTrim), box.min + Vector2(0.0f, kTrim));
+}
+
+}  // namespace
+
+WaterPatchedLog::WaterPatchedLog(File& file, const std::string& key)
+    : LoadedGameObject(file, key, false), PhysicsBoxObject(Trimmed(GetSpriteBox()).min, Trimmed(GetSpriteBox()).max)
+{
+    ReadPoints();
+    half_width = GetSpriteBox().GetHalfSize().x;
+    MoveTo(point_a);
+    SetMass(kMass);
+    SetFriction(kFriction);
+    Flatland::ObjectProperties& p = GetObject()->properties;
+    p.group = kGroup;
+    p.frictionMask = kFrictionMask;
+    p.category = kCategory;
+    p.exclusion = kRailCategory;
+    collisionEvent.Add(delegate_provider.NewDelegate(this, &WaterPatchedLog::OnCollision));
+    PhysicsSystem* physics = PhysicsSystem::Instance();
+    if (physics)
+        physics->Add(this);
+    for (int i = 0; i < kWheels; ++i) {
+        auto* wheel = new TemplateCricle<WaterPatchedLog>(this, WheelPlace(i), kWheelRadius);
+        wheel->SetMass(kWheelMass);
+        wheel->SetFriction(kWheelFriction);
+        Flatland::ObjectProperties& w = wheel->GetObject()->properties;
+        w.group = kRailCategory;
+        w.frictionMask = kRailCategory;
+        w.category = kRailCategory;
+        w.exclusion = ~kRailCategory;
+        wheel->userFlags |= kDryFlag;
+        wheels.push_back(wheel);
+        if (!physics)
+            continue;
+        physics->Add(wheel);
+        hinges.push_back(physics->world.Anchor(wheel->GetObject(), GetObject(), ToVec2(wheel->GetPos()), 0.0f, 0.0f));
+        motors.push_back(physics->world.AddMotor(wheel->GetObject()));
+    }
+}
+
+WaterPatchedLog::~WaterPatchedLog()
+{
+    for (TemplateCricle<WaterPatchedLog>* wheel : wheels)
+        delete wheel;
+}
+
+void WaterPatchedLog::ReadPoints()
+{
+    if (points.size() < 2)
+        AppError("WaterPatchedLog frames size != 2");
+    const Vector2 half(static_cast<float>(sprite.GetXSize()) * 0.5f, static_cast<float>(sprite.GetYSize()) * 0.5f);
+    point_a = points[0] + half;
+    point_b = points[1] + half;
+}
+
+Vector2 WaterPatchedLog::WheelPlace(int i) const
+{
+    return GetAABB().GetCentre() + Vector2(static_cast<float>(i - 1) * half_width, 0.0f);
+}
+
+int WaterPatchedLog::GetDirection() const
+{
+    return point_b.x > point_a.x ? 1 : (point_b.x < point_a.x ? -1 : 0);
+}
+
+bool WaterPatchedLog::IsEnableMoution() const
+{
+    const int dir = GetDirection();
+    const float x = GetPos().x;
+    return (dir > 0 && x < point_b.x) || (dir < 0 && x > point_b.x);
+}
+
+float WaterPatchedLog::GetMotorVelocity() const
+{
+    PhysicsSystem* physics = PhysicsSystem::Instance();
+    return physics && !motors.empty() ? physics->world.GetMotorVelocity(motors.front()) : 0.0f;
+}
+
+void WaterPatchedLog::OnCollision(PhysicsObject* other, const Vector2& point)
+{
+    Hero* hero = HeroOf(other);
+    if (!hero)
+        return;
+    if (IsEnableMoution())
+        drive_timer = 1.0f;
+    dVector3 v;
+    dBodyGetPointVel(GetObject()->GetBody(), point.x, point.y, 0.0f, v);
+    hero->carrier_velocity = Vector2(v[0], v[1]);
+}
+
+void WaterPatchedLog::Update()
+{
+    const float dt = FrameDeltaTime();
+    const float rate = IsEnableMoution() ? kDrivenRate : kSpentRate;
+    if (drive_timer > 1e-6f) {
+        drive_timer -= rate * dt;
+        if (drive_timer <= 0.0f)
+            drive_timer = 1e-8f;
+    } else {
+        drive_timer = 0.0f;
+    }
+    const float height = static_cast<float>(sprite.GetYSize());
+    const float v = drive_timer > 0.0f && height > 0.0f
+                        ? std::min(2.0f * drive_timer, 1.0f) * -kMotorSpeed * static_cast<float>(GetDirection()) / height
+                        : 0.0f;
+    if (PhysicsSystem* physics = PhysicsSystem::Instance())
+        for (dJointID motor : motors)
+            physics->world.SetMotorVelocity(motor, v);
+}
+
+void WaterPatchedLog::UpdateRestore(float f)
+{
+    if (seen)
+        colour[3] = std::pow(f, kFadePower);
+}
+
+void WaterPatchedLog::FinishRestore()
+{
+    if (!seen)
+        return;
+    ReadPoints();
+    colour[3] = 1.0f;
+    drive_timer = 0.0f;
+    MoveTo(point_a);
+    SetAxisAngle(0.0f);
+    PhysicsSystem* physics = PhysicsSystem::Instance();
+    for (int i = 0; i < kWheels; ++i) {
+        wheels[i]->MoveTo(WheelPlace(i));
+        if (!physics)
+            continue;
+        physics->world.DeleteJoint(hinges[i]);
+        hinges[i] =
+            physics->world.Anchor(wheels[i]->GetObject(), GetObject(), ToVec2(wheels[i]->GetPos()), 0.0f, 0.0f);
+    }
+}
+
+void WaterPatchedLog::Draw()
+{
+    sprite.DrawCR(GetPos(), 1.0f, GetAxisAngle(), 1.0f, 1.0f, 1.0f, colour[3]);
+}
