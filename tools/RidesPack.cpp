@@ -92,17 +92,19 @@ LevelWriter::Object Turned(LevelWriter::Object o, float degrees)
 }
 
 // Everything in view of the start moves by itself: the hero drops onto a
-// springboard, a shuttle and a path platform run above the band. Further
-// on: the mat, both spring boxes, the trampoline, the other springboards,
-// the other shuttles and path platforms, the rope lift and, against the
-// level's end, a sideways springboard that kicks the hero back.
+// springboard, a spring box trembles, a shuttle and a path platform run
+// above the band. Further on: the mat, the upright spring box, the
+// trampoline, the other springboards, shuttles and path platforms, the
+// rope lift and, against the level's end, a sideways springboard that
+// kicks the hero back.
 void Helowin07(LevelWriter& writer)
 {
     // Behind the ground: the spring sits in it.
     writer.Add(At(kJumperKey, kJumperPicture, {Vector2(200, 16)}, -1));
     writer.Add(At(kShuttleEndless, kShuttlePicture, {Vector2(450, 420), Vector2(800, 420)}, 1));
     writer.Add(At(kPathKey, kPathKey, {Vector2(60, 470), Vector2(250, 540), Vector2(420, 470)}, 1));
-    writer.Add(At(kSpringBoxKey, kSpringBoxKey, {Vector2(600, 145)}));
+    // The hero walking left from the start meets the face it shoots out of.
+    writer.Add(At(kSpringBoxKey, kSpringBoxKey, {Vector2(40, 106)}));
     writer.Add(At(kMatKey, kMatKey, {Vector2(760, 165)}, 1));
     writer.Add(Turned(At(kSpringBoxKey, kSpringBoxKey, {Vector2(1250, 190)}), 90.0f));
     writer.Add(At(kTrampolineKey, kTrampolineKey, {Vector2(1820, 100)}));
