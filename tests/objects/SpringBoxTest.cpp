@@ -105,9 +105,9 @@ TEST_F(TrampolineTest, TheHeroBouncesWithAJumpOfTheBounceSpeed)
 
 class SpringBoxTest : public RidesWorld {
 protected:
-    LevelWriter::Object Box(float angle, bool flipped) const
+    LevelWriter::Object Box(float angle, bool flipped, const Vector2& at = kBoxAt) const
     {
-        LevelWriter::Object o = Placed("bok_jumper.tga", {kBoxAt});
+        LevelWriter::Object o = Placed("bok_jumper.tga", {at});
         o.record.rotation = angle;
         o.record.flip_x = flipped;
         return o;
@@ -170,17 +170,22 @@ TEST_F(SpringBoxTest, TheHeroIsThrownAlongTheBoxAxis)
         const char* name;
         float angle;
         bool flipped;
+        // Room on the ground for a slide of several seconds.
+        float x;
         Vector2 thrown;
         bool slides;
     };
     const Case cases[] = {
-        {"horizontal", 0.0f, false, Vector2(1200.0f, 0.0f), true},
-        {"flipped", 0.0f, true, Vector2(-1200.0f, 0.0f), true},
-        {"upright", 90.0f, false, Vector2(0.0f, 1200.0f), false},
+        {"horizontal", 0.0f, false, 1000.0f, Vector2(1200.0f, 0.0f), true},
+        {"flipped", 0.0f, true, 6500.0f, Vector2(-1200.0f, 0.0f), true},
+        {"upright", 90.0f, false, 1000.0f, Vector2(0.0f, 1200.0f), false},
     };
     std::vector<std::pair<std::string, LevelWriter>> written;
-    for (const Case& c : cases)
-        written.emplace_back(std::string(c.name) + ".bin", FlatLevel({Box(c.angle, c.flipped)}, Vector2(300.0f, kGround)));
+    for (const Case& c : cases) {
+        const Vector2 at(c.x, kGround);
+        written.emplace_back(std::string(c.name) + ".bin",
+                             FlatLevel({Box(c.angle, c.flipped, at)}, at - Vector2(300.0f, 0.0f)));
+    }
     WriteLevels(written);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
