@@ -43,6 +43,9 @@ constexpr const char* kWaterPicture = "water0_128.tga";
 // Halves of the pictures whose records are placed by their centre.
 constexpr float kCartHalf = 35.0f;
 constexpr float kWheelRadius = 30.0f;
+// A rail strip lays its rail along its band's top, the height of its block
+// picture ("relsa_block.tga") above its points.
+constexpr float kRailLift = 16.0f;
 const Vector2 kLogHalf(192.0f, 24.0f);
 
 const Manifest::PictureRow kPictures[] = {
@@ -125,9 +128,10 @@ void Helowin07(LevelWriter& writer)
 // A cart on a flat rail over the hills, and the carousel near the end.
 void Forest03(LevelWriter& writer)
 {
-    writer.Add(At(kRailKey, kRailKey, {Vector2(3700, 200), Vector2(4300, 200), Vector2(4900, 200)}, 4));
-    const float wheelY = 200.0f + kWheelRadius - kCartHalf;
-    writer.Add(At(kCartKey, kCartKey, {Vector2(3750, wheelY), Vector2(4500, wheelY)}, 5));
+    constexpr float kRail = 200.0f;
+    writer.Add(At(kRailKey, kRailKey, {Vector2(3700, kRail), Vector2(4300, kRail), Vector2(4900, kRail)}, 4));
+    const float y = kRail + kRailLift + kWheelRadius - kCartHalf;
+    writer.Add(At(kCartKey, kCartKey, {Vector2(3750, y), Vector2(4500, y)}, 5));
     writer.Add(At(kCarouselKey, kCarouselKey, {Vector2(5080, 280)}, 0));
 }
 
@@ -139,7 +143,7 @@ void Water09(LevelWriter& writer)
         LevelWriter::Placed(kWaterKey, kWaterPicture, {Vector2(4100, kSurface), Vector2(5400, kSurface)}, 2);
     PutFloat(pool.record.param2, 0, 200.0f);
     writer.Add(pool);
-    const float rail = kSurface - kWheelRadius;
+    const float rail = kSurface - kWheelRadius - kRailLift;
     writer.Add(At(kWaterRailKey, kWaterRailKey, {Vector2(4100, rail), Vector2(5400, rail)}, 4));
     writer.Add(At(kLogKey, kLogKey, {Vector2(4400, kSurface) - kLogHalf, Vector2(5000, kSurface) - kLogHalf}, 2));
 }
