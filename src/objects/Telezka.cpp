@@ -114,7 +114,8 @@ void Telezka::Hinge()
 
 Box2 Telezka::GetCameraBox() const
 {
-    return body->GetAABB();
+    // The wheels are made before the body and may ask first.
+    return body ? body->GetAABB() : GetSpriteBox();
 }
 
 int Telezka::GetDirection() const
