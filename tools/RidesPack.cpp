@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "LevelAssets.h"
+
 // The sample pack's springs and rides: springboards, the spring mat, the
 // trampoline and spring boxes, shuttle, path and rope-lift platforms, the
 // rail cart, the floating log and the carousel.
@@ -94,25 +96,36 @@ LevelWriter::Object Turned(LevelWriter::Object o, float degrees)
     return o;
 }
 
+// A picture standing on the level's ground at x (its lower-left corner),
+// raised by lift.
+LevelWriter::Object OnGround(const char* key, const char* picture, float x, float lift = 0.0f, int z = 0)
+{
+    return At(key, picture, {Vector2(x, LevelAssets::GroundHeight("helowin07.bin", x) + lift)}, z);
+}
+
 // Everything in view of the start moves by itself: the hero drops onto a
 // springboard, a spring box trembles, a shuttle and a path platform run
-// above the band. Further on: the mat, the upright spring box, the
-// trampoline, the other springboards, shuttles and path platforms, the
-// rope lift and, against the level's end, a sideways springboard that
-// kicks the hero back.
+// above the band. Further on: the mat, the upright spring box, a sideways
+// springboard against the stone block that kicks the hero on when he comes
+// back, the trampoline, the other springboards, shuttles and path
+// platforms, and the rope lift before the level's end.
 void Helowin07(LevelWriter& writer)
 {
-    // Behind the ground: the spring sits in it.
+    // Behind the ground: the spring sits in it, its plate under the hero.
     writer.Add(At(kJumperKey, kJumperPicture, {Vector2(200, 16)}, -1));
     writer.Add(At(kShuttleEndless, kShuttlePicture, {Vector2(450, 420), Vector2(800, 420)}, 1));
     writer.Add(At(kPathKey, kPathKey, {Vector2(60, 470), Vector2(250, 540), Vector2(420, 470)}, 1));
     // The hero walking left from the start meets the face it shoots out of.
-    writer.Add(At(kSpringBoxKey, kSpringBoxKey, {Vector2(40, 106)}));
-    writer.Add(At(kMatKey, kMatKey, {Vector2(760, 165)}, 1));
-    writer.Add(Turned(At(kSpringBoxKey, kSpringBoxKey, {Vector2(1250, 190)}), 90.0f));
-    writer.Add(At(kTrampolineKey, kTrampolineKey, {Vector2(1820, 100)}));
-    writer.Add(At(kJumperKey, kJumperPicture, {Vector2(2500, 110)}, 0, "NoV"));
-    writer.Add(Turned(At(kJumperKey, kJumper2Picture, {Vector2(2800, 136)}), -20.0f));
+    writer.Add(OnGround(kSpringBoxKey, kSpringBoxKey, 40.0f, 6.0f));
+    writer.Add(OnGround(kMatKey, kMatKey, 760.0f, 10.0f, 1));
+    // Upright, its turned box reaches 18 units below the picture's corner.
+    writer.Add(Turned(OnGround(kSpringBoxKey, kSpringBoxKey, 1250.0f, 18.0f), 90.0f));
+    writer.Add(OnGround(kSideJumperKey, kSideJumperKey, 1700.0f));
+    writer.Add(OnGround(kTrampolineKey, kTrampolineKey, 2450.0f));
+    LevelWriter::Object still = OnGround(kJumperKey, kJumperPicture, 2900.0f);
+    still.record.tag = "NoV";
+    writer.Add(still);
+    writer.Add(Turned(OnGround(kJumperKey, kJumper2Picture, 3080.0f), -20.0f));
     writer.Add(At(kShuttleEased, kShuttlePicture, {Vector2(3300, 200), Vector2(3300, 700)}, 1));
     writer.Add(At(kShuttleOnce, kShuttlePicture, {Vector2(3700, 450), Vector2(4100, 450)}, 1));
     writer.Add(At(kShuttleWaiting, kShuttlePicture, {Vector2(4250, 200), Vector2(4250, 600)}, 1));
@@ -122,7 +135,6 @@ void Helowin07(LevelWriter& writer)
     writer.Add(At(kPathKey, kPathKey, {Vector2(6350, 200), Vector2(6550, 500), Vector2(6850, 500)}, 1,
                   "[MoveBack]"));
     writer.Add(At(kLiftKey, kLiftKey, {Vector2(7000, 110), Vector2(7000, 900)}, 1));
-    writer.Add(Turned(At(kSideJumperKey, kSideJumperKey, {Vector2(7880, 100)}), 180.0f));
 }
 
 // A cart on a flat rail over the hills, and the carousel near the end.
