@@ -54,8 +54,6 @@ Vector2 Turn(const Vector2& v, float degrees)
     return Vector2(v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a));
 }
 
-
-
 }  // namespace
 
 int AngularJumper::launch_sounds = 0;

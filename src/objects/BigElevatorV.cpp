@@ -129,8 +129,8 @@ void BigElevatorV::Update()
             SetVelocity(Vector2(0.0f, 0.0f));
         } else {
             const float speed = GetSpeed();
-            const float s =
-                r < kNear ? kNearSpeed : (r > kFar ? speed : (speed - kNearSpeed) * (r - kNear) / (kFar - kNear) + kNearSpeed);
+            const float eased = (speed - kNearSpeed) * (r - kNear) / (kFar - kNear) + kNearSpeed;
+            const float s = r < kNear ? kNearSpeed : (r > kFar ? speed : eased);
             SetVelocity(d / (r + 1e-7f) * s);
         }
         RegisterRow(false);

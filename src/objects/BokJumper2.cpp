@@ -41,8 +41,6 @@ constexpr uint32_t kTriggers = 0x38e;
 constexpr uint32_t kHeroCategory = 4;
 constexpr uint32_t kPlateFlags = 0x11;
 
-
-
 }  // namespace
 
 int BokJumper2::launch_sounds = 0;

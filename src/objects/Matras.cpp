@@ -40,7 +40,6 @@ constexpr uint32_t kHeroCategory = 4;
 constexpr uint32_t kEnemyCategory = 2;
 constexpr int kBottomSide = 1;
 
-
 void ClearJumpCombo()
 {
     if (ComboManager* combos = ComboManager::Instance())

@@ -140,9 +140,8 @@ void WaterPatchedLog::Update()
         drive_timer = 0.0f;
     }
     const float height = static_cast<float>(sprite.GetYSize());
-    const float v = drive_timer > 0.0f && height > 0.0f
-                        ? std::min(2.0f * drive_timer, 1.0f) * -kMotorSpeed * static_cast<float>(GetDirection()) / height
-                        : 0.0f;
+    const float full = height > 0.0f ? -kMotorSpeed * static_cast<float>(GetDirection()) / height : 0.0f;
+    const float v = drive_timer > 0.0f ? std::min(2.0f * drive_timer, 1.0f) * full : 0.0f;
     if (PhysicsSystem* physics = PhysicsSystem::Instance())
         for (dJointID motor : motors)
             physics->world.SetMotorVelocity(motor, v);

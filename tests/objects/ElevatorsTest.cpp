@@ -248,6 +248,8 @@ TEST_F(ElevatorsTest, ARevivalPutsThePathPlatformBackAtItsStart)
 
 TEST_F(ElevatorsTest, ThePathPlatformNeedsTwoPoints)
 {
+    // A forked child would inherit the running threads of the renderer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(LoadRides({PathAt({{1000, 400}})}, Vector2(300.0f, kGround)), ExitedNonZero,
                 "Elevetor frames size < 2");
 }
@@ -290,12 +292,16 @@ TEST_F(ElevatorsTest, TheRopeLiftCarriesTheHeroOnceAndLeavesCheckpointsOnItsTop)
 
 TEST_F(ElevatorsTest, TheRopeLiftNeedsTwoPoints)
 {
+    // A forked child would inherit the running threads of the renderer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(LoadRides({Placed("big_elevator.tga", {{1000, 110}})}, Vector2(300.0f, kGround)), ExitedNonZero,
                 "Bad BigElevatorV frames count \\( != 2 \\)");
 }
 
 TEST_F(ElevatorsTest, TheRopeLiftsPointsMustDiffer)
 {
+    // A forked child would inherit the running threads of the renderer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(LoadRides({Placed("big_elevator.tga", {{1000, 110}, {1000, 110}})}, Vector2(300.0f, kGround)),
                 ExitedNonZero, "BigElevatorV Error: Pos1 = Pos2");
 }

@@ -69,7 +69,9 @@ TEST_F(SampleRidesTest, Helowin07HoldsEverySpringAndPlatform)
     EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](BokJumper* b) { return b->GetAxis().y > 0.9f; }), 1);
     const std::vector<BidirElevator*> shuttles = All<BidirElevator>("BidirElevator");
     ASSERT_EQ(shuttles.size(), 5u);
-    const auto shuttlesWith = [&shuttles](auto holds) { return std::count_if(shuttles.begin(), shuttles.end(), holds); };
+    const auto shuttlesWith = [&shuttles](auto holds) {
+        return std::count_if(shuttles.begin(), shuttles.end(), holds);
+    };
     EXPECT_EQ(shuttlesWith([](BidirElevator* s) { return s->GetLegsLeft() == 1; }), 1);
     EXPECT_EQ(shuttlesWith([](BidirElevator* s) { return s->GetLegsLeft() == -1; }), 4);
     EXPECT_EQ(shuttlesWith([](BidirElevator* s) { return s->IsWaitingForHero(); }), 1);

@@ -166,6 +166,8 @@ TEST_F(VehiclesTest, ARevivalPutsASeenCartBackAtItsStart)
 
 TEST_F(VehiclesTest, ACartRecordNeedsTwoPoints)
 {
+    // A forked child would inherit the running threads of the renderer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(LoadRides({Placed("telezka.tga", {Vector2(1000, 195)})}, Vector2(300.0f, kGround)), ExitedNonZero,
                 "Telezka frames size != 2");
 }
@@ -227,6 +229,8 @@ TEST_F(VehiclesTest, ALogPastItsSecondPointStopsEightTimesFaster)
 
 TEST_F(VehiclesTest, ALogRecordNeedsTwoPoints)
 {
+    // A forked child would inherit the running threads of the renderer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(LoadRides({Placed("water_log.tga", {Vector2(1000, 206)})}, Vector2(300.0f, kGround)), ExitedNonZero,
                 "WaterPatchedLog frames size != 2");
 }
@@ -366,6 +370,8 @@ TEST_F(CarouselTest, TheHeroJumpsUpThroughASeat)
 
 TEST_F(CarouselTest, AMissingPictureNamesTheAttributeAndTheEntry)
 {
+    // A forked child would inherit the running threads of the renderer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(LoadRides({Wheel("bare.tga")}, Vector2(300.0f, kGround),
                           Row("bare.tga", "IterCount=\"8\"", "CenterTex")),
                 ExitedNonZero, "Karusel.*bare\\.tga.*CenterTex");
