@@ -11,7 +11,8 @@
 namespace {
 
 // Asked in order for glyphs the main font lacks: the first covers Han,
-// kana and Hangul; the smaller ones only some of them.
+// kana, Hangul and full-width forms (its face 0, the Japanese one, is
+// opened); the smaller ones only some of them.
 const char* const kFallbackFonts[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
@@ -52,6 +53,19 @@ std::u32string DecodeUtf8(const std::string& text)
     return out;
 }
 
+void AppendUtf8(char32_t code, std::string& out)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+        return;
+    }
+    const int extra = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    static const unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(kLead[extra] | (code >> (6 * extra)));
+    for (int k = extra - 1; k >= 0; --k)
+        out += static_cast<char>(0x80 | ((code >> (6 * k)) & 0x3F));
+}
+
 bool IsControl(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
@@ -62,13 +76,13 @@ bool IsSpace(char32_t c)
     return c == U' ' || c == 0x3000;
 }
 
-// Scripts written without spaces between words: a line may break between
-// any two of their characters.
-bool IsWide(char32_t c)
+// Scripts written without spaces between words (Han, kana, their marks and
+// full-width forms): a line may break between any two of their characters.
+// Korean spaces its words, so Hangul, like Latin, breaks at spaces.
+bool BreaksAnywhere(char32_t c)
 {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x2FFFF);
+    return (c >= 0x2E80 && c <= 0x312F) || (c >= 0x3190 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF9F) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 bool IsOneOf(char32_t c, const char32_t* list)
@@ -76,21 +90,24 @@ bool IsOneOf(char32_t c, const char32_t* list)
     return std::char_traits<char32_t>::find(list, std::char_traits<char32_t>::length(list), c) != nullptr;
 }
 
-// Closing marks stay with the text before them, opening marks with the text after.
+// Closing marks, the long-vowel mark and small kana stay with the text
+// before them, opening marks with the text after.
 bool MayNotStartLine(char32_t c)
 {
-    return IsOneOf(c, U".,!?:;)]}%\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u30FC"
+    return IsOneOf(c, U".,!?:;)]}%\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015"
+                      U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
+                      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FC"
                       U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D");
 }
 
 bool MayNotEndLine(char32_t c)
 {
-    return IsOneOf(c, U"([{\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B");
+    return IsOneOf(c, U"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B");
 }
 
 bool MayBreakBetween(char32_t before, char32_t after)
 {
-    return (IsWide(before) || IsWide(after)) && !MayNotStartLine(after) && !MayNotEndLine(before);
+    return (BreaksAnywhere(before) || BreaksAnywhere(after)) && !MayNotStartLine(after) && !MayNotEndLine(before);
 }
 
 int Round26Dot6(long value)
@@ -159,9 +176,12 @@ void TextRasterizer::LoadFonts(const std::string& assetsRoot)
             break;
         }
     }
-    for (const char* path : kFallbackFonts)
-        if (FT_Face face = OpenFace(path))
+    for (const char* path : kFallbackFonts) {
+        if (FT_Face face = OpenFace(path)) {
             fallbacks_.push_back(face);
+            fallbackPaths_.push_back(path);
+        }
+    }
 }
 
 FT_FaceRec_* TextRasterizer::OpenFace(const std::string& path)
@@ -176,9 +196,8 @@ FT_FaceRec_* TextRasterizer::OpenFace(const std::string& path)
     return face;
 }
 
-bool TextRasterizer::Render(const std::string& text, int pixelSize, int widthLimit, Bitmap& out, Colour colour)
+bool TextRasterizer::Prepare(int pixelSize)
 {
-    out = Bitmap();
     error_.clear();
     if (!face_)
         return Fail(std::string("no font ") + kFontName + " in the assets folder or the system's fonts");
@@ -186,6 +205,29 @@ bool TextRasterizer::Render(const std::string& text, int pixelSize, int widthLim
         return Fail("pixel size out of range: " + std::to_string(pixelSize));
     if (!SetPixelSize(pixelSize))
         return Fail("the font cannot be set to " + std::to_string(pixelSize) + " pixels");
+    return true;
+}
+
+bool TextRasterizer::BreakLines(const std::string& text, int pixelSize, int widthLimit, std::vector<std::string>& lines)
+{
+    lines.clear();
+    if (!Prepare(pixelSize))
+        return false;
+    GlyphCache cache;
+    for (const Line& line : Layout(text, widthLimit, cache)) {
+        std::string utf8;
+        for (const Item& item : line.items)
+            AppendUtf8(item.code, utf8);
+        lines.push_back(std::move(utf8));
+    }
+    return true;
+}
+
+bool TextRasterizer::Render(const std::string& text, int pixelSize, int widthLimit, Bitmap& out, Colour colour)
+{
+    out = Bitmap();
+    if (!Prepare(pixelSize))
+        return false;
 
     GlyphCache cache;
     const std::vector<Line> lines = Layout(text, widthLimit, cache);

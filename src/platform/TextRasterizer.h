@@ -8,8 +8,10 @@ struct FT_FaceRec_;
 
 // Renders UTF-8 text with FreeType into an RGBA bitmap: the text in
 // "NotoSans-Bold.ttf" at a pixel size, every line centred, wrapped within a
-// width. Glyphs the main font lacks come from the first CJK fallback font
-// the system has that holds them.
+// width. Glyphs the main font lacks (Hangul, kana, Han, full-width forms,
+// some symbols) come from the first fallback font that holds them: Noto Sans
+// CJK Bold, then the droid and nanum fonts, so every language draws in one
+// font.
 class TextRasterizer {
 public:
     static constexpr const char* kFontName = "NotoSans-Bold.ttf";
@@ -43,6 +45,8 @@ public:
     bool IsReady() const { return face_ != nullptr; }
     const std::string& GetFontPath() const { return fontPath_; }
     bool HasFallback() const { return !fallbacks_.empty(); }
+    // The fallback fonts found, in the order they are asked.
+    const std::vector<std::string>& GetFallbackPaths() const { return fallbackPaths_; }
     // Whether every printable character of the text has a glyph in the main
     // font or a fallback (others are drawn as the main font's blank box).
     bool HasGlyphs(const std::string& text) const;
@@ -59,6 +63,9 @@ public:
     // telling why, when no font was found or the arguments are out of range.
     bool Render(const std::string& text, int pixelSize, int widthLimit, Bitmap& out,
                 Colour colour = kWhite);
+    // The lines Render draws for the same arguments, as UTF-8 without the
+    // spaces dropped at the breaks; false as Render.
+    bool BreakLines(const std::string& text, int pixelSize, int widthLimit, std::vector<std::string>& lines);
     const std::string& GetError() const { return error_; }
 
 private:
@@ -69,6 +76,8 @@ private:
 
     void LoadFonts(const std::string& assetsRoot);
     FT_FaceRec_* OpenFace(const std::string& path);
+    // Checks the font and the size and sets every face to it.
+    bool Prepare(int pixelSize);
     bool SetPixelSize(int pixelSize);
     // The text's lines, split at line feeds and wrapped.
     std::vector<Line> Layout(const std::string& text, int widthLimit, GlyphCache& cache);
@@ -85,6 +94,7 @@ private:
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
     std::vector<FT_FaceRec_*> fallbacks_;
+    std::vector<std::string> fallbackPaths_;
     std::string fontPath_;
     std::string error_;
 };

@@ -13,3 +13,7 @@ const std::vector<LexXMLD>& ItalianTexts();
 const std::vector<LexXMLD>& SpanishTexts();
 const std::vector<LexXMLD>& RussianTexts();
 const std::vector<LexXMLD>& BrazilianTexts();
+const std::vector<LexXMLD>& KoreanTexts();
+const std::vector<LexXMLD>& JapaneseTexts();
+const std::vector<LexXMLD>& TraditionalChineseTexts();
+const std::vector<LexXMLD>& SimplifiedChineseTexts();

@@ -44,9 +44,7 @@ void XMLPlug::setFontIT() { SwitchTo(ItalianTexts()); }
 void XMLPlug::setFontES() { SwitchTo(SpanishTexts()); }
 void XMLPlug::setFontRU() { SwitchTo(RussianTexts()); }
 void XMLPlug::setFontBR() { SwitchTo(BrazilianTexts()); }
-
-// Languages whose tables are not written yet show the English texts.
-void XMLPlug::setFontKR() { setFontEN(); }
-void XMLPlug::setFontJP() { setFontEN(); }
-void XMLPlug::setFontTC() { setFontEN(); }
-void XMLPlug::setFontSC() { setFontEN(); }
+void XMLPlug::setFontKR() { SwitchTo(KoreanTexts()); }
+void XMLPlug::setFontJP() { SwitchTo(JapaneseTexts()); }
+void XMLPlug::setFontTC() { SwitchTo(TraditionalChineseTexts()); }
+void XMLPlug::setFontSC() { SwitchTo(SimplifiedChineseTexts()); }

@@ -139,6 +139,46 @@ TEST_F(TextRasterizerTest, KeepsAClosingMarkWithTheCharacterBeforeIt)
     EXPECT_GT(last - first, advance) << "two characters on the second line";
 }
 
+TEST_F(TextRasterizerTest, BreaksEastAsianTextByItsOwnRules)
+{
+    if (!text.HasFallback())
+        GTEST_SKIP() << "no CJK font installed (fonts-noto-cjk)";
+    // Full-width characters are one em wide; the limit holds a whole
+    // number of them and half of one more.
+    const int em = Render("日", 32, 0).width;
+    struct Case {
+        const char* text;
+        int columns;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"日本語日本語", 4, {"日本語日", "本語"}},      // Han breaks between any two characters
+        {"日本語。", 3, {"日本", "語。"}},              // a full stop stays with the character before it
+        {"あいっう", 2, {"あ", "いっ", "う"}},          // so does a small kana
+        {"「日本」です", 2, {"「日", "本」", "です"}},  // brackets cling to what they enclose
+        {"가나다 라마바 사아", 5, {"가나다", "라마바 사아"}}, // Korean breaks at its spaces
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(text.BreakLines(c.text, 32, em * c.columns + em / 2, lines)) << text.GetError();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(Render(c.text, 32, em * c.columns + em / 2).height, LineHeight(32) * static_cast<int>(lines.size()));
+    }
+    std::vector<std::string> lines;
+    EXPECT_FALSE(text.BreakLines("x", 0, 100, lines));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(TextRasterizerTest, AsksTheCjkFontFirst)
+{
+    const std::vector<std::string>& fallbacks = text.GetFallbackPaths();
+    if (fallbacks.empty())
+        GTEST_SKIP() << "no fallback font installed";
+    EXPECT_EQ(fallbacks.front(), "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc") << "install fonts-noto-cjk";
+    EXPECT_TRUE(text.HasGlyphs("\xE2\x96\xB6 \xED\x95\x9C \xE3\x81\x8B \xE6\x97\xA5 \xEF\xBC\x81")); // play mark, Hangul, kana, Han, full-width !
+}
+
 TEST_F(TextRasterizerTest, BreaksAtEveryLineFeed)
 {
     const int pitch = LineHeight(30);

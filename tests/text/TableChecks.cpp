@@ -1,6 +1,9 @@
 #include "TableChecks.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "text/TextTables.h"
 
@@ -14,7 +17,110 @@ bool IsPrintableAscii(const std::string& key) {
     return std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
+std::string Utf8(char32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+std::string CodeName(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
+}
+
+// The repertoire faults of a table: characters outside it beyond the listed
+// exceptions, exceptions that do not occur as listed, forbidden ASCII marks.
+void CheckRepertoire(const TableRules& rules, std::vector<std::string>& problems) {
+    const Repertoire& repertoire = rules.repertoire;
+    std::map<std::pair<std::string, char32_t>, size_t> outside;
+    for (const LexXMLD& pair : rules.table()) {
+        for (char32_t code : CodePoints(pair.text))
+            if (code >= 0x80 && repertoire.allows && !repertoire.allows(code))
+                ++outside[{pair.key, code}];
+        for (char mark : repertoire.forbiddenAscii)
+            if (pair.text.find(mark) != std::string::npos)
+                problems.push_back(pair.key + ": an ASCII '" + mark + "' where the full-width mark belongs");
+    }
+    for (const RepertoireException& exception : repertoire.exceptions) {
+        const auto found = outside.find({exception.key, exception.code});
+        const size_t count = found == outside.end() ? 0 : found->second;
+        if (count != exception.count)
+            problems.push_back(exception.key + ": " + CodeName(exception.code) + " written " + std::to_string(count) +
+                               " times, not " + std::to_string(exception.count));
+        if (found != outside.end())
+            outside.erase(found);
+    }
+    for (const auto& [where, count] : outside)
+        problems.push_back(where.first + ": " + CodeName(where.second) + " (" + Utf8(where.second) +
+                           ") outside the repertoire");
+}
+
 }  // namespace
+
+bool IsHangulSyllable(char32_t code) {
+    return code >= 0xAC00 && code <= 0xD7A3;
+}
+
+namespace {
+
+// One converter from UTF-8 per character set, kept for the whole test run.
+class Converters {
+public:
+    ~Converters() {
+        for (const auto& [charset, converter] : converters_)
+            if (converter != kNone)
+                iconv_close(converter);
+    }
+
+    // Null when iconv does not know the character set.
+    iconv_t For(const char* charset) {
+        auto found = converters_.find(charset);
+        if (found == converters_.end())
+            found = converters_.emplace(charset, iconv_open(charset, "UTF-8")).first;
+        return found->second == kNone ? nullptr : found->second;
+    }
+
+private:
+    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+    std::map<std::string, iconv_t> converters_;
+};
+
+}  // namespace
+
+bool InTwoByteCharset(const char* charset, char32_t code) {
+    static Converters converters;
+    iconv_t converter = converters.For(charset);
+    if (!converter)
+        return false;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    std::string in = Utf8(code);
+    char out[8];
+    char* inPtr = in.data();
+    char* outPtr = out;
+    size_t inLeft = in.size();
+    size_t outLeft = sizeof out;
+    if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
+        return false;
+    // Two bytes from 0xA1 up: not ASCII, not a one-byte or three-byte form
+    // (EUC-JP's half-width kana and JIS X 0212 begin 0x8E and 0x8F).
+    const size_t written = sizeof out - outLeft;
+    return written == 2 && static_cast<unsigned char>(out[0]) >= 0xA1 && static_cast<unsigned char>(out[1]) >= 0x40;
+}
 
 std::vector<std::string> KeysOf(const std::vector<LexXMLD>& table) {
     std::vector<std::string> keys;
@@ -127,6 +233,7 @@ std::vector<std::string> TableProblems(const TableRules& rules) {
         if (Marks(text) != expectedMarks)
             report(key, "conversion marks differ from the English text's");
     }
+    CheckRepertoire(rules, problems);
     // The rules name only keys that the table holds.
     for (const auto* named : {&rules.ownKeys, &rules.quoteMarkKeys, &rules.listedTwice})
         for (const std::string& key : *named)

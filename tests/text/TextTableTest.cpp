@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,22 @@ namespace {
 
 // ---- Every table: one row a language ----
 
+bool InJisX0208(char32_t code) { return InTwoByteCharset("EUC-JP", code); }
+bool InGb2312(char32_t code) { return InTwoByteCharset("GB2312", code); }
+bool InBig5(char32_t code) { return InTwoByteCharset("BIG5", code); }
+
+// Korean writes Hangul syllables alone, but for one stammered letter and the
+// legend's dash; Japanese stays within JIS X 0208 but for the legend's dashes
+// and a drawn-out call; Chinese writes its sentence marks full width, the
+// Traditional table in traditional forms (Big5), the Simplified one within
+// GB 2312.
+const Repertoire kKoreanRepertoire{
+    IsHangulSyllable, {{U'\u314B', "S_Winter05_3", 1}, {U'\u2013', "HELP_CONTROL2", 1}}, ""};
+const Repertoire kJapaneseRepertoire{
+    InJisX0208, {{U'\u2013', "HELP_CONTROL2", 3}, {U'\uFF5E', "S_Winter05_1", 2}}, ",!?"};
+const Repertoire kTraditionalRepertoire{InBig5, {}, ",!?;"};
+const Repertoire kSimplifiedRepertoire{InGb2312, {{U'\u2013', "HELP_CONTROL2", 3}}, ",!?"};
+
 const TableRules kTables[] = {
     {"English", EnglishTexts, 166, {{"Buy_Q", 1}, {"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}}, {}, {}, {"SaveMe"}},
     {"Russian", RussianTexts, 362,
@@ -25,6 +43,12 @@ const TableRules kTables[] = {
      {"ST", "_Buy_10_T", "_Buy_11_T"}, {}, {}},
     {"Italian", ItalianTexts, 198, {{"HELP_CONTROL2", 4}, {"BuyMoreD3", 1}}, {"ST"}, {"H_Forest05_2"}, {}},
     {"Brazilian Portuguese", BrazilianTexts, 195, {{"HELP_CONTROL2", 4}}, {"ST", "Connect", "Language"}, {}, {}},
+    {"Korean", KoreanTexts, 249, {{"HELP_CONTROL2", 4}}, {"ST", "Connect", "Language"}, {}, {}, kKoreanRepertoire},
+    {"Japanese", JapaneseTexts, 249, {{"HELP_CONTROL2", 4}}, {"ST", "Connect"}, {}, {}, kJapaneseRepertoire},
+    {"Traditional Chinese", TraditionalChineseTexts, 180, {{"HELP_CONTROL2", 4}}, {"ST", "Connect"}, {}, {},
+     kTraditionalRepertoire},
+    {"Simplified Chinese", SimplifiedChineseTexts, 207, {{"HELP_CONTROL2", 4}}, {"ST", "Connect"}, {}, {},
+     kSimplifiedRepertoire},
 };
 
 TEST(TextTables, EveryTableKeepsTheSharedRules) {
@@ -39,7 +63,8 @@ TEST(TextTables, EveryTableKeepsTheSharedRules) {
 TEST(TextTables, LegalAddressesNameTheirLanguage) {
     const std::pair<const std::vector<LexXMLD>& (*)(), const char*> cases[] = {
         {EnglishTexts, "en"}, {RussianTexts, "ru"}, {GermanTexts, "de"}, {FrenchTexts, "fr"},
-        {SpanishTexts, "es"}, {ItalianTexts, "it"}, {BrazilianTexts, "br"},
+        {SpanishTexts, "es"}, {ItalianTexts, "it"}, {BrazilianTexts, "br"}, {KoreanTexts, "kr"},
+        {JapaneseTexts, "jp"}, {TraditionalChineseTexts, "tc"}, {SimplifiedChineseTexts, "sc"},
     };
     for (const auto& [table, language] : cases) {
         SCOPED_TRACE(language);
@@ -93,6 +118,45 @@ TEST(TableChecks, FindEveryKindOfFault) {
             found = found || problem.rfind(fault, 0) == 0;
         EXPECT_TRUE(found) << fault;
     }
+}
+
+const std::vector<LexXMLD>& OffRepertoireTable() {
+    static const std::vector<LexXMLD> table = {
+        {"Yes", "はい"},
+        {"No", "\xEF\xBD\xB2\xEF\xBD\xB2\xEF\xBD\xB4"},  // half-width katakana
+        {"Skip", "\xE9\xAB\x99"},                               // a kanji beyond JIS X 0208
+        {"Next", "次へ!"},
+        {"HELP_CONTROL2", "1 \u2013 a\n\n2 \u2013 b\n\n3 - c"},
+        {"Back", "\u2013"},
+    };
+    return table;
+}
+
+TEST(TableChecks, FindCharactersOutsideTheRepertoire) {
+    TableRules rules{"Off", OffRepertoireTable, 200, {{"HELP_CONTROL2", 4}}, {}, {}, {}, kJapaneseRepertoire};
+    rules.repertoire.exceptions = {{U'\u2013', "HELP_CONTROL2", 3}, {U'\uFF5E', "S_Winter05_1", 1}};
+    const std::vector<std::string> problems = TableProblems(rules);
+    const char* const expected[] = {
+        "No: U+FF72 (ｲ) outside the repertoire",
+        "No: U+FF74 (ｴ) outside the repertoire",
+        "Skip: U+9AD9 (髙) outside the repertoire",
+        "Next: an ASCII '!' where the full-width mark belongs",
+        "HELP_CONTROL2: U+2013 written 2 times, not 3",
+        "Back: U+2013 (–) outside the repertoire",
+        "S_Winter05_1: U+FF5E written 0 times, not 1",
+    };
+    for (const char* fault : expected)
+        EXPECT_NE(std::find(problems.begin(), problems.end(), fault), problems.end()) << fault;
+    EXPECT_EQ(problems.size(), std::size(expected)) << ::testing::PrintToString(problems);
+
+    EXPECT_TRUE(IsHangulSyllable(U'한'));
+    EXPECT_FALSE(IsHangulSyllable(U'\u314B'));
+    EXPECT_TRUE(InTwoByteCharset("GB2312", U'过'));
+    EXPECT_FALSE(InTwoByteCharset("GB2312", U'過'));
+    EXPECT_TRUE(InTwoByteCharset("BIG5", U'過'));
+    EXPECT_FALSE(InTwoByteCharset("BIG5", U'过'));
+    EXPECT_FALSE(InTwoByteCharset("EUC-JP", U'a'));
+    EXPECT_FALSE(InTwoByteCharset("NO-SUCH-CHARSET", U'過'));
 }
 
 TEST(TableChecks, Utf8AndMarks) {
