@@ -29,6 +29,57 @@ namespace {
 // The body between these corners of the picture.
 const Vector2 kBodyMin(39.0f, 3.0f);
 const Vector2 kBodyMax(89.0f, 117.0f);
+// The level's first restore point, from the body's corner.
+const Vector2 kFirstRestoreOffset(20.0f, 30.0f);
+
+// The body's physics settings.
+constexpr float kFriction = 100.0f;
+constexpr uint32_t kFrictionMask = 23;
+constexpr uint32_t kCallbackMask = 4;
+constexpr float kMass = 50.0f;
+constexpr float kMaxVelocity = 4000.0f;
+
+// The camera follows quickly once the body falls or rises faster than this.
+constexpr float kFastCameraSpeed = 1000.0f;
+
+// Fine physics steps: the speeds above which each finer step runs, and the
+// reach within which a near enemy asks for the finest one.
+constexpr float kFineStepASpeed = 2000.0f;
+constexpr float kFineStepBSpeed = 1500.0f;
+constexpr float kFineStepCSpeed = 800.0f;
+constexpr float kNearEnemySpeed = 300.0f;
+const Vector2 kNearEnemyReach(64.0f, 64.0f);
+
+// The jump: the post-jump counter after a launch, the world's gravity when
+// no physics runs, and the scale that turns a height into a launch speed.
+constexpr int kLaunchPostJump = 7;
+constexpr float kFallbackGravity = 1500.0f;
+constexpr float kJumpHeightScale = 850.0f;
+
+// The bonus icon column at the screen's right edge: the two icons always
+// shown above the bonuses, its margins and the spacing of its slots.
+constexpr int kFixedIcons = 2;
+constexpr int kBonusKinds = 5;
+constexpr float kIconColumnRight = 26.0f;
+constexpr float kIconColumnTop = 30.0f;
+constexpr float kIconSpacing = 55.0f;
+constexpr int kMagnetIconBlend = 3;
+
+// The flight effect's particle layer.
+constexpr int kFlyEffectZ = 10;
+
+// The star burst at a bounce: its count, speeds, lives, layer, gravity,
+// alpha, size and orange colour.
+constexpr int kBurstStars = 40;
+constexpr float kBurstSpeed = 100.0f;
+constexpr float kBurstSpeedSpread = 200.0f;
+constexpr float kBurstLife = 0.25f;
+constexpr float kBurstLifeSpread = 0.25f;
+constexpr int kBurstZ = 8;
+constexpr float kBurstGravity = -900.0f;
+constexpr float kBurstAlpha = 0.75f;
+constexpr float kBurstSize = 2.0f;
+constexpr float kBurstGreen = 0.5f;
 
 const char* const kAniNames[Hero::kAniCount] = {
     "pako_stop.anm", "pako_go.anm",   "pako_stand.anm", "pako_jump.anm", "pako_turn.anm",
@@ -74,7 +125,7 @@ Hero::Hero(File& file, const std::string& key)
     }
     LoadPictures();
     if (RestoreManager* restore = RestoreManager::Instance())
-        restore->AddPoint(this, BodyCorner() + Vector2(20.0f, 30.0f));
+        restore->AddPoint(this, BodyCorner() + kFirstRestoreOffset);
 }
 
 void Hero::LoadAnimations()
@@ -92,12 +143,12 @@ void Hero::SetUpBody()
     Flatland::ObjectProperties& body = GetObject()->properties;
     body.bounce = 0.0f;
     body.bounceVelocity = 0.0f;
-    SetFriction(100.0f);
-    body.frictionMask = 23;
+    SetFriction(kFriction);
+    body.frictionMask = kFrictionMask;
     RestoreCollisions();
-    body.callbackMask = 4;
-    SetMass(50.0f);
-    maxVelocity = Vector2(4000.0f, 4000.0f);
+    body.callbackMask = kCallbackMask;
+    SetMass(kMass);
+    maxVelocity = Vector2(kMaxVelocity, kMaxVelocity);
     brakeRequest = true;
 }
 
@@ -117,7 +168,7 @@ void Hero::LoadPictures()
 {
     for (int i = 0; i < kIconCount; ++i)
         icons[i].Load(kIconNames[i]);
-    icons[kIcoMagnet].blend = 3;
+    icons[kIcoMagnet].blend = kMagnetIconBlend;
     krug.Load("krug.png");
     glow.Load("glow_pako.tga");
     glow.blend = 1;
@@ -137,7 +188,6 @@ Hero* Hero::Instance()
     return instance;
 }
 
-
 Box2 Hero::GetCameraBox() const
 {
     return GetAABB();
@@ -155,7 +205,7 @@ void Hero::Update()
         return;
     FineSteps();
     SetAxisAngle(0.0f);
-    SetMass(50.0f);
+    SetMass(kMass);
     GetObject()->properties.exclusion &= ~kEnemies;
     if (can_jump != 0)
         Decrement(crusher_block);
@@ -164,7 +214,7 @@ void Hero::Update()
     PhysicsHeroObject::Update();
     if (Camera* camera = Camera::Instance()) {
         const Box2 box = GetAABB();
-        const bool fast = std::fabs(GetVelocity().y) > 1000.0f || state == kFlight || state == kBellySlide;
+        const bool fast = std::fabs(GetVelocity().y) > kFastCameraSpeed || state == kFlight || state == kBellySlide;
         camera->SetHeroPos(Vector2(box.GetCentre().x, box.min.y), fast);
     }
     switch (state) {
@@ -204,14 +254,14 @@ void Hero::FineSteps()
     if (!physics)
         return;
     const float speed = GetVelocity().Length();
-    if (speed > 2000.0f)
-        physics->fineStepA = 2;
-    if (speed > 1500.0f)
-        physics->fineStepB = 2;
-    if (speed > 800.0f)
-        physics->fineStepC = 2;
-    if (speed > 300.0f && !physics->FindIntersection(GetAABB().GetExtBos(Vector2(64.0f, 64.0f)), kEnemies).empty())
-        physics->fineStepC = 2;
+    if (speed > kFineStepASpeed)
+        physics->fineStepA = kFineStep;
+    if (speed > kFineStepBSpeed)
+        physics->fineStepB = kFineStep;
+    if (speed > kFineStepCSpeed)
+        physics->fineStepC = kFineStep;
+    if (speed > kNearEnemySpeed && !physics->FindIntersection(GetAABB().GetExtBos(kNearEnemyReach), kEnemies).empty())
+        physics->fineStepC = kFineStep;
 }
 
 void Hero::UpdatePaused()
@@ -243,22 +293,23 @@ void Hero::SetAni(int id)
 Vector2 Hero::GetBonusIcoPos(int kind) const
 {
     const bool active[] = {fly_flag != 0.0f, Runs(boty_time), Runs(imm_time), Runs(magnit_time), Runs(krug_time)};
-    int above = 2;
-    for (int k = 0; k < kind && k < 5; ++k)
+    int above = kFixedIcons;
+    for (int k = 0; k < kind && k < kBonusKinds; ++k)
         above += active[k] ? 1 : 0;
     const Vector2 screen = DXRenderSystem::screen_size;
-    return Vector2(screen.x - 26.0f, screen.y - 30.0f - 55.0f * static_cast<float>(above + 1));
+    return Vector2(screen.x - kIconColumnRight,
+                   screen.y - kIconColumnTop - kIconSpacing * static_cast<float>(above + 1));
 }
 
 bool Hero::SetJump(float height, bool own, bool force)
 {
     jump = true;
     can_jump = 0;
-    post_jump = 7;
+    post_jump = kLaunchPostJump;
     jump_pose_delay = 0.0f;
-    MoveOffset(Vector2(0.0f, 2.0f));
-    const float gravity = PhysicsSystem::Instance() ? PhysicsSystem::Instance()->gravity : 1500.0f;
-    const float v = std::sqrt(2.0f * (height * height * 0.5f / 850.0f) * (gravity + kAirGravity));
+    MoveOffset(Vector2(0.0f, kLiftOff));
+    const float gravity = PhysicsSystem::Instance() ? PhysicsSystem::Instance()->gravity : kFallbackGravity;
+    const float v = std::sqrt(2.0f * (height * height * 0.5f / kJumpHeightScale) * (gravity + kAirGravity));
     const float vy = force ? v : std::max(v, GetVelocity().y);
     SetVelocityV(vy);
     if (fly_flag != 0.0f) {
@@ -273,7 +324,7 @@ bool Hero::SetJump(float height, bool own, bool force)
 void Hero::SetCanJump()
 {
     jump = false;
-    can_jump = 9;
+    can_jump = kGroundFrames;
 }
 
 void Hero::UnSetCanJump()
@@ -314,22 +365,23 @@ void Hero::SetBoty()
 void Hero::StartEffect()
 {
     if (ParticleSystem* particles = ParticleSystem::Instance())
-        effects.push_back(particles->PlayPS("fly_bonus_pako_effect.psx", "star2.tga", BodyCentre(), 10, 0.0f));
+        effects.push_back(particles->PlayPS("fly_bonus_pako_effect.psx", "star2.tga", BodyCentre(), kFlyEffectZ, 0.0f));
 }
 
 void Hero::ParticleEffectJump(const Vector2& point)
 {
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < kBurstStars; ++i) {
         const float a = fRandom(2.0f * kPi);
-        const float speed = 100.0f + fRandom(200.0f);
-        const float life = 0.25f + fRandom(0.25f);
-        OrrinParticle* star = ParticleEffectsFactory::Smoke("star1.tga.32", point, life, 8,
+        const float speed = kBurstSpeed + fRandom(kBurstSpeedSpread);
+        const float life = kBurstLife + fRandom(kBurstLifeSpread);
+        OrrinParticle* star = ParticleEffectsFactory::Smoke("star1.tga.32", point, life, kBurstZ,
                                                             Vector2(std::cos(a), std::sin(a)) * speed,
-                                                            Vector2(0.0f, -900.0f), 0.75f, 2.0f, -2.0f / life, Spin(), 1);
+                                                            Vector2(0.0f, kBurstGravity), kBurstAlpha, kBurstSize,
+                                                            -kBurstSize / life, Spin(), 1);
         if (!star)
             return;
         star->color[0] = 1.0f;
-        star->color[1] = 0.5f;
+        star->color[1] = kBurstGreen;
         star->color[2] = 0.0f;
     }
 }

@@ -22,6 +22,53 @@ using namespace HeroShared;
 
 namespace {
 
+constexpr int kAttackSounds = 3;
+// Hurt: the time the hero cannot be hurt again, and the longer one after a
+// revival.
+constexpr float kHurtCooldown = 0.7f;
+constexpr float kRevivalCooldown = 2.0f;
+// An explosion pushes a flying hero away, harder the nearer, up to a limit.
+constexpr float kBlastPush = 90000.0f;
+constexpr float kBlastPushLimit = 600.0f;
+// How fast the wait after the death animation runs out.
+constexpr float kDeathWaitRate = 0.3f;
+
+// The angel's flight to the restore point: its speed and the least time it
+// takes; it starts just short of the full count, so that the count runs.
+constexpr float kAngelSpeed = 900.0f;
+constexpr float kAngelLeastTime = 0.5f;
+constexpr float kRestoreStart = 0.9999f;
+// The angel's alpha rises sharply as it arrives.
+constexpr float kAngelFadeSharpness = 9.0f;
+// Two blasts above and below the restore point clear it for the hero.
+constexpr float kRestoreBlastOffset = 30.0f;
+constexpr float kRestoreBlastRadius = 30.0f;
+// The camera looks this far above the hero while it waits.
+constexpr float kWaitCameraOffset = 180.0f;
+
+// The stars around the restore point: one each frame at 60 frames a second;
+// where they start, their speeds (flattened sideways), alpha, size, life and
+// spin, and the largest size.
+constexpr float kSparkRate = 60.0f;
+constexpr float kSparkStartRadius = 3.0f;
+constexpr float kSparkSpeed = 220.0f;
+constexpr float kSparkSpeedSpread = 20.0f;
+constexpr float kSparkFlattening = 0.75f;
+constexpr float kSparkAlpha = 0.5f;
+constexpr float kSparkFade = -0.25f;
+constexpr float kSparkSize = 2.0f;
+constexpr float kSparkShrink = -2.0f;
+constexpr float kSparkLife = 3.0f;
+constexpr float kSparkSpin = 200.0f;
+constexpr float kSparkLargest = 10.0f;
+
+// The body's collision masks while the hero lives.
+constexpr uint32_t kHeroGroups = 31;
+constexpr uint32_t kHeroCategory = 4;
+constexpr uint32_t kHeroExclusion = 4;
+// The can-jump counter a revived hero starts with.
+constexpr int kRevivedCanJump = 3;
+
 int CurrentLevelNumber()
 {
     const LevelManager* levels = LevelManager::Instance();
@@ -56,10 +103,10 @@ void Hero::Attack(const Vector2&)
         AddToLog("Dead A");
     }
     const std::string name = "M_PakoAttack" + std::to_string(attack_sound);
-    attack_sound = attack_sound % 3 + 1;
+    attack_sound = attack_sound % kAttackSounds + 1;
     if (state != kDying)
         PlayAt(name, BodyCentre(), 1.0f);
-    hurt_cooldown = 0.7f;
+    hurt_cooldown = kHurtCooldown;
 }
 
 void Hero::Kill()
@@ -85,9 +132,9 @@ void Hero::OnExplore(GameObject*, const Vector2& centre, float radius)
     if (fly_flag == 0.0f)
         return;
     const Vector2 away = box.GetCentre() - centre;
-    Vector2 push = away.Normalized() * (90000.0f / (away.Length() + 1.0f));
-    if (push.Length() > 600.0f)
-        push = push.Normalized() * 600.0f;
+    Vector2 push = away.Normalized() * (kBlastPush / (away.Length() + 1.0f));
+    if (push.Length() > kBlastPushLimit)
+        push = push.Normalized() * kBlastPushLimit;
     pending_velocity = push;
     pending_strength = 1.0f;
 }
@@ -103,7 +150,7 @@ void Hero::UpdateDeath()
     if (GameInterface* hud = GameInterface::Instance())
         hud->dyingFlag = 1;
     const bool waiting = death_wait != 0.0f;
-    CountDown(death_wait, 0.3f * dt);
+    CountDown(death_wait, kDeathWaitRate * dt);
     if (can_jump == 0)
         SetVelocityV(GetVelocity().y - kAirGravity * dt);
     impulse_strength = 0.0f;
@@ -122,7 +169,7 @@ void Hero::SetWaitRestoreBeg()
     restore_progress = 1.0f;
     arrived = false;
     state = kWaitRevival;
-    restore_speed = 1.0f / ((restore_point - angel_start).Length() / 900.0f + 0.5f);
+    restore_speed = 1.0f / ((restore_point - angel_start).Length() / kAngelSpeed + kAngelLeastTime);
     Flatland::ObjectProperties& body = GetObject()->properties;
     body.group = 0;
     body.exclusion = 0xFFFFFFFFu;
@@ -133,8 +180,8 @@ void Hero::SetWaitRestoreBeg()
         sounds->PlayBackground("");
     Game* game = Game::Instance();
     if (game && game->explosion.Count() > 0)
-        for (float dy : {30.0f, -30.0f})
-            game->explosion.Raise(this, restore_point + Vector2(0.0f, dy), 30.0f);
+        for (float dy : {kRestoreBlastOffset, -kRestoreBlastOffset})
+            game->explosion.Raise(this, restore_point + Vector2(0.0f, dy), kRestoreBlastRadius);
 }
 
 void Hero::RestoreObjects(float progress, bool finish)
@@ -159,13 +206,13 @@ void Hero::UpdateWaitRestore()
     if (!arrived)
         RestoreObjects(restore_progress, false);
     if (restore_progress >= 1.0f)
-        restore_progress = 0.9999f;
+        restore_progress = kRestoreStart;
     CountDown(restore_progress, restore_speed * dt);
     const float e = 1.0f - (0.5f * std::sin(kPi * restore_progress - kPi / 2.0f) + 0.5f);
     angel_pos = angel_start + (restore_point - angel_start) * e;
     MoveTo(angel_pos);
     if (Camera* camera = Camera::Instance()) {
-        camera->y_offset_target = 180.0f;
+        camera->y_offset_target = kWaitCameraOffset;
         camera->SetDownCDPos(BodyCorner());
         camera->SetHeroPos(BodyCentre(), true);
     }
@@ -187,27 +234,27 @@ void Hero::UpdateWaitRestore()
 void Hero::UpdateSparks(float dt)
 {
     if (Runs(spark_timer))
-        CountDown(spark_timer, 60.0f * dt);
+        CountDown(spark_timer, kSparkRate * dt);
     if (spark_timer == 0.0f && arrived) {
         spark_timer = 1.0f;
         Spark s;
         const float a = fRandom(360.0f) * kPi / 180.0f;
-        s.pos = restore_point + Vector2(std::cos(a), std::sin(a)) * 3.0f;
-        const float speed = 220.0f + fRandom(20.0f);
-        s.vel = Vector2(0.75f * speed * std::cos(a), speed * std::sin(a));
-        s.alpha = 0.5f;
-        s.alpha_speed = -0.25f;
-        s.size = 2.0f;
-        s.size_speed = -2.0f;
+        s.pos = restore_point + Vector2(std::cos(a), std::sin(a)) * kSparkStartRadius;
+        const float speed = kSparkSpeed + fRandom(kSparkSpeedSpread);
+        s.vel = Vector2(kSparkFlattening * speed * std::cos(a), speed * std::sin(a));
+        s.alpha = kSparkAlpha;
+        s.alpha_speed = kSparkFade;
+        s.size = kSparkSize;
+        s.size_speed = kSparkShrink;
         s.angle = fRandom(360.0f);
-        s.life = 3.0f;
-        s.spin = (fRandom(2.0f) - 1.0f) * 200.0f;
+        s.life = kSparkLife;
+        s.spin = (fRandom(2.0f) - 1.0f) * kSparkSpin;
         sparks.push_back(s);
     }
     for (Spark& s : sparks) {
         CountDown(s.life, dt);
         s.alpha = Clamp(s.alpha + s.alpha_speed * dt, 0.0f, 1.0f);
-        s.size = Clamp(s.size + s.size_speed * dt, 0.0f, 10.0f);
+        s.size = Clamp(s.size + s.size_speed * dt, 0.0f, kSparkLargest);
         s.angle += s.spin * dt;
         s.vel = s.vel * (1.0f - dt);
         s.pos = s.pos + s.vel * dt;
@@ -224,15 +271,16 @@ void Hero::DrawWaitRestore()
     if (arrived)
         angel.DrawCR(restore_point, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
     else
-        angel.DrawCR(angel_pos, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.5f + 0.5f * std::pow(1.0f - restore_progress, 9.0f));
+        angel.DrawCR(angel_pos, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+                     0.5f + 0.5f * std::pow(1.0f - restore_progress, kAngelFadeSharpness));
 }
 
 void Hero::RestoreCollisions()
 {
     Flatland::ObjectProperties& body = GetObject()->properties;
-    body.group = 31;
-    body.category = 4;
-    body.exclusion = 4;
+    body.group = kHeroGroups;
+    body.category = kHeroCategory;
+    body.exclusion = kHeroExclusion;
 }
 
 void Hero::SaveMe()
@@ -240,7 +288,7 @@ void Hero::SaveMe()
     if (state != kWaitRevival)
         return;
     facing = 1.0f;
-    can_jump = 3;
+    can_jump = kRevivedCanJump;
     post_jump = 0;
     jump_pose_delay = push_dir = turn_progress = 0.0f;
     stop_pose = control_recovery = 1.0f;
@@ -266,7 +314,7 @@ void Hero::SaveMe()
     jump = false;
     air_factor = 0.0f;
     crusher_block = in_water = ring_float = 0;
-    hurt_cooldown = 2.0f;
+    hurt_cooldown = kRevivalCooldown;
     MoveTo(restore_point);
     UpdatePosition();
     RestoreCollisions();

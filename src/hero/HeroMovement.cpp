@@ -19,15 +19,99 @@ using namespace HeroShared;
 
 namespace {
 
+// Running: speeds in units per second, rates per second squared.
 constexpr float kTopSpeed = 430.0f;
+constexpr float kAirSpeedBonus = 20.0f;
 constexpr float kRunAccel = 2300.0f;
 constexpr float kRunBrake = 2500.0f;
+// Pulls the body down a slope it runs up, so that it does not take off.
 constexpr float kSlopePull = 1930.0f;
+// How fast control comes back after a wall stopped the run.
+constexpr float kControlRecoveryRate = 8.0f;
+// How fast the air factor (extra speed while jumping) rises and falls.
+constexpr float kAirFactorRate = 3.0f;
+// How much of the push a jump keeps each airborne frame.
+constexpr float kAirPushKeep = 0.5f;
+constexpr float kLowSpeedFactor = 0.75f;
+constexpr float kBootsFactor = 1.5f;
+// Below this squared speed the carrier stands still.
+constexpr float kCarrierRestSq = 0.0001f;
+// How fast the turn animation runs through, per second.
+constexpr float kTurnRate = 5.0f;
+
+// Jump heights.
 constexpr float kGroundJump = 600.0f;
 constexpr float kAirJump = 450.0f;
+// No air jump while falling faster than this.
+constexpr float kAirJumpFallLimit = -900.0f;
+constexpr int kJumpSounds = 3;
+
+// Run animation: the frame delay at rest, quickening with the speed.
+constexpr float kRunFrameDelay = 0.06f;
+constexpr float kRunFrameQuickening = 2.0f;
+// The jump pose: how fast it takes over, and the vertical speed at which it
+// shows its first or last frame.
+constexpr float kJumpPoseRate = 2.0f;
+constexpr float kJumpPoseSpeed = 500.0f;
+constexpr float kStopPoseRate = 3.0f;
+
+// Pushing a pushable body: the hero's own speed and mass while it pushes,
+// the walking speed up to which it pushes and the speed it hands on.
 constexpr float kPushSpeed = 300.0f;
-constexpr uint32_t kWalls = 0x1 | 0x20;
-constexpr uint32_t kOneWay = 0x100000;
+constexpr float kPushMass = 200.0f;
+constexpr float kPushWalkLimit = 400.0f;
+constexpr float kPushedSpeed = 225.0f;
+// A body met with the head from its side is pushed at this speed.
+constexpr float kHeadPushSpeed = 297.0f;
+
+// What stops the body at its sides and head.
+constexpr uint32_t kWalls = kLevelStructure | kPlatforms;
+// How far a wall sets the body back, and how many frames a contact lasts.
+constexpr float kWallSetBack = 0.5f;
+constexpr int kContactFrames = 3;
+
+// The slider control: the dead zone around its middle and the gain past it.
+constexpr float kSliderDeadZone = 0.2f;
+constexpr float kSliderGain = 5.0f;
+
+// Landing: the post-jump counter on a springboard surface, the crusher-block
+// counter on a falling block, and the fall speed of the loudest landing.
+constexpr int kSpringPostJump = 3;
+constexpr int kCrusherBlockFrames = 20;
+constexpr float kLandLoudSpeed = 500.0f;
+constexpr float kLandQuietest = 0.2f;
+
+// Dust: its life and alpha, the spread of a row of puffs past the body's
+// edges, their jitter and rise, size and growth; the slide's dust period
+// and the speed it needs.
+constexpr float kDustLife = 1.0f;
+constexpr float kDustAlpha = 0.55f;
+constexpr float kDustOverhang = 16.0f;
+constexpr float kDustJitter = 32.0f;
+constexpr float kDustRise = 16.0f;
+constexpr float kPuffSize = 0.5f;
+constexpr float kPuffGrowth = 1.0f;
+constexpr int kAirJumpPuffs = 20;
+constexpr int kBumpPuffs = 10;
+constexpr float kSlideDustPeriod = 0.05f;
+constexpr float kSlideDustSpeed = 100.0f;
+constexpr float kSlideDustRise = 20.0f;
+constexpr float kSlideDustSize = 0.1f;
+constexpr float kSlideDustSizeSpeed = 2000.0f;
+constexpr float kSlideDustGrowth = 2.0f;
+
+// Bumping a boss or a barrel with the head: at most once a period, above a
+// rising speed; the bumped body takes a multiple of the speed up to a limit,
+// the hero rebounds by a fraction of it.
+constexpr float kBumpPeriod = 0.5f;
+constexpr float kBumpSpeed = 100.0f;
+constexpr float kBumpTransfer = 3.0f;
+constexpr float kBossBumpLimit = 600.0f;
+constexpr float kBarrelBumpLimit = 500.0f;
+constexpr float kBossRebound = -0.125f;
+constexpr float kBarrelRebound = -0.25f;
+constexpr float kBossBumpVolume = 0.75f;
+constexpr float kBarrelBumpVolume = 0.5f;
 
 uint32_t CategoryOf(PhysicsObject* other)
 {
@@ -36,8 +120,8 @@ uint32_t CategoryOf(PhysicsObject* other)
 
 void DustPuff(const Vector2& at, int z, const Vector2& velocity, float size, float growth)
 {
-    ParticleEffectsFactory::Smoke("smoke3.tga.32", at, 1.0f, z, velocity, Vector2(0.0f, 0.0f), 0.55f, size, growth,
-                                  Spin(), 0);
+    ParticleEffectsFactory::Smoke("smoke3.tga.32", at, kDustLife, z, velocity, Vector2(0.0f, 0.0f), kDustAlpha, size,
+                                  growth, Spin(), 0);
 }
 
 }  // namespace
@@ -51,13 +135,13 @@ void Hero::OnCollistionLeft(PhysicsObject* other, const Vector2&)
     if (vx < 0.0f && (category & kWalls)) {
         SetVelocityH(0.0f);
         control_recovery = 0.0f;
-        MoveOffset(Vector2(0.5f, 0.0f));
+        MoveOffset(Vector2(kWallSetBack, 0.0f));
     }
     if (category & (kWalls | kOneWay))
-        left_contact = 3;
-    if ((other->userFlags & 0x20) && vx < 0.0f && std::fabs(vx) < 400.0f) {
+        left_contact = kContactFrames;
+    if ((other->userFlags & kPushableFlag) && vx < 0.0f && std::fabs(vx) < kPushWalkLimit) {
         push_dir = -1.0f;
-        other->SetVelocityH(-std::min(std::fabs(vx), 225.0f));
+        other->SetVelocityH(-std::min(std::fabs(vx), kPushedSpeed));
     }
 }
 
@@ -68,13 +152,13 @@ void Hero::OnCollistionRight(PhysicsObject* other, const Vector2&)
     if (vx > 0.0f && (category & kWalls)) {
         SetVelocityH(0.0f);
         control_recovery = 0.0f;
-        MoveOffset(Vector2(-0.5f, 0.0f));
+        MoveOffset(Vector2(-kWallSetBack, 0.0f));
     }
     if (category & kWalls)
-        right_contact = 3;
-    if ((other->userFlags & 0x20) && vx > 0.0f && std::fabs(vx) < 400.0f) {
+        right_contact = kContactFrames;
+    if ((other->userFlags & kPushableFlag) && vx > 0.0f && std::fabs(vx) < kPushWalkLimit) {
         push_dir = 1.0f;
-        other->SetVelocityH(std::min(std::fabs(vx), 225.0f));
+        other->SetVelocityH(std::min(std::fabs(vx), kPushedSpeed));
     }
 }
 
@@ -95,7 +179,7 @@ void Hero::ReadRunInput(float& magnitude, bool& left, bool& right) const
         return;
     }
     const float x = 2.0f * (input->factor - 0.5f);
-    magnitude = Clamp(5.0f * (std::fabs(x) - 0.2f), 0.0f, 1.0f);
+    magnitude = Clamp(kSliderGain * (std::fabs(x) - kSliderDeadZone), 0.0f, 1.0f);
     left = Sign(x) * magnitude < 0.0f;
     right = Sign(x) * magnitude > 0.0f;
 }
@@ -104,23 +188,23 @@ void Hero::UpdateGo()
 {
     const float dt = FrameDeltaTime();
     if (can_jump != 0) {
-        air_factor -= 3.0f * dt;
+        air_factor -= kAirFactorRate * dt;
     } else {
-        push_dir *= 0.5f;
-        air_factor += (jump ? 3.0f : -3.0f) * dt;
+        push_dir *= kAirPushKeep;
+        air_factor += (jump ? kAirFactorRate : -kAirFactorRate) * dt;
     }
     air_factor = Clamp(air_factor, 0.0f, 1.0f);
 
     float magnitude;
     bool left, right;
     ReadRunInput(magnitude, left, right);
-    const float target = (kTopSpeed + 20.0f * air_factor) * magnitude;
-    control_recovery = std::min(control_recovery + 8.0f * dt, 1.0f);
-    const float low = low_speed != 0 ? 0.75f : 1.0f;
+    const float target = (kTopSpeed + kAirSpeedBonus * air_factor) * magnitude;
+    control_recovery = std::min(control_recovery + kControlRecoveryRate * dt, 1.0f);
+    const float low = low_speed != 0 ? kLowSpeedFactor : 1.0f;
     UpdateBonuses();
-    const float boots = Runs(boty_time) ? 1.5f : 1.0f;
+    const float boots = Runs(boty_time) ? kBootsFactor : 1.0f;
 
-    SetVelocityH(carrier_velocity.LengthSq() >= 0.0001f ? carrier_velocity.x : 0.0f);
+    SetVelocityH(carrier_velocity.LengthSq() >= kCarrierRestSq ? carrier_velocity.x : 0.0f);
     if (can_jump == 0)
         SetVelocityV(GetVelocity().y - kAirGravity * dt);
 
@@ -141,7 +225,7 @@ void Hero::UpdateGo()
     brakeRate = kBrakeRate;
     brakeRequest = true;
 
-    turn_progress = std::max(turn_progress - 5.0f * dt, 0.0f);
+    turn_progress = std::max(turn_progress - kTurnRate * dt, 0.0f);
     if (turn_progress > 0.0f && can_jump != 0) {
         SetAni(kTurn);
         const float base = facing < 0.0f ? 0.5f : 0.0f;
@@ -172,22 +256,23 @@ void Hero::AnimateGo(float boots)
 {
     const float dt = FrameDeltaTime();
     const bool turning = turn_progress != 0.0f;
-    const float delay = 0.06f / (1.0f + 2.0f * std::fabs(run_speed) / kTopSpeed) / std::sqrt(boots);
+    const float delay =
+        kRunFrameDelay / (1.0f + kRunFrameQuickening * std::fabs(run_speed) / kTopSpeed) / std::sqrt(boots);
     if (std::fabs(facing) == 1.0f && !turning && can_jump != 0) {
         if (push_dir != 0.0f && Sign(push_dir) == Sign(facing)) {
             SetAni(kPush);
             SetVelocityH(kPushSpeed * Sign(GetVelocity().x));
-            SetMass(200.0f);
+            SetMass(kPushMass);
         } else {
             push_dir = 0.0f;
             SetAni(kRun);
         }
         current.SetDelay(delay);
     } else if (can_jump == 0) {
-        jump_pose_delay -= 2.0f * dt;
+        jump_pose_delay -= kJumpPoseRate * dt;
         if (jump_pose_delay < 0.0f) {
             SetAni(kJump);
-            const float rise = (Clamp(GetVelocity().y / 500.0f, -1.0f, 1.0f) + 1.0f) / 2.0f;
+            const float rise = (Clamp(GetVelocity().y / kJumpPoseSpeed, -1.0f, 1.0f) + 1.0f) / 2.0f;
             current.SetCurFrame(static_cast<int>(rise * static_cast<float>(current.frames.size())));
             current.SetDelay(0.0f);
         }
@@ -195,7 +280,7 @@ void Hero::AnimateGo(float boots)
     if (std::fabs(facing) == 0.5f && !turning && can_jump != 0) {
         SetAni(stop_pose != 0.0f ? kStop : kStand);
         if (!paused && !TopWindowIs("DialogWindow"))
-            stop_pose = std::max(stop_pose - 3.0f * dt, 0.0f);
+            stop_pose = std::max(stop_pose - kStopPoseRate * dt, 0.0f);
     } else {
         stop_pose = 1.0f;
     }
@@ -214,9 +299,9 @@ bool Hero::MayJump() const
 
 void Hero::JumpFeedback()
 {
-    jump_sound = (jump_sound + 1) % 3;
+    jump_sound = (jump_sound + 1) % kJumpSounds;
     PlaySur("HeroJump" + std::to_string(jump_sound + 1));
-    MoveOffset(Vector2(0.0f, 2.0f));
+    MoveOffset(Vector2(0.0f, kLiftOff));
     jump_pose_delay = 0.0f;
     can_jump = 0;
     post_jump = 0;
@@ -233,20 +318,22 @@ void Hero::OnJumpTouchBeg()
         double_jump = crusher_block == 0;
         return;
     }
-    if (!double_jump || GetVelocity().y <= -900.0f || in_water != 0 || !SetJump(kAirJump, true, false))
+    if (!double_jump || GetVelocity().y <= kAirJumpFallLimit || in_water != 0 || !SetJump(kAirJump, true, false))
         return;
     double_jump = false;
     JumpFeedback();
     const Box2 box = GetAABB();
-    DustPuffs(Box2(Vector2(box.max.x + 16.0f, box.min.y), Vector2(box.min.x - 16.0f, box.min.y)), 20);
+    DustPuffs(Box2(Vector2(box.max.x + kDustOverhang, box.min.y), Vector2(box.min.x - kDustOverhang, box.min.y)),
+              kAirJumpPuffs);
 }
 
 void Hero::DustPuffs(const Box2& edge, int count)
 {
     for (int i = 0; i < count; ++i) {
         const Vector2 along(edge.min.x + fRandom(edge.GetWidth()), edge.min.y);
-        const Vector2 jitter(fRandom(32.0f) - 16.0f, fRandom(32.0f) - 16.0f + 16.0f);
-        DustPuff(along + jitter, z_level + 1, Vector2(0.0f, 0.0f), 0.5f, 1.0f);
+        const Vector2 jitter(fRandom(kDustJitter) - kDustJitter / 2.0f,
+                             fRandom(kDustJitter) - kDustJitter / 2.0f + kDustRise);
+        DustPuff(along + jitter, z_level + 1, Vector2(0.0f, 0.0f), kPuffSize, kPuffGrowth);
     }
 }
 
@@ -258,12 +345,14 @@ void Hero::OnCollistionDown(PhysicsObject* other, const Vector2& p)
     const uint32_t category = CategoryOf(other);
     const float now = GameEngine::GetGameTime();
     const Vector2 v = GetVelocity();
-    if (state == kBellySlide && now - last_dust >= 0.05f && (category & (0x1 | kOneWay)) && std::fabs(v.x) > 100.0f) {
+    if (state == kBellySlide && now - last_dust >= kSlideDustPeriod && (category & (kLevelStructure | kOneWay)) &&
+        std::fabs(v.x) > kSlideDustSpeed) {
         last_dust = now;
-        DustPuff(p, z_level + 1, Vector2(0.0f, 20.0f), 0.1f + v.Length() / 2000.0f, 2.0f);
+        DustPuff(p, z_level + 1, Vector2(0.0f, kSlideDustRise), kSlideDustSize + v.Length() / kSlideDustSizeSpeed,
+                 kSlideDustGrowth);
     }
-    if (other->userFlags & 0x80) {
-        crusher_block = 20;
+    if (other->userFlags & kCrusherBlockFlag) {
+        crusher_block = kCrusherBlockFrames;
         double_jump = false;
     } else {
         crusher_block = 0;
@@ -272,9 +361,9 @@ void Hero::OnCollistionDown(PhysicsObject* other, const Vector2& p)
         can_jump = post_jump = 0;
         return;
     }
-    if ((category & (0x10 | kEnemies)) || (other->userFlags & 0x1)) {
-        if (other->userFlags & 0x1)
-            post_jump = 3;
+    if ((category & (kPickUps | kEnemies)) || (other->userFlags & kNotGroundFlag)) {
+        if (other->userFlags & kNotGroundFlag)
+            post_jump = kSpringPostJump;
         can_jump = 0;
         return;
     }
@@ -285,11 +374,11 @@ void Hero::OnCollistionDown(PhysicsObject* other, const Vector2& p)
     ClearJumpCombo();
     if (can_jump == 0) {
         land_toggle ^= 1;
-        const float volume = Clamp(-GetVelocity().y / 500.0f, 0.2f, 1.0f);
+        const float volume = Clamp(-GetVelocity().y / kLandLoudSpeed, kLandQuietest, 1.0f);
         PlayAt(land_toggle == 0 ? "HeroCD1" : "HeroCD2", BodyCentre(), volume);
     }
     jump = false;
-    can_jump = 9;
+    can_jump = kGroundFrames;
     if (Camera* camera = Camera::Instance())
         camera->SetDownCDPos(BodyCorner());
 }
@@ -299,30 +388,32 @@ void Hero::OnCollistionUp(PhysicsObject* other, const Vector2&)
     static float last_bump = GameEngine::GetGameTime();
     const uint32_t category = CategoryOf(other);
     if (category & kWalls)
-        up_contact = 3;
+        up_contact = kContactFrames;
     const float now = GameEngine::GetGameTime();
     const float vy = GetVelocity().y;
-    if (now - last_bump >= 0.5f && state != kFlight && vy > 100.0f) {
+    if (now - last_bump >= kBumpPeriod && state != kFlight && vy > kBumpSpeed) {
         const bool boss = category & kEnemies;
-        const bool barrel = (category & 0x8) && other->GetObjId() == 2;
+        const bool barrel = (category & kMovableProps) && other->GetObjId() == kBarrelId;
         if (boss || barrel) {
-            const float limit = boss ? 600.0f : 500.0f;
-            other->SetVelocityV(std::min(std::max(other->GetVelocity().y, 3.0f * vy), limit));
+            const float limit = boss ? kBossBumpLimit : kBarrelBumpLimit;
+            other->SetVelocityV(std::min(std::max(other->GetVelocity().y, kBumpTransfer * vy), limit));
             last_bump = now;
-            SetVelocityV(vy * (boss ? -0.125f : -0.25f));
-            PlayAt("Cask", BodyCentre(), boss ? 0.75f : 0.5f);
+            SetVelocityV(vy * (boss ? kBossRebound : kBarrelRebound));
+            PlayAt("Cask", BodyCentre(), boss ? kBossBumpVolume : kBarrelBumpVolume);
             if (!boss) {
                 const Box2 box = GetAABB();
-                DustPuffs(Box2(Vector2(box.max.x + 16.0f, box.max.y), Vector2(box.min.x - 16.0f, box.max.y)), 10);
+                const Box2 head(Vector2(box.max.x + kDustOverhang, box.max.y),
+                                Vector2(box.min.x - kDustOverhang, box.max.y));
+                DustPuffs(head, kBumpPuffs);
             }
         }
     }
-    if (other->userFlags & 0x20) {
+    if (other->userFlags & kPushableFlag) {
         const Vector2 d = other->GetAABB().GetCentre() - position;
         if (std::fabs(d.x) > std::fabs(d.y)) {
             const float side = Sign(GetVelocity().x);
             push_dir = side;
-            other->SetVelocityH(297.0f * side);
+            other->SetVelocityH(kHeadPushSpeed * side);
         }
     }
 }

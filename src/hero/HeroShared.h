@@ -18,9 +18,34 @@
 namespace HeroShared {
 
 constexpr float kPi = 3.14159265f;
+// Extra downward pull on the hero's body while it is in the air, on top of
+// the world's gravity (units per second squared).
 constexpr float kAirGravity = 800.0f;
+// How hard the body brakes along the ground while no slide boost runs.
 constexpr float kBrakeRate = 1500.0f;
+// How far the body is lifted off the ground as a jump begins.
+constexpr float kLiftOff = 2.0f;
+// The can-jump counter after a landing: the frames the hero still counts as
+// standing once the ground stops reporting.
+constexpr int kGroundFrames = 9;
+// What a fine physics step counter is set to for the frames that need it.
+constexpr int kFineStep = 2;
+
+// Collision categories the hero tests.
+constexpr uint32_t kLevelStructure = 0x1;
 constexpr uint32_t kEnemies = 0x2;
+constexpr uint32_t kMovableProps = 0x8;
+constexpr uint32_t kPickUps = 0x10;
+constexpr uint32_t kPlatforms = 0x20;
+constexpr uint32_t kOneWay = 0x100000;
+
+// Bits of the user flag word other bodies set for the hero.
+constexpr uint32_t kNotGroundFlag = 0x1;
+constexpr uint32_t kPushableFlag = 0x20;
+constexpr uint32_t kCrusherBlockFlag = 0x80;
+
+// The object kind id of a barrel.
+constexpr int kBarrelId = 2;
 
 enum Icon { kIcoFly, kIcoImm, kIcoAcc, kIcoMagnet, kIcoRg, kIcoCd, kIcoKrug, kIconCount };
 

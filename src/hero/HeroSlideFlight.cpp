@@ -19,7 +19,33 @@ using namespace HeroShared;
 
 namespace {
 
+// The speed a slide started by a push sets off with.
 constexpr float kZopaSpeed = 430.0f;
+// The slide's loop sound: silent below a speed, then its volume rises over a
+// range of speeds from a quieter one, and its pitch with it.
+constexpr float kSlideSoundSpeed = 387.0f;
+constexpr float kSlideSoundQuiet = 300.0f;
+constexpr float kSlideSoundRange = 600.0f;
+constexpr float kSlidePitch = 0.7f;
+constexpr float kSlidePitchRise = 0.7f;
+// The slide brakes this hard once its boost ran out, and ends after slowing
+// below a speed for a while.
+constexpr float kSlideBrakeRate = 300.0f;
+constexpr float kSlideEndSpeed = 200.0f;
+constexpr float kSlideEndRate = 5.0f;
+
+// Flight: the body's mass, its top speed, how fast the control turns and the
+// climb answers (twice as fast as the steering), how fast it sinks without
+// input and how far down the control reaches; how fast a push on the flying
+// body fades and how fast the take-off turn blends into flight.
+constexpr float kFlightMass = 5.0f;
+constexpr float kFlySpeed = 300.0f;
+constexpr float kFlyControlRate = 12.0f;
+constexpr float kFlyClimbGain = 2.0f;
+constexpr float kFlySinkRate = 2.0f;
+constexpr float kFlyLowestControl = -0.7f;
+constexpr float kFlightPushFade = 2.0f;
+constexpr float kFlyBlendRate = 5.0f;
 
 }  // namespace
 
@@ -70,13 +96,13 @@ void Hero::UpdateZopa()
     if (can_jump == 0)
         SetVelocityV(GetVelocity().y - kAirGravity * dt);
     const float vx = std::fabs(GetVelocity().x);
-    if (vx < 387.0f || can_jump == 0 || WorldStopped()) {
+    if (vx < kSlideSoundSpeed || can_jump == 0 || WorldStopped()) {
         zopa_sound.Stop();
     } else {
-        const float v = Clamp((vx - 300.0f) / 600.0f, 0.0f, 1.0f);
+        const float v = Clamp((vx - kSlideSoundQuiet) / kSlideSoundRange, 0.0f, 1.0f);
         zopa_sound.Play(v, true);
         zopa_sound.SetVolume(v);
-        zopa_sound.SetPinch(0.7f + 0.7f * v);
+        zopa_sound.SetPinch(kSlidePitch + kSlidePitchRise * v);
     }
     GetObject()->properties.exclusion |= kEnemies;
     KickEnemies();
@@ -85,16 +111,16 @@ void Hero::UpdateZopa()
         brakeRate = 0.0f;
         brakeRequest = false;
         if (PhysicsSystem* physics = PhysicsSystem::Instance())
-            physics->fineStepA = 2;
+            physics->fineStepA = kFineStep;
     } else {
-        brakeRate = 300.0f;
+        brakeRate = kSlideBrakeRate;
         brakeRequest = true;
     }
     bool goes = true;
-    if (GetVelocity().Length() >= 200.0f) {
+    if (GetVelocity().Length() >= kSlideEndSpeed) {
         zopa_end = 1.0f;
     } else {
-        CountDown(zopa_end, 5.0f * dt);
+        CountDown(zopa_end, kSlideEndRate * dt);
         goes = Runs(zopa_end);
     }
     if (goes) {
@@ -178,12 +204,13 @@ void Hero::UpdateFly()
     else
         prop_sound.Play(1.0f, true);
     UpdateBonuses();
-    CountDown(pending_strength, 2.0f * dt);
-    SetMass(5.0f);
+    CountDown(pending_strength, kFlightPushFade * dt);
+    SetMass(kFlightMass);
     const Vector2 d = MyInput::Instance() ? MyInput::Instance()->GetFlyDir() : Vector2(0.0f, 0.0f);
-    fly_control.x = Clamp(fly_control.x + d.x * 12.0f * dt, -1.0f, 1.0f);
-    fly_control.y = Clamp(fly_control.y + 2.0f * d.y * 12.0f * dt - 2.0f * dt, -0.7f, 1.0f);
-    SetVelocity(fly_control * 300.0f + pending_velocity * pending_strength);
+    fly_control.x = Clamp(fly_control.x + d.x * kFlyControlRate * dt, -1.0f, 1.0f);
+    fly_control.y = Clamp(fly_control.y + kFlyClimbGain * d.y * kFlyControlRate * dt - kFlySinkRate * dt,
+                          kFlyLowestControl, 1.0f);
+    SetVelocity(fly_control * kFlySpeed + pending_velocity * pending_strength);
     brakeRate = kBrakeRate;
     brakeRequest = true;
     ClearJumpCombo();
@@ -192,7 +219,7 @@ void Hero::UpdateFly()
         camera->SetCameraPos(view + (BodyCentre() - view) * (1.0f - std::max(fly_blend, 0.0f)));
     }
     if (Runs(fly_blend)) {
-        CountDown(fly_blend, 5.0f * dt);
+        CountDown(fly_blend, kFlyBlendRate * dt);
         SetAni(kTurn);
         current.SetCurFrame(static_cast<int>(fly_blend * static_cast<float>(current.frames.size())));
     } else {

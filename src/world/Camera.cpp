@@ -15,6 +15,45 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+// The screen height the level views are laid out for; taller screens centre it.
+constexpr float kDesignHeight = 600.0f;
+// How far above the view's top edge the hero's feet sit, by default and in
+// flight.
+constexpr float kDefaultFeetOffset = 120.0f;
+constexpr float kFlightFeetOffset = 240.0f;
+// The feet offset eases towards its target: its speed per distance, over
+// which distance, and its fastest multiple.
+constexpr float kOffsetEaseSpeed = 100.0f;
+constexpr float kOffsetEaseDistance = 150.0f;
+constexpr float kOffsetEaseMost = 2.0f;
+// The follow line eases towards the ground: its speed, over which distance it
+// reaches it, and how much faster after a fast call.
+constexpr float kFollowSpeed = 250.0f;
+constexpr float kFollowDistance = 100.0f;
+constexpr float kFastFollow = 1.5f;
+// The hero may drop this far below the follow line before the view follows.
+constexpr float kFallLead = 150.0f;
+// How many frames a timed ground height holds.
+constexpr int kHoldFrames = 3;
+// Zoom: how fast it eases, and the zoomed-out value.
+constexpr float kZoomRate = 0.1f;
+constexpr float kZoomedOut = 0.7f;
+// A scripted move: its speed and the distance over which it slows down.
+constexpr float kMoveSpeed = 1300.0f;
+constexpr float kMoveSlowing = 400.0f;
+// The flight back to the hero: its speed, the part of the way between which
+// its speed curve runs (it never stands still at either end), and how close
+// counts as arrived.
+constexpr float kFlyBackSpeed = 1200.0f;
+constexpr float kFlyBackCurveFrom = 0.1f;
+constexpr float kFlyBackCurveTo = 0.9f;
+constexpr float kFlyBackArrived = 0.5f;
+// A move has passed its target once the direction turned this much (squared).
+constexpr float kOvershootSq = 1e-4f;
+// The shake: how fast it runs out and its frequency.
+constexpr float kShakeDecay = 2.0f;
+constexpr float kShakeFrequency = 5.0f;
+
 float Sign(float v)
 {
     return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
@@ -36,7 +75,7 @@ void SetHeroPaused(bool paused)
 Camera::Camera(const Box2& levelBox)
     : level_min(levelBox.min), level_max(levelBox.max), y_offset(DefaultYOffset()),
       y_offset_target(DefaultYOffset()),
-      view_box(Vector2(DXRenderSystem::screen_size.x, 600.0f), Vector2(0.0f, 0.0f))
+      view_box(Vector2(DXRenderSystem::screen_size.x, kDesignHeight), Vector2(0.0f, 0.0f))
 {
     instance = this;
 }
@@ -59,9 +98,8 @@ std::string Camera::GetClassName() const
 
 float Camera::DefaultYOffset()
 {
-    return (DXRenderSystem::screen_size.y - 600.0f) * 0.5f + 120.0f;
+    return (DXRenderSystem::screen_size.y - kDesignHeight) * 0.5f + kDefaultFeetOffset;
 }
-
 
 void Camera::Update()
 {
@@ -70,7 +108,7 @@ void Camera::Update()
     const float dt = FrameDeltaTime();
     view_box.Set1(view_box.GetCentre(), DXRenderSystem::screen_size * 0.5f);
     if (shake_time > 1e-6f) {
-        shake_time -= 2.0f * dt;
+        shake_time -= kShakeDecay * dt;
         if (shake_time <= 0.0f)
             shake_time = 1e-8f;  // reads 0 the frame after
     } else {
@@ -99,7 +137,8 @@ void Camera::EaseYOffset(float dt)
     if (y_offset == y_offset_target)
         return;
     const float s = Sign(y_offset_target - y_offset);
-    y_offset += s * 100.0f * std::min(std::fabs(y_offset_target - y_offset) / 150.0f, 2.0f) * dt;
+    const float ease = std::min(std::fabs(y_offset_target - y_offset) / kOffsetEaseDistance, kOffsetEaseMost);
+    y_offset += s * kOffsetEaseSpeed * ease * dt;
     if (Sign(y_offset_target - y_offset) != s)
         y_offset = y_offset_target;
 }
@@ -108,9 +147,9 @@ void Camera::FollowStep(float dt)
 {
     const float d = follow_target - settled_follow_line;
     const float s = Sign(d);
-    float step = s * 250.0f * dt * std::min(std::fabs(d) / 100.0f, 1.0f);
+    float step = s * kFollowSpeed * dt * std::min(std::fabs(d) / kFollowDistance, 1.0f);
     if (fast_follow != 0)
-        step *= 1.5f;
+        step *= kFastFollow;
     follow_line = settled_follow_line = follow_line + step;
     if (Sign(follow_target - follow_line) != s)
         follow_line = settled_follow_line = follow_target;
@@ -118,9 +157,9 @@ void Camera::FollowStep(float dt)
     const bool settledAtOne = zoom_value == zoom_target && zoom_target == 1.0f;
     if (!settledAtOne) {
         if (zoom_value < zoom_target)
-            zoom_value = std::min(zoom_value + 0.1f * dt, zoom_target);
+            zoom_value = std::min(zoom_value + kZoomRate * dt, zoom_target);
         else if (zoom_value > zoom_target)
-            zoom_value = std::max(zoom_value - 0.1f * dt, zoom_target);
+            zoom_value = std::max(zoom_value - kZoomRate * dt, zoom_target);
         zoom = zoom_value;
         zoom_centre = GetBox().GetCentre();
     }
@@ -133,10 +172,10 @@ void Camera::MoveStep(float dt)
     const Vector2 d = move_target - move_point;
     const float length = d.Length();
     const Vector2 u = Unit(d, length);
-    const float f = std::clamp(length / 400.0f, 0.0f, 1.0f);
-    move_point += u * 1300.0f * dt * f;
+    const float f = std::clamp(length / kMoveSlowing, 0.0f, 1.0f);
+    move_point += u * kMoveSpeed * dt * f;
     const Vector2 rest = move_target - move_point;
-    if ((Unit(rest, rest.Length()) - u).LengthSq() >= 1e-4f)
+    if ((Unit(rest, rest.Length()) - u).LengthSq() >= kOvershootSq)
         move_point = move_target;
     view_origin = move_point;
     PlaceViewBox();
@@ -150,13 +189,13 @@ void Camera::FlyBackStep(float dt)
     const Vector2 d = fly_back_target - move_point;
     const float r = d.Length();
     const float t = (fly_back_target - move_target).Length() + 0.01f;
-    const float k = std::sqrt(std::fabs(std::sin(kPi * std::clamp(r / t, 0.1f, 0.9f))));
+    const float k = std::sqrt(std::fabs(std::sin(kPi * std::clamp(r / t, kFlyBackCurveFrom, kFlyBackCurveTo))));
     const Vector2 u = Unit(d, r);
-    move_point += u * 1200.0f * dt * k;
+    move_point += u * kFlyBackSpeed * dt * k;
     const Vector2 rest = fly_back_target - move_point;
     // Also ends once close: a target that moves with the hero could otherwise
     // keep the overshoot test from ever firing.
-    if ((Unit(rest, rest.Length()) - u).LengthSq() >= 1e-4f || rest.Length() < 0.5f) {
+    if ((Unit(rest, rest.Length()) - u).LengthSq() >= kOvershootSq || rest.Length() < kFlyBackArrived) {
         move_point = fly_back_target;
         mode = kFollow;
         SetHeroPaused(false);
@@ -175,8 +214,8 @@ void Camera::SetHeroPos(const Vector2& feet, bool)
     if (feet.y < follow_line + y_offset) {
         follow_line = settled_follow_line = view_origin.y = feet.y - y_offset;
     } else {
-        if (feet.y - size.y * 0.5f > follow_line + 150.0f)
-            follow_line = feet.y - size.y * 0.5f - 150.0f;
+        if (feet.y - size.y * 0.5f > follow_line + kFallLead)
+            follow_line = feet.y - size.y * 0.5f - kFallLead;
         view_origin.y = follow_line;
     }
     ClampOrigin();
@@ -204,7 +243,7 @@ void Camera::SetDownCDPosTimed(float y)
 {
     if (mode != kFollow)
         return;
-    hold_counter = 3;
+    hold_counter = kHoldFrames;
     held_ground = std::min(held_ground, y);
 }
 
@@ -223,12 +262,12 @@ void Camera::SetDefYOfs()
 void Camera::SetMinYFly(bool)
 {
     y_offset_target = y_offset;
-    y_offset = (DXRenderSystem::screen_size.y - 600.0f) * 0.5f + 240.0f;
+    y_offset = (DXRenderSystem::screen_size.y - kDesignHeight) * 0.5f + kFlightFeetOffset;
 }
 
 void Camera::SetDownMinFast(float x)
 {
-    follow_line = y_offset = y_offset_target = (DXRenderSystem::screen_size.y - 600.0f) * 0.5f + x;
+    follow_line = y_offset = y_offset_target = (DXRenderSystem::screen_size.y - kDesignHeight) * 0.5f + x;
 }
 
 void Camera::EnableJolting(float strength, float time)
@@ -244,7 +283,7 @@ void Camera::EnableCameraPlus()
 
 void Camera::EnableCameraMinus()
 {
-    zoom_target = 0.7f;
+    zoom_target = kZoomedOut;
 }
 
 void Camera::SetCameraPos(const Vector2& centre)
@@ -316,7 +355,7 @@ Box2 Camera::GetBox() const
 
 float Camera::Shake() const
 {
-    return shake_time * shake_strength * std::sin(5.0f * kPi * shake_time);
+    return shake_time * shake_strength * std::sin(kShakeFrequency * kPi * shake_time);
 }
 
 void Camera::BeginDraw() const
