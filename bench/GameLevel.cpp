@@ -37,6 +37,7 @@ GameLevel::GameLevel(const PhysicsScene& scene, float frameTime) : frameTime(fra
     game = std::make_unique<Game>();
     physics = new PhysicsSystem(Box2(Vector2(scene.width, scene.height), Vector2(0.0f, 0.0f)));
     colliders = new ColliderSystem();
+    colliders->ListenToLevelLoaded(game->level_loaded);
     game->managers.addManager(physics);
     game->managers.addManager(colliders);
     for (const Line2& line : scene.terrain)

@@ -7,21 +7,8 @@
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "graphics/AniFiles.h"
-#include "world/Game.h"
 
 std::map<std::string, std::unique_ptr<AnimatedSprite::AniData>> AnimatedSprite::ani_map;
-
-namespace {
-
-// A paused or frozen level world stops the animations.
-// For the animations the world counts as paused while either flag is set.
-bool WorldPaused()
-{
-    return Game::IsSet() && (Game::Instance()->pause || Game::Instance()->freeze);
-}
-
-
-} // namespace
 
 void AnimatedSprite::LoadAniList()
 {
@@ -87,7 +74,8 @@ int AnimatedSprite::GetCurFrameNum() const
 
 void AnimatedSprite::Update()
 {
-    if (paused || last_tick == GameEngine::GetGameTime() || WorldPaused())
+    // A paused or frozen level world stops the animations.
+    if (paused || last_tick == GameEngine::GetGameTime() || GameEngine::IsWorldStopped())
         return;
     elapsed += GameEngine::GetDeltaTime();
     last_tick = GameEngine::GetGameTime();
@@ -116,7 +104,7 @@ void AnimatedSprite::SetCurFrame(int frame)
     frame = std::max(0, std::min(frame, count - 1));
     elapsed = static_cast<float>(frame) * delay;
     // The next advance adds one frame delta; a paused world makes none.
-    if (!WorldPaused())
+    if (!GameEngine::IsWorldStopped())
         elapsed -= GameEngine::GetDeltaTime();
 }
 

@@ -10,7 +10,6 @@
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"
 #include "world/Camera.h"
-#include "world/Game.h"
 
 ColliderSystem* ColliderSystem::collider_system = nullptr;
 
@@ -78,8 +77,11 @@ int getLineHash(const Line2& line)
 ColliderSystem::ColliderSystem()
 {
     collider_system = this;
-    if (Game* game = Game::Instance())
-        game->level_loaded.Add(delegates.NewDelegate(this, &ColliderSystem::onLoadLevel));
+}
+
+void ColliderSystem::ListenToLevelLoaded(CDelegate0<void>& loaded)
+{
+    loaded.Add(delegates.NewDelegate(this, &ColliderSystem::onLoadLevel));
 }
 
 ColliderSystem::~ColliderSystem()

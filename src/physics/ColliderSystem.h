@@ -10,6 +10,7 @@
 
 #include "app/events/BaseManager.h"
 #include "app/core/Box2.h"
+#include "app/events/CDelegate.h"
 #include "app/events/DelegateProvider.h"
 #include "app/core/Line2.h"
 #include "app/core/Vector2.h"
@@ -66,6 +67,8 @@ public:
                       unsigned exclusion, unsigned category);
     // The load step, on the level-loaded event.
     void onLoadLevel();
+    // Runs the load step on the level's loaded event; the level world wires it.
+    void ListenToLevelLoaded(CDelegate0<void>& loaded);
 
     // Orders the segments into chains, turning segments round as needed.
     void sortLines(LineList& list) const;

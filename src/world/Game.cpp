@@ -73,11 +73,19 @@ void Raise(CDelegate0<void>& event)
         event.Raise();
 }
 
+// For the code below the world, which may not ask the world itself.
+bool WorldStopped()
+{
+    const Game* game = Game::Instance();
+    return game && (game->pause || game->freeze);
+}
+
 }  // namespace
 
 Game::Game()
 {
     instance = this;
+    GameEngine::SetWorldStoppedQuery(WorldStopped);
     DropRasterisedTexts();
 }
 
@@ -91,8 +99,10 @@ Game::~Game()
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->StopAll();
     DropRasterisedTexts();
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
+        GameEngine::SetWorldStoppedQuery(nullptr);
+    }
 }
 
 Game* Game::Instance()
@@ -243,7 +253,9 @@ void Game::CreateManagers()
     managers.addManager(new ParticleManager());
     managers.addManager(new ScoreSystem());
     managers.addManager(new ComboManager());
-    managers.addManager(new ColliderSystem());
+    auto* colliders = new ColliderSystem();
+    colliders->ListenToLevelLoaded(level_loaded);
+    managers.addManager(colliders);
     managers.addManager(new PortalManager());
     managers.addManager(new GameInterface());
     managers.addManager(new GrassManager());

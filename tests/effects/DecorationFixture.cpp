@@ -121,7 +121,9 @@ void DecorationWorld::SetUp()
     game->managers.addManager(new Camera(kLevel));
     game->managers.addManager(new PhysicsSystem(kLevel));
     game->managers.addManager(new ParticleManager());
-    game->managers.addManager(new ColliderSystem());
+    auto* colliders = new ColliderSystem();
+    colliders->ListenToLevelLoaded(game->level_loaded);
+    game->managers.addManager(colliders);
 }
 
 void DecorationWorld::TearDown()

@@ -162,9 +162,22 @@ void GroundFixture::Index()
     ForgetIndex();
 }
 
+namespace {
+
+// The collider manager as the world wires it: its load step runs first on
+// the level-loaded event.
+std::unique_ptr<ColliderSystem> WiredColliders(Game& game)
+{
+    auto colliders = std::make_unique<ColliderSystem>();
+    colliders->ListenToLevelLoaded(game.level_loaded);
+    return colliders;
+}
+
+} // namespace
+
 GroundManagers::GroundManagers()
     : game(std::make_unique<Game>()), camera(std::make_unique<Camera>(kLevel)), physics(std::make_unique<PhysicsSystem>(kLevel)),
-      colliders(std::make_unique<ColliderSystem>()), grass(std::make_unique<GrassManager>())
+      colliders(WiredColliders(*game)), grass(std::make_unique<GrassManager>())
 {
 }
 

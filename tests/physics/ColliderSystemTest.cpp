@@ -155,6 +155,7 @@ TEST_F(ColliderSystemTest, SharedEdgesGoInSetsAndOnlyWithinTheirCell)
         game = std::make_unique<Game>();
         physics = new PhysicsSystem(Box2(Vector2(2000, 1000), Vector2(0, 0)));
         colliders = new ColliderSystem();
+        colliders->ListenToLevelLoaded(game->level_loaded);
         game->managers.addManager(physics);
         game->managers.addManager(colliders);
         for (const Line2& s : c.lines)
@@ -366,6 +367,7 @@ TEST_F(ColliderSystemTest, ManagerWithoutAWorldStaysQuiet)
     EXPECT_EQ(ColliderSystem::Instance(), nullptr);
     game = std::make_unique<Game>();
     colliders = new ColliderSystem();
+    colliders->ListenToLevelLoaded(game->level_loaded);
     game->managers.addManager(colliders);
 }
 

@@ -187,6 +187,7 @@ TEST_F(EnemyBodyTest, WorldGoingFirstTakesTheJointsAlong)
     Destroy(enemy);
     game = std::make_unique<Game>();
     colliders = new ColliderSystem();
+    colliders->ListenToLevelLoaded(game->level_loaded);
     game->managers.addManager(colliders);
 }
 

@@ -121,6 +121,7 @@ protected:
         game = std::make_unique<Game>();
         physics = new PhysicsSystem(Box2(Vector2(2000, 1000), Vector2(0, 0)));
         colliders = new ColliderSystem();
+        colliders->ListenToLevelLoaded(game->level_loaded);
         portals = new PortalManager();
         game->managers.addManager(physics);
         game->managers.addManager(colliders);

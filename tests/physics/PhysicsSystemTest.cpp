@@ -53,6 +53,7 @@ TEST_F(PhysicsSystemTest, InstanceIsClearedWithTheSystem)
     EXPECT_EQ(PhysicsSystem::Instance(), nullptr);
     game = std::make_unique<Game>();
     colliders = new ColliderSystem();
+    colliders->ListenToLevelLoaded(game->level_loaded);
     game->managers.addManager(colliders);
 }
 
@@ -124,6 +125,7 @@ TEST_F(PhysicsSystemTest, TheRemainderIsCarriedIntoTheNextLevel)
     game = std::make_unique<Game>();
     physics = new PhysicsSystem(Box2(Vector2(100, 100), Vector2(0, 0)));
     colliders = new ColliderSystem();
+    colliders->ListenToLevelLoaded(game->level_loaded);
     game->managers.addManager(physics);
     game->managers.addManager(colliders);
     EXPECT_FLOAT_EQ(PhysicsSystem::stepRemainder, carried);

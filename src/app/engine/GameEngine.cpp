@@ -6,6 +6,7 @@
 
 float GameEngine::delta_time = 0.0f;
 float GameEngine::game_time = 0.0f;
+bool (*GameEngine::world_stopped)() = nullptr;
 
 float GameEngine::GetDeltaTime()
 {
@@ -21,6 +22,16 @@ void GameEngine::SetDeltaTime(float dt)
 float GameEngine::GetGameTime()
 {
     return game_time;
+}
+
+void GameEngine::SetWorldStoppedQuery(bool (*query)())
+{
+    world_stopped = query;
+}
+
+bool GameEngine::IsWorldStopped()
+{
+    return world_stopped && world_stopped();
 }
 
 void GameEngine::LoadIdentity()

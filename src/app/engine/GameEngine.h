@@ -15,6 +15,11 @@ public:
     static void SetDeltaTime(float dt);
     // The sum of all steps ever set, in seconds: simulated, not wall-clock, time.
     static float GetGameTime();
+    // Whether the level world's clock stands still (paused or frozen), for
+    // code below the world. The world installs the query while it exists;
+    // without one nothing stands still.
+    static void SetWorldStoppedQuery(bool (*query)());
+    static bool IsWorldStopped();
 
     // The renderer's matrix requests.
     static void LoadIdentity();
@@ -43,4 +48,5 @@ public:
 private:
     static float delta_time;
     static float game_time;
+    static bool (*world_stopped)();
 };
