@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         std::fputs(ProgramOptions::Usage(), stdout);
         return 0;
     }
+    InstallPlatformLog();
     if (!options.log.empty())
         SetLogFile(options.log.c_str());
     AssetManager::SetRoot(options.assets);

@@ -120,6 +120,16 @@ public:
 
     // Replays the list through GL and empties it.
     void RenderCommands();
+
+    // The frame's own GL state, set at once rather than recorded. Clears the
+    // colour buffer to white.
+    static void ClearFrame();
+    // The view of the virtual screen, widened by g units on either side for
+    // a wide window; blending and texturing on, the vertex and texture-
+    // coordinate arrays on, the other arrays and fixed-function tests off.
+    static void BeginFrameView(float g);
+    // Takes the view back and leaves the arrays on as the shell expects.
+    static void EndFrameView();
     // Exchanges the live lists with the spare ones.
     void SwapCommandTemp(bool clear);
 

@@ -8,9 +8,9 @@
 
 #include <unistd.h>
 
-#include "app/log/Globals.h"
 #include "platform/FileUtils.h"
 #include "platform/LocaleLanguage.h"
+#include "platform/PlatformLog.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -55,7 +55,7 @@ JavaMethod NotAvailable(const char* name, JavaValue answer)
             else if (const auto* flag = std::get_if<bool>(&args[0]))
                 detail = *flag ? " true" : " false";
         }
-        AddToLog("JavaHost: %s%s: not available", name, detail.c_str());
+        PlatformLog("JavaHost: %s%s: not available", name, detail.c_str());
         return answer;
     };
 }
@@ -68,7 +68,7 @@ JavaValue AddEvent(const JavaArgs& args)
     if (file)
         written = std::fclose(file) == 0 && written;
     if (!written)
-        AddToLog("JavaHost: event not written to %s: %s", path.c_str(), std::strerror(errno));
+        PlatformLog("JavaHost: event not written to %s: %s", path.c_str(), std::strerror(errno));
     return {};
 }
 

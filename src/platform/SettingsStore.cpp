@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/log/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
+#include "platform/PlatformLog.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int32_t SettingsStore::Get(const std::string& key)
 bool SettingsStore::Set(const std::string& key, int32_t value)
 {
     if (!StorableKey(key)) {
-        AddToLog("Settings: key \"%s\" cannot be stored", key.c_str());
+        PlatformLog("Settings: key \"%s\" cannot be stored", key.c_str());
         return false;
     }
     auto values = Load();
@@ -71,6 +71,6 @@ bool SettingsStore::Set(const std::string& key, int32_t value)
     std::string reason;
     if (AtomicFile::Replace(Path(), text, &reason))
         return true;
-    AddToLog("Settings: %s not stored: %s", key.c_str(), reason.c_str());
+    PlatformLog("Settings: %s not stored: %s", key.c_str(), reason.c_str());
     return false;
 }

@@ -46,6 +46,7 @@ protected:
     void SetUp() override
     {
         FileUtils::SetDataPath(data.path());
+        InstallPlatformLog();
         SetLogFile(log_path.c_str());
         JavaHost::RestoreAll();
         JavaHost::SetLanguage(-1);

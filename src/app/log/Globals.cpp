@@ -12,6 +12,7 @@
 #include <sys/time.h>
 
 #include "app/log/LogFile.h"
+#include "platform/PlatformLog.h"
 
 bool IS_PASS_1_3 = false, IS_PASS_2_3 = false, IS_PASS_3_3 = false;
 bool IS_PASS_X_3[3] = {false, false, false};
@@ -107,6 +108,11 @@ void SetLogFile(const char* path)
 {
     std::lock_guard<std::mutex> lock(sink_mx);
     OpenSink(path);
+}
+
+void InstallPlatformLog()
+{
+    SetPlatformLogSink([](const char* line) { AddToLog("%s", line); });
 }
 
 namespace {

@@ -11,6 +11,9 @@ void AddToLog(const char* format, ...) TOBB_PRINTF(1, 2);
 // Sends every later log text to the file (appended, flushed per text);
 // null or an empty path makes the log silent again.
 void SetLogFile(const char* path);
+// Sends the platform layers' log lines into this log; a program calls it
+// once as it starts.
+void InstallPlatformLog();
 
 // Logs the message, writes it to standard error and ends the process
 // with a failure status.

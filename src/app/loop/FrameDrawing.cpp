@@ -1,7 +1,5 @@
 #include "app/loop/FrameDrawing.h"
 
-#include <GLES/gl.h>
-
 #include <algorithm>
 
 #include "ui/Bonus2000.h"
@@ -48,28 +46,6 @@ void DrawById(int id)
     }
 }
 
-void SetUpView(float g)
-{
-    const Vector2& size = DXRenderSystem::screen_size;
-    glPushMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrthof(-g, size.x + g, 0.0f, size.y, -20.0f, 20.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_LIGHTING);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-}
-
 // The welcome popup is reached only over the title and the map.
 void DrawBonus()
 {
@@ -94,15 +70,6 @@ void CoverSideStrips(float g)
     white.DrawQuad(right, rel, 0.0f, 0.0f, 0.0f, 1.0f);
 }
 
-void RestoreShellState()
-{
-    glPopMatrix();
-    glLoadIdentity();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-}
-
 } // namespace
 
 float LetterboxWidening()
@@ -123,14 +90,13 @@ void mRender()
 {
     if (JNIMetods::isSkipUpdate())
         return;
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    DXRenderSystem::ClearFrame();
     if (!iani) {
-        glClear(GL_COLOR_BUFFER_BIT);
+        DXRenderSystem::ClearFrame();
         return;
     }
     const float g = LetterboxWidening();
-    SetUpView(g);
+    DXRenderSystem::BeginFrameView(g);
     for (int id : render_ids)
         DrawById(id);
     DrawBonus();
@@ -143,5 +109,5 @@ void mRender()
     game_system.render->RenderCommands();
     if (g > 1.0f)
         CoverSideStrips(g);
-    RestoreShellState();
+    DXRenderSystem::EndFrameView();
 }

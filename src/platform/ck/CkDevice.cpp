@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/log/Globals.h"
+#include "platform/PlatformLog.h"
 #include "platform/ck/CkBuffer.h"
 #include "platform/ck/CkSound.h"
 #include "platform/ck/CkWaveFile.h"
@@ -64,7 +64,7 @@ bool CkDevice::Start(const CkConfig& config)
     if (!config.noDevice && config.waveOutput.empty()) {
         if (StartCard())
             return true;
-        AddToLog("Ck: no sound device; mixing without output\n");
+        PlatformLog("Ck: no sound device; mixing without output\n");
     }
     return StartLoopback(config);
 }
@@ -89,7 +89,7 @@ bool CkDevice::StartLoopback(const CkConfig& config)
 {
     device_ = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device_ || !alcIsRenderFormatSupportedSOFT(device_, kRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
-        AddToLog("Ck: OpenAL Soft gives no loopback device\n");
+        PlatformLog("Ck: OpenAL Soft gives no loopback device\n");
         return false;
     }
     // Float output is not dithered, so silence stays exactly silent.
@@ -101,7 +101,7 @@ bool CkDevice::StartLoopback(const CkConfig& config)
     if (!config.waveOutput.empty()) {
         wave_.reset(new CkWaveFile(kChannels, kRate));
         if (!wave_->Open(config.waveOutput)) {
-            AddToLog("Ck: cannot write %s\n", config.waveOutput.c_str());
+            PlatformLog("Ck: cannot write %s\n", config.waveOutput.c_str());
             return false;
         }
     }
