@@ -131,26 +131,7 @@ void Game::Load(const std::string& fileName)
     loading = true;
     secrets_total = enemies_total = coins_total = 0;
     level_file_name = fileName;
-    LoadRegistry(1);
-
-    File file;
-    int32_t count = 0;
-    OpenLevel(file, count);
-    JNIMetods::updateLoadingProgress(2);
-    CreateManagers();
-    JNIMetods::updateLoadingProgress(4);
-    BuildObjects(file, count, true);
-    ActivateAll();
-    JNIMetods::updateLoadingProgress(91);
-    RaiseLoaded();
-    JNIMetods::updateLoadingProgress(98);
-    AddToLog("OnPostLoadLevel Beg. \n");
-    Raise(post_load);
-    AddToLog("OnPostLoadLevel End. \n");
-    JNIMetods::updateLoadingProgress(100);
-    UpdateViewObjects();
-    loading = false;
-    mClearTouch();
+    BuildLevel(LevelBuild::kFirst);
 }
 
 void Game::ReloadLevel(bool full)
@@ -170,24 +151,44 @@ void Game::ReloadLevel(bool full)
     Clear();
     record_counter = 0;
     loading = full;
-    LoadRegistry(2);
+    reload_file_name = fileName;
+    BuildLevel(LevelBuild::kReload);
+}
 
+void Game::BuildLevel(LevelBuild build)
+{
+    const bool first = build == LevelBuild::kFirst;
+    // Only the first load shows its progress; a reload happens mid-level.
+    const auto progress = [first](int percent) {
+        if (first)
+            JNIMetods::updateLoadingProgress(percent);
+    };
+    LoadRegistry(first ? 1 : 2);
     File file;
     int32_t count = 0;
-    reload_file_name = fileName;
     OpenLevel(file, count);
+    progress(2);
     CreateManagers();
-    BuildObjects(file, count, false);
+    progress(4);
+    BuildObjects(file, count, first);
     ActivateAll();
+    progress(91);
     RaiseLoaded();
-    RefillHearts(3);
+    progress(98);
+    if (!first)
+        RefillHearts(3);
     AddToLog("OnPostLoadLevel Beg. \n");
     if (post_load.Count() > 0) {
-        AddToLog("OnPostLoadLevel Call. \n");
+        if (!first)
+            AddToLog("OnPostLoadLevel Call. \n");
         post_load.Raise();
     }
     AddToLog("OnPostLoadLevel End. \n");
+    progress(100);
     UpdateViewObjects();
+    // A reload leaves the loading mark as ReloadLevel set it.
+    if (first)
+        loading = false;
     mClearTouch();
 }
 

@@ -148,6 +148,14 @@ public:
     CDelegate0<void> level_end;
 
 private:
+    // The first load of a level reports its progress and ends the loading
+    // mark; a reload refills the hearts instead.
+    enum class LevelBuild { kFirst, kReload };
+
+    // What Load and ReloadLevel share once the file names and counters are
+    // set: registry, level file, managers, objects, activation, the loaded
+    // events, the view objects and the touches.
+    void BuildLevel(LevelBuild build);
     void LoadRegistry(int attempt);
     void OpenLevel(File& file, int32_t& count);
     void CreateManagers();
