@@ -4,6 +4,7 @@
 
 #include "app/core/ABox2.h"
 #include "app/core/Circle2.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -12,11 +13,8 @@ Line2 L(float ax, float ay, float bx, float by)
     return Line2(Vector2(ax, ay), Vector2(bx, by));
 }
 
-void ExpectNear(const Vector2& got, const Vector2& want, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-}
+// The boxes are unit-sized: five decimals.
+constexpr float kNear = 1e-5f;
 
 // A square of half size 1 turned by 45 degrees: |x| + |y| <= sqrt(2).
 ABox2 Diamond()
@@ -49,10 +47,10 @@ TEST(GeometryABox, TurnedCornersAndBounds)
     const float r = std::sqrt(2.0f);
     const Vector2 clockwise[4] = {{0, r}, {r, 0}, {0, -r}, {-r, 0}};
     for (int i = 0; i < 4; ++i)
-        ExpectNear(d.GetPoint(i), clockwise[i]);
+        ExpectNear(d.GetPoint(i), clockwise[i], kNear);
     const Box2 bounds = d.GetBox();
-    ExpectNear(bounds.max, Vector2(r, r));
-    ExpectNear(bounds.min, Vector2(-r, -r));
+    ExpectNear(bounds.max, Vector2(r, r), kNear);
+    ExpectNear(bounds.min, Vector2(-r, -r), kNear);
     EXPECT_NEAR(d.GetAngle(), 45.0f, 1e-4f);
     const ABox2 upright(Vector2(0, 0), Vector2(2, 1), Vector2(0, 1), Vector2(-1, 0));
     EXPECT_NEAR(upright.GetAngle(), 90.0f, 1e-5f);

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(AILoaderTest, ReadsAStripInPictureCentredUnitsAndPlacesIt)
 {
-    WriteAsset("pic.ai", "x%%Note:\r10 20\r30 40\r50 60\r70 80\rN\r%%EOF\r");
+    AddAsset("pic.ai", "x%%Note:\r10 20\r30 40\r50 60\r70 80\rN\r%%EOF\r");
     AILoader loader("pic.ai", "pic.tga", 1.0f);
     ASSERT_EQ(loader.strips.size(), 1u);
     const AILoader::StripData& strip = loader.strips[0];
@@ -95,7 +95,7 @@ TEST_F(AILoaderTest, LinesFollowTheFormatsRules)
     };
     for (const auto& c : cases) {
         const std::string name = std::string("case") + std::to_string(&c - cases) + ".ai";
-        WriteAsset(name, c.text);
+        AddAsset(name, c.text);
         AILoader loader(name, "pic.tga", 1.0f);
         ASSERT_EQ(loader.strips.size(), c.strips.size()) << c.name;
         for (size_t i = 0; i < c.strips.size(); ++i)
@@ -106,7 +106,7 @@ TEST_F(AILoaderTest, LinesFollowTheFormatsRules)
 
 TEST_F(AILoaderTest, TheScaleAppliesAboutThePictureCentreAndNotToTheOutlinePoints)
 {
-    WriteAsset("pic.ai", "%%Note:\r10 20\r30 40\r50 80\r0 0\rN\r%%EOF\r");
+    AddAsset("pic.ai", "%%Note:\r10 20\r30 40\r50 80\r0 0\rN\r%%EOF\r");
     AILoader loader("pic.ai", "pic.tga", 2.0f);
     ASSERT_EQ(loader.strips.size(), 1u);
     ExpectPoints(loader.strips[0].vertices, {{-80, -60}, {-40, -20}, {0, 60}}, "vertices");
@@ -120,7 +120,7 @@ TEST_F(AILoaderTest, TheScaleAppliesAboutThePictureCentreAndNotToTheOutlinePoint
 
 TEST_F(AILoaderTest, TextsAreReadOncePerNameAndCopiesStandAlone)
 {
-    WriteAsset("pic.ai", "%%Note:\r10 20\r30 40\r50 60\r70 80\rN\r%%EOF\r");
+    AddAsset("pic.ai", "%%Note:\r10 20\r30 40\r50 60\r70 80\rN\r%%EOF\r");
     AILoader first("pic.ai", "pic.tga", 1.0f);
     RemoveAsset("pic.ai");
     AILoader second("pic.ai", "pic.tga", 1.0f);
@@ -142,7 +142,7 @@ const char kQuarters[] =
 
 TEST_F(AILoaderTest, ExploreThrowsEveryStripAwayFromTheBlast)
 {
-    WriteAsset("quarters.ai", kQuarters);
+    AddAsset("quarters.ai", kQuarters);
     StartWorld();
     AILoader loader("quarters.ai", "pic.tga", 1.0f);
     loader.MoveRotate(Vector2(500, 300), 0.0f);
@@ -181,7 +181,7 @@ TEST_F(AILoaderTest, ExploreThrowsEveryStripAwayFromTheBlast)
 
 TEST_F(AILoaderTest, ExploreDrawsItsRandomNumbersInOrder)
 {
-    WriteAsset("quarters.ai", kQuarters);
+    AddAsset("quarters.ai", kQuarters);
     StartWorld();
     AILoader loader("quarters.ai", "pic.tga", 1.0f);
     const Vector2 blast(-300, 0);
@@ -223,8 +223,8 @@ TEST_F(AILoaderTest, PiecesFirstShowThePictureWhereItWasDrawn)
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             quarters.Blend(x, y, colours[(x / 32) + 2 * (y / 32)], 255);
-    WriteAsset("quarters.tga", TgaWriter::Encode(quarters, true));
-    WriteAsset("quarters.ai",
+    AddAsset("quarters.tga", TgaWriter::Encode(quarters, true));
+    AddAsset("quarters.ai",
                "%%Note:\r0 0\r32 0\r32 32\r0 32\r0 0\rN\r32 0\r64 0\r64 32\r32 32\r32 0\rN\r"
                "0 32\r32 32\r32 64\r0 64\r0 32\rN\r32 32\r64 32\r64 64\r32 64\r32 32\rN\r%%EOF\r");
     StartWorld();
@@ -245,8 +245,8 @@ TEST_F(AILoaderTest, PiecesFirstShowThePictureWhereItWasDrawn)
 
 TEST_F(AILoaderTest, NothingToShatterOrNoLevelMakesNoFragments)
 {
-    WriteAsset("quarters.ai", kQuarters);
-    WriteAsset("bare.ai", "%%Note:\r1 1\rN\r%%EOF\r");
+    AddAsset("quarters.ai", kQuarters);
+    AddAsset("bare.ai", "%%Note:\r1 1\rN\r%%EOF\r");
     AILoader outsideALevel("quarters.ai", "pic.tga", 1.0f);
     outsideALevel.Explore(Vector2(0, 0), 100.0f, Vector2(0, 0), 1.0f, 2.0f, 1.0f, true, 0, false, false, 0);
     outsideALevel.ExploreFeather(Vector2(0, 0), 100.0f, Vector2(0, 0), 1.0f, 2.0f, 1.0f, 0);
@@ -260,7 +260,7 @@ TEST_F(AILoaderTest, NothingToShatterOrNoLevelMakesNoFragments)
 
 TEST_F(AILoaderTest, ExploreFeatherMakesAFeatherOfEveryStrip)
 {
-    WriteAsset("quarters.ai", kQuarters);
+    AddAsset("quarters.ai", kQuarters);
     StartWorld();
     AILoader loader("quarters.ai", "pic.tga", 1.0f);
     loader.MoveRotate(Vector2(200, 200), 0.0f);
@@ -310,10 +310,10 @@ using AILoaderDeathTest = AILoaderTest;
 TEST_F(AILoaderDeathTest, BrokenOutlinesAreFatalWithTheirName)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    WriteAsset("nomark.ai", "10 20\r30 40\rN\r%%EOF\r");
-    WriteAsset("empty.ai", "");
-    WriteAsset("long.ai", "%%Note:\r10 20\r" + std::string(2048, ' ') + "1 2\r%%EOF\r");
-    WriteAsset("fits.ai", "%%Note:\r10 20\r" + std::string(2044, ' ') + "1 2\r3 3\rN\r%%EOF\r");
+    AddAsset("nomark.ai", "10 20\r30 40\rN\r%%EOF\r");
+    AddAsset("empty.ai", "");
+    AddAsset("long.ai", "%%Note:\r10 20\r" + std::string(2048, ' ') + "1 2\r%%EOF\r");
+    AddAsset("fits.ai", "%%Note:\r10 20\r" + std::string(2044, ' ') + "1 2\r3 3\rN\r%%EOF\r");
     EXPECT_EXIT(AILoader("missing.ai", "pic.tga", 1.0f), testing::ExitedWithCode(1), "missing.ai not open");
     EXPECT_EXIT(AILoader("nomark.ai", "pic.tga", 1.0f), testing::ExitedWithCode(1), "nomark.ai: no \"%%Note:\" marker");
     EXPECT_EXIT(AILoader("empty.ai", "pic.tga", 1.0f), testing::ExitedWithCode(1), "empty.ai");

@@ -17,7 +17,7 @@ protected:
     {
         ShatterTest::SetUp();
         WritePicture("tree.tga", 100, 100);
-        WriteAsset("tree.ai", kOutline);
+        AddAsset("tree.ai", kOutline);
     }
 
     // The sway angle in degrees for a flap at the animation's time.
@@ -76,7 +76,7 @@ TEST_F(AiAnimationTest, FlapsSwayByTheirPhase)
 
 TEST_F(AiAnimationTest, NoAmplitudeOrNoLeverLeavesFlapsAtRest)
 {
-    WriteAsset("still.ai", "%%Note:\r10 10\r30 10\r30 30\r10 30\r20 20\rN\r%%EOF\r");
+    AddAsset("still.ai", "%%Note:\r10 10\r30 10\r30 30\r10 30\r20 20\rN\r%%EOF\r");
     AiAnimation still("tree.ai", "tree.tga");
     still.UpdateTree(0.0f);
     for (const AiAnimation::StripData& s : still.strips)
@@ -85,7 +85,7 @@ TEST_F(AiAnimationTest, NoAmplitudeOrNoLeverLeavesFlapsAtRest)
     AiAnimation centred("still.ai", "tree.tga");
     ASSERT_EQ(centred.strips.size(), 1u);
     EXPECT_EQ(centred.strips[0].centre, centred.strips[0].pivot + Vector2(10, 10));
-    WriteAsset("pivot.ai", "%%Note:\r20 20\r10 10\r30 30\r0 0\rN\r%%EOF\r");
+    AddAsset("pivot.ai", "%%Note:\r20 20\r10 10\r30 30\r0 0\rN\r%%EOF\r");
     AiAnimation pivot("pivot.ai", "tree.tga");
     ASSERT_EQ(pivot.strips[0].centre, pivot.strips[0].pivot);
     pivot.UpdateTree(5.0f);
@@ -97,7 +97,7 @@ using AiAnimationDeathTest = AiAnimationTest;
 TEST_F(AiAnimationDeathTest, MissingOrBrokenOutlinesAreFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    WriteAsset("nomark.ai", "10 10\r20 20\r");
+    AddAsset("nomark.ai", "10 10\r20 20\r");
     EXPECT_EXIT(AiAnimation("gone.ai", "tree.tga"), testing::ExitedWithCode(1), "gone.ai not open");
     EXPECT_EXIT(AiAnimation("nomark.ai", "tree.tga"), testing::ExitedWithCode(1), "nomark.ai: no");
 }

@@ -1,8 +1,6 @@
 #include "DecorationFixture.h"
 
-#include <algorithm>
 #include <fstream>
-#include <mutex>
 
 #include "app/files/AssetIndex.h"
 #include "app/engine/GameEngine.h"
@@ -41,7 +39,6 @@ void DecorationTest::SetUp()
     // Pictures load through the renderer and its texture registry.
     GLContext::WithRenderer();
     AssetFolderTest::SetUp();
-    names.clear();
     WriteRegistry("");
 }
 
@@ -53,26 +50,17 @@ void DecorationTest::TearDown()
 
 void DecorationTest::AddPicture(const std::string& name, int width, int height, char fill)
 {
-    AddFile(name, Tga(width, height, fill));
-}
-
-void DecorationTest::AddFile(const std::string& name, const std::string& bytes)
-{
-    Write(name, bytes);
-    if (std::find(names.begin(), names.end(), name) == names.end())
-        names.push_back(name);
-    Index();
+    AddAsset(name, Tga(width, height, fill));
 }
 
 void DecorationTest::WriteRegistry(const std::string& objects)
 {
-    AddFile("orrin_objects.xml", "<?xml version=\"1.0\"?>\n<Objects>\n" + objects + "</Objects>\n");
+    AddAsset("orrin_objects.xml", "<?xml version=\"1.0\"?>\n<Objects>\n" + objects + "</Objects>\n");
 }
 
 void DecorationTest::WriteLevel(const std::string& name, const LevelWriter& writer)
 {
-    const std::vector<unsigned char> bytes = writer.Encode();
-    AddFile(name, std::string(bytes.begin(), bytes.end()));
+    AddAsset(name, writer.Encode());
 }
 
 File& DecorationTest::OpenRecord(const LevelWriter::Object& object)
@@ -96,15 +84,6 @@ LevelWriter::Object Placed(const std::string& key, std::vector<Vector2> points, 
     o.record.points = std::move(points);
     o.record.z_level = z;
     return o;
-}
-
-void DecorationTest::Index()
-{
-    std::string index;
-    for (const std::string& n : names)
-        index += n + "\n";
-    Write("files.txt", index);
-    ForgetIndex();
 }
 
 void DecorationWorld::SetUp()

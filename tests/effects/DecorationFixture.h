@@ -26,7 +26,6 @@ protected:
 
     // A true-colour TGA of the size, every byte the fill, added to the asset index.
     void AddPicture(const std::string& name, int width, int height, char fill = '\x7f');
-    void AddFile(const std::string& name, const std::string& bytes);
     // "Object" elements, written as they stand inside "Objects".
     void WriteRegistry(const std::string& objects);
     void WriteLevel(const std::string& name, const LevelWriter& writer);
@@ -35,11 +34,6 @@ protected:
     File& OpenRecord(const LevelWriter::Object& object);
 
     std::unique_ptr<File> record;
-
-private:
-    void Index();
-
-    std::vector<std::string> names;
 };
 
 // The sample pack as asset root with its frame animations and picture

@@ -1,25 +1,20 @@
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/files/AssetIndex.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "effects/ParticleManager.h"
 #include "effects/ParticleSystem.h"
 #include "effects/ParticleSystemInfo.h"
 #include "graphics/SimpleSpriteManager.h"
-#include "platform/AssetManager.h"
+#include "support/AssetFolderTest.h"
 #include "support/GLContext.h"
-#include "support/TempDir.h"
 #include "tools/Picture.h"
 #include "tools/TgaWriter.h"
 
@@ -27,7 +22,7 @@
 // GL context showing 64 x 64 units, one a pixel, on black. Pictures and
 // effect files are written into the folder by the test; the frame step is
 // 1/32 s and the random numbers are seeded.
-class EffectsTest : public ::testing::Test {
+class EffectsTest : public AssetFolderTest {
 protected:
     static constexpr float kStep = 1.0f / 32.0f;
 
@@ -35,8 +30,7 @@ protected:
     {
         gl = &GLContext::WithRenderer();
         SimpleSpriteManager::Instance()->Clear();
-        previous_root = AssetManager::GetRoot();
-        AssetManager::SetRoot(assets.path());
+        AssetFolderTest::SetUp();
         WriteIndex();
         SeedRandom(7);
         GameEngine::SetDeltaTime(kStep);
@@ -48,24 +42,14 @@ protected:
         system.reset();
         manager.reset();
         SimpleSpriteManager::Instance()->Clear();
-        AssetManager::SetRoot(previous_root);
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
-
-    void WriteAsset(const std::string& name, const std::vector<unsigned char>& bytes)
-    {
-        std::ofstream out(assets / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        names.insert(name);
-        WriteIndex();
+        AssetFolderTest::TearDown();
     }
 
     void WriteEffect(const std::string& name, const ParticleSystemInfo& info)
     {
         std::vector<unsigned char> bytes(ParticleSystemInfo::kRecordSize);
         info.ToBytes(bytes.data());
-        WriteAsset(name, bytes);
+        AddAsset(name, bytes);
     }
 
     // A 32-bit picture of one colour; 50 x 50 unless said otherwise.
@@ -73,7 +57,7 @@ protected:
     {
         Picture picture(width, height);
         picture.Fill(colour);
-        WriteAsset(name, TgaWriter::Encode(picture, true));
+        AddAsset(name, TgaWriter::Encode(picture, true));
     }
 
     // The player, then the manager, as the world makes them.
@@ -104,21 +88,6 @@ protected:
     int Red(int x, int y) const { return gl->ReadPixel(x, y)[0]; }
 
     GLContext* gl = nullptr;
-    TempDir assets;
-    std::string previous_root;
-    std::set<std::string> names;
     std::unique_ptr<ParticleManager> manager;
     std::unique_ptr<ParticleSystem> system;
-
-private:
-    // The index is read again at the next lookup.
-    void WriteIndex()
-    {
-        std::string text;
-        for (const std::string& name : names)
-            text += name + "\n";
-        std::ofstream(assets / "files.txt", std::ios::binary) << text;
-        std::lock_guard<std::mutex> lock(is_ex_mx);
-        ex_files.clear();
-    }
 };

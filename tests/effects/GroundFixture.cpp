@@ -100,10 +100,8 @@ void GroundFixture::SetUp()
     // Pictures load through the renderer and its texture registry.
     GLContext::WithRenderer();
     AssetFolderTest::SetUp();
-    for (const PictureSize& p : Pictures()) {
-        Write(p.name, IsPng(p.name) ? Png(p.width, p.height) : Tga(p.width, p.height));
-        names.push_back(p.name);
-    }
+    for (const PictureSize& p : Pictures())
+        AddAsset(p.name, IsPng(p.name) ? Png(p.width, p.height) : Tga(p.width, p.height));
     WriteRegistry("");
 }
 
@@ -128,11 +126,7 @@ void GroundFixture::OpenRecord(const LevelWriter::Object& object)
 {
     LevelWriter writer(kLevel);
     writer.Add(object);
-    const std::vector<unsigned char> bytes = writer.Encode();
-    Write("one.bin", std::string(bytes.begin(), bytes.end()));
-    if (std::find(names.begin(), names.end(), "one.bin") == names.end())
-        names.push_back("one.bin");
-    Index();
+    AddAsset("one.bin", writer.Encode());
     file.Open("one.bin");
     LevelFile::ReadHeader(file, "one.bin");
     LevelFile::ReadKey(file);
@@ -140,10 +134,7 @@ void GroundFixture::OpenRecord(const LevelWriter::Object& object)
 
 void GroundFixture::WriteRegistry(const std::string& objects)
 {
-    Write("orrin_objects.xml", "<?xml version=\"1.0\"?>\n<Objects>\n" + objects + "</Objects>\n");
-    if (std::find(names.begin(), names.end(), "orrin_objects.xml") == names.end())
-        names.push_back("orrin_objects.xml");
-    Index();
+    AddAsset("orrin_objects.xml", "<?xml version=\"1.0\"?>\n<Objects>\n" + objects + "</Objects>\n");
 }
 
 std::unique_ptr<GameObject> GroundFixture::Build(const std::string& className, const LevelWriter::Object& object,
@@ -151,15 +142,6 @@ std::unique_ptr<GameObject> GroundFixture::Build(const std::string& className, c
 {
     OpenRecord(object);
     return std::unique_ptr<GameObject>(Game::Instance()->OrrinGetObjectClassName(file, className, object.key, settings));
-}
-
-void GroundFixture::Index()
-{
-    std::string index;
-    for (const std::string& n : names)
-        index += n + "\n";
-    Write("files.txt", index);
-    ForgetIndex();
 }
 
 namespace {

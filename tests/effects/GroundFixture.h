@@ -78,11 +78,6 @@ protected:
                                       const TiXmlElement* settings = nullptr);
 
     File file;
-
-private:
-    void Index();
-
-    std::vector<std::string> names;
 };
 
 // A moving circle whose camera box is its own box.

@@ -49,7 +49,7 @@ protected:
         DecorationTest::SetUp();
         AddPicture("a.tga", 32, 16);
         AddPicture("b.tga", 16, 16);
-        AddFile("walk.ini",
+        AddAsset("walk.ini",
                 AnimationFile({{"a.tga", "1", "1", "0", "2"}, {"b.tga", "3", "0", "7", "-1"}},
                               {{0.5f, {{110, 220, 0.2f, 1, 1}, {100, 250, 1, 2, 0}}},
                                {0.25f, {{210, 220, 0.6f, 1, 0}, {100, 250, 1, 2, 1}}},
@@ -98,7 +98,7 @@ TEST_F(KeyframeTest, LoadingReadsEveryKeyAndMovesTheFirstKeyframeToTheOrigin)
 
 TEST_F(KeyframeTest, FirstKeyframePositionsAreNormalisedAgainstAtMostTenThousand)
 {
-    AddFile("far.ini", AnimationFile({{"a.tga", "0", "0", "0", "0"}}, {{1.0f, {{20000, 12000, 1, 1, 1}}}}));
+    AddAsset("far.ini", AnimationFile({{"a.tga", "0", "0", "0", "0"}}, {{1.0f, {{20000, 12000, 1, 1, 1}}}}));
     AniPlayer player;
     player.Load("far.ini");
     EXPECT_EQ(player.objects[0].keys[0].x, 10000.0f);
@@ -144,7 +144,7 @@ TEST_F(KeyframeTest, TheStateInterpolatesTheKeyframeTheTimeFallsIn)
 
 TEST_F(KeyframeTest, OneKeyframeShowsItWithoutAdvancingTheTime)
 {
-    AddFile("still.ini", AnimationFile({{"a.tga", "0", "0", "0", "0"}}, {{0.5f, {{5, 6, 0.7f, 1, 1}}}}));
+    AddAsset("still.ini", AnimationFile({{"a.tga", "0", "0", "0", "0"}}, {{0.5f, {{5, 6, 0.7f, 1, 1}}}}));
     AniPlayer player;
     player.Load("still.ini");
     GameEngine::SetDeltaTime(0.02f);
@@ -156,9 +156,9 @@ TEST_F(KeyframeTest, OneKeyframeShowsItWithoutAdvancingTheTime)
 
 TEST_F(KeyframeTest, KeyframesOfNoLengthNeverMakeTheStateUndefined)
 {
-    AddFile("instant.ini",
+    AddAsset("instant.ini",
             AnimationFile({{"a.tga", "0", "0", "0", "0"}}, {{0.0f, {{0, 0, 1, 1, 1}}}, {0.0f, {{50, 0, 1, 1, 1}}}}));
-    AddFile("pause.ini", AnimationFile({{"a.tga", "0", "0", "0", "0"}},
+    AddAsset("pause.ini", AnimationFile({{"a.tga", "0", "0", "0", "0"}},
                                        {{0.5f, {{0, 0, 1, 1, 1}}}, {0.0f, {{50, 0, 1, 1, 1}}}, {0.5f, {{80, 0, 1, 1, 1}}}}));
     for (const char* name : {"instant.ini", "pause.ini"}) {
         AniPlayer player;
@@ -174,8 +174,8 @@ TEST_F(KeyframeTest, KeyframesOfNoLengthNeverMakeTheStateUndefined)
 TEST_F(KeyframeTest, BrokenFilesAreFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    AddFile("bracket.ini", "[General\nObjectsCount = 1\n");
-    AddFile("equals.ini", "[General]\nObjectsCount=1\n");
+    AddAsset("bracket.ini", "[General\nObjectsCount = 1\n");
+    AddAsset("equals.ini", "[General]\nObjectsCount=1\n");
     AniPlayer player;
     EXPECT_EXIT(player.Load("bracket.ini"), testing::ExitedWithCode(1), "Error 1 in ini string");
     EXPECT_EXIT(player.Load("equals.ini"), testing::ExitedWithCode(1), "Error 2 in ini string ObjectsCount=1");
@@ -248,7 +248,7 @@ TEST_F(KeyframeTest, DrawingShowsOnlyWhatLiesInsideTheClip)
 {
     AddPicture("white.tga", 32, 32, '\xff');
     // A shown picture straddling the clip's right edge, one hidden, one on a z never drawn.
-    AddFile("clip.ini", AnimationFile({{"white.tga", "0", "0", "0", "0"}, {"white.tga", "0", "0", "0", "0"},
+    AddAsset("clip.ini", AnimationFile({{"white.tga", "0", "0", "0", "0"}, {"white.tga", "0", "0", "0", "0"},
                                        {"white.tga", "0", "0", "0", "9"}},
                                       {{1.0f, {{0, 0, 1, 1, 1}, {0, 32, 1, 1, 0}, {32, 32, 1, 1, 1}}}}));
     AniPlayer player;

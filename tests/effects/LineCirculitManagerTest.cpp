@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VectorNear.h"
+
 namespace {
 
 using Lines = std::vector<std::pair<Vector2, Vector2>>;
@@ -16,11 +18,8 @@ LineCirculitManager Graph(const Lines& lines)
     return graph;
 }
 
-void ExpectNear(const Vector2& actual, const Vector2& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-}
+// Normals are unit vectors: five decimals are their precision.
+constexpr float kNear = 1e-5f;
 
 TEST(LineCirculitManagerTest, ASegmentAddedInBothDirectionsIsSharedNotACircuitLine)
 {
@@ -68,7 +67,7 @@ TEST(LineCirculitManagerTest, NormalsAndInflectionsAtTheCornersOfASquare)
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_TRUE(graph.IsCirculitLine(p[i], p[(i + 1) % 4]));
-            ExpectNear(graph.GetNormal(p[i]), outward[i] * c.outward);
+            ExpectNear(graph.GetNormal(p[i]), outward[i] * c.outward, kNear);
             EXPECT_TRUE(graph.IsInflectionPoint(p[i]));
         }
     }
@@ -94,7 +93,7 @@ TEST(LineCirculitManagerTest, PointsAnswerByTheCircuitLinesMeetingThere)
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         const LineCirculitManager graph = Graph(t.lines);
-        ExpectNear(graph.GetNormal(t.at), t.normal);
+        ExpectNear(graph.GetNormal(t.at), t.normal, kNear);
         EXPECT_EQ(graph.IsInflectionPoint(t.at), t.inflection);
     }
 }

@@ -32,7 +32,7 @@ TEST_F(ParticleSystemInfoTest, EachFieldIsReadLittleEndianAtItsOffset)
     PutWord(bytes, 4, 0x00000102);
     for (size_t offset = 8; offset < 128; offset += 4)
         PutFloat(bytes, offset, static_cast<float>(offset) / 4.0f);
-    WriteAsset("fontan.psx", bytes);
+    AddAsset("fontan.psx", bytes);
 
     ParticleSystemInfo info;
     ASSERT_TRUE(ParticleSystemInfo::Read("fontan.psx", info));
@@ -116,7 +116,7 @@ TEST_F(ParticleSystemInfoDeathTest, ABrokenRecordIsFatalAndNamesTheFile)
          "fontan.psx: the value at byte 124 is not a finite number"},
     };
     for (const Case& c : cases) {
-        WriteAsset("fontan.psx", c.bytes);
+        AddAsset("fontan.psx", c.bytes);
         ParticleSystemInfo info;
         EXPECT_EXIT(ParticleSystemInfo::Read("fontan.psx", info), ::testing::ExitedWithCode(1), c.message)
             << c.what;
@@ -125,7 +125,7 @@ TEST_F(ParticleSystemInfoDeathTest, ABrokenRecordIsFatalAndNamesTheFile)
 
 TEST_F(ParticleSystemInfoDeathTest, ThePlayerStopsOnABrokenBuiltInEffect)
 {
-    WriteAsset("heart.psx", std::vector<unsigned char>(100));
+    AddAsset("heart.psx", std::vector<unsigned char>(100));
     EXPECT_EXIT(StartLevel(), ::testing::ExitedWithCode(1), "heart.psx is 100 bytes");
 }
 

@@ -10,6 +10,7 @@
 #include "effects/WaterRelsa.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsLineObjectStatic.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -70,11 +71,8 @@ protected:
     TiXmlElement settings{"Object"};
 };
 
-void ExpectNear(const Vector2& actual, const Vector2& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+// Corners are sums of products of picture sizes: a thousandth of a unit.
+constexpr float kNear = 1e-3f;
 
 TEST_F(PatchedBlockTest, TheCurveIsSampledEightTimesASpanAndTheBandHangsOnTheNormalSide)
 {
@@ -97,12 +95,12 @@ TEST_F(PatchedBlockTest, TheCurveIsSampledEightTimesASpanAndTheBandHangsOnTheNor
         for (const StripSegment& seg : strip->segments) {
             const LoadedGameObject::TexturedQuad& q = seg.block;
             const float next = run + (q.corner[1] - q.corner[0]).Length();
-            ExpectNear(q.corner[2], q.corner[1] + c.normal * h);
-            ExpectNear(q.corner[3], q.corner[0] + c.normal * h);
-            ExpectNear(q.uv[0], Vector2(run / w, 1));
-            ExpectNear(q.uv[1], Vector2(next / w, 1));
-            ExpectNear(q.uv[2], Vector2(next / w, 0));
-            ExpectNear(q.uv[3], Vector2(run / w, 0));
+            ExpectNear(q.corner[2], q.corner[1] + c.normal * h, kNear);
+            ExpectNear(q.corner[3], q.corner[0] + c.normal * h, kNear);
+            ExpectNear(q.uv[0], Vector2(run / w, 1), kNear);
+            ExpectNear(q.uv[1], Vector2(next / w, 1), kNear);
+            ExpectNear(q.uv[2], Vector2(next / w, 0), kNear);
+            ExpectNear(q.uv[3], Vector2(run / w, 0), kNear);
             run = next;
         }
         EXPECT_NEAR(strip->segments.back().block.uv[1].x, 100.0f / w, 1e-5f);
@@ -150,7 +148,7 @@ TEST_F(PatchedBlockTest, EdgeAndShadowBandsAreBuiltAndDrawnOnlyWhenAsked)
             EXPECT_EQ(std::memcmp(&seg.edge, &zero, sizeof zero) == 0, !edge);
             EXPECT_EQ(std::memcmp(&seg.shadow, &zero, sizeof zero) == 0, !shadow);
             if (shadow) {
-                ExpectNear(seg.shadow.corner[0], seg.block.corner[0]);
+                ExpectNear(seg.shadow.corner[0], seg.block.corner[0], kNear);
                 EXPECT_NEAR((seg.shadow.corner[3] - seg.shadow.corner[0]).Length(),
                             static_cast<float>(SizeOf("shadow2.tga").height), 1e-3f);
                 EXPECT_EQ(seg.shadow.uv[1], Vector2(1, 1));
@@ -170,7 +168,7 @@ TEST_F(PatchedBlockTest, EdgeAndShadowBandsAreBuiltAndDrawnOnlyWhenAsked)
         ASSERT_EQ(drawn.size(), expected.size());
         for (size_t i = 0; i < drawn.size(); ++i) {
             for (int k = 0; k < 4; ++k)
-                ExpectNear(drawn[i].corner[k], expected[i].corner[k]);
+                ExpectNear(drawn[i].corner[k], expected[i].corner[k], kNear);
             EXPECT_EQ(drawn[i].colour[0], 0.5f);
         }
     }

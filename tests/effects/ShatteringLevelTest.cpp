@@ -26,8 +26,8 @@ protected:
                 outline += std::to_string(x + corner[0]) + " " + std::to_string(y + corner[1]) + "\r";
             outline += "N\r";
         }
-        WriteAsset("stone_block_all_128.ai", outline + "%%EOF\r");
-        WriteAsset("orrin_objects.xml", "<Objects></Objects>");
+        AddAsset("stone_block_all_128.ai", outline + "%%EOF\r");
+        AddAsset("orrin_objects.xml", "<Objects></Objects>");
         LevelWriter writer(Box2(Vector2(4000, 2000), Vector2(0, 0)));
         LevelWriter::Object box;
         box.key = box.record.picture = "stone_block_all_128.tga";
@@ -35,7 +35,7 @@ protected:
         box.record.points = {Vector2(1500, 900), Vector2(1700, 1100)};
         box.record.z_level = 3;
         writer.Add(box);
-        WriteAsset("box_level.bin", writer.Encode());
+        AddAsset("box_level.bin", writer.Encode());
     }
 
     std::vector<PhysicsStripParticle*> Fragments() const

@@ -110,7 +110,7 @@ TEST_F(HeroTouchScriptTest, HoldingRightAndTappingJumpCarriesTheHeroOverTheGap)
     std::filesystem::create_directories(frames);
     const ProgramRun run = RunProgram("--headless --dt 0.0166667 --level forest02.bin --frames " + std::to_string(kFrames) +
                                       " --capture-every " + std::to_string(kEvery) + " --capture " + Quote(frames) +
-                                      " --touches " + Quote(data / "touches.txt") + " --assets " + Quote(own.path()) +
+                                      " --touches " + Quote(data / "touches.txt") + " --assets " + Quote(assets.path()) +
                                       " --data " + Quote(data.path()));
     ASSERT_EQ(run.status, 0) << run.stderrText;
     // The first frame that shows the hero shows the gap ahead and not the

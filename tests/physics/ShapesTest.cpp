@@ -15,17 +15,15 @@
 #include "physics/PhysicsStripObject.h"
 #include "physics/PhysicsTrinagleObject.h"
 #include "physics/ShapeGeometry.h"
+#include "support/VectorNear.h"
 
 namespace {
 
 using ShapesTest = PhysicsFixture;
 using LineStrip = Owned<PhysicsLineStripObjectStatic>;
 
-void ExpectNear(const Vector2& actual, const Vector2& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+// Positions come back from the single-precision solver: a thousandth of a unit.
+constexpr float kNear = 1e-3f;
 
 TEST_F(ShapesTest, ClassNamesAndIds)
 {
@@ -86,7 +84,7 @@ TEST_F(ShapesTest, StaticBoxTakesEitherCornerOrder)
     EXPECT_TRUE(one->TestIntersection(Vector2(50, 25)));
     EXPECT_TRUE(one->TestIntersection(Line2({-10, 25}, {10, 25})));
     EXPECT_FALSE(one->TestIntersection(Box2(Vector2(300, 300), Vector2(200, 200))));
-    ExpectNear(one->GetABox().centre, Vector2(50, 25));
+    ExpectNear(one->GetABox().centre, Vector2(50, 25), kNear);
 }
 
 TEST_F(ShapesTest, SegmentsHoldNoPoint)
@@ -102,10 +100,10 @@ TEST_F(ShapesTest, SegmentsHoldNoPoint)
         EXPECT_FALSE(line->TestIntersection(Box2(Vector2(60, 25), Vector2(40, 15))));
         Vector2 hit;
         EXPECT_TRUE(line->FindIntersection(Line2({30, -10}, {30, 10}), hit));
-        ExpectNear(hit, Vector2(30, 0));
+        ExpectNear(hit, Vector2(30, 0), kNear);
     }
-    ExpectNear(moving->GetLine().a, Vector2(0, 0));
-    ExpectNear(moving->GetLine().b, Vector2(100, 0));
+    ExpectNear(moving->GetLine().a, Vector2(0, 0), kNear);
+    ExpectNear(moving->GetLine().b, Vector2(100, 0), kNear);
     EXPECT_EQ(fixed->segment.b, Vector2(100, 0));
     // The polygon and the triangle answer with their bounding box.
     auto* triangle = Make<PhysicsTrinagleObject>(Vector2(0, 0), Vector2(100, 0), Vector2(0, 100));
@@ -143,15 +141,15 @@ TEST_F(ShapesTest, StripIsAClosedPolygon)
 {
     auto* strip = Make<PhysicsStripObject>(std::vector<Vector2>{{0, 0}, {100, 0}, {50, 80}}, Vector2(50, 30));
     ASSERT_EQ(strip->GetPointsCount(), 3);
-    ExpectNear(strip->GetPoint(0), Vector2(0, 0));
-    ExpectNear(strip->GetPoint(1), Vector2(100, 0));
-    ExpectNear(strip->GetPoint(2), Vector2(50, 80));
+    ExpectNear(strip->GetPoint(0), Vector2(0, 0), kNear);
+    ExpectNear(strip->GetPoint(1), Vector2(100, 0), kNear);
+    ExpectNear(strip->GetPoint(2), Vector2(50, 80), kNear);
     EXPECT_EQ(strip->GetPoint(3), Vector2(0, 0));
     EXPECT_EQ(strip->GetPoint(-1), Vector2(0, 0));
     const auto& edges = strip->object.GetGeometry()->children;
     const Line2 third = QuadSegment(static_cast<const Flatland::Quad&>(*edges[2]));
-    ExpectNear(third.a, Vector2(50, 80));
-    ExpectNear(third.b, Vector2(0, 0));
+    ExpectNear(third.a, Vector2(50, 80), kNear);
+    ExpectNear(third.b, Vector2(0, 0), kNear);
     EXPECT_FLOAT_EQ(dBodyGetPosition(strip->GetObject()->GetBody())[0], 50);
     auto* empty = Make<PhysicsStripObject>(std::vector<Vector2>{}, Vector2(5, 5));
     EXPECT_EQ(empty->GetPointsCount(), 0);
@@ -166,7 +164,7 @@ TEST_F(ShapesTest, CapsuleLiesAlongItsSegment)
     EXPECT_NEAR(box.halfY, 10, 1e-4f);
     EXPECT_NEAR(box.axisX.x, 0, 1e-3f);
     EXPECT_NEAR(box.axisX.y, 1, 1e-3f);
-    ExpectNear(box.centre, Vector2(0, 50));
+    ExpectNear(box.centre, Vector2(0, 50), kNear);
     ExpectNear(capsule->GetPos1(), Vector2(0, 0), 0.1f);
     ExpectNear(capsule->GetPos2(), Vector2(0, 100), 0.1f);
 }
@@ -191,10 +189,10 @@ TEST_F(ShapesTest, RoundedBoxCornerCircles)
 TEST_F(ShapesTest, TriangleEdgesAndCentre)
 {
     auto* triangle = Make<PhysicsTrinagleObject>(Vector2(0, 0), Vector2(90, 0), Vector2(0, 90));
-    ExpectNear(ToVector2(triangle->object.GetGeometry()->center), Vector2(30, 30));
-    ExpectNear(triangle->GetPoint(0), Vector2(0, 0));
-    ExpectNear(triangle->GetPoint(1), Vector2(90, 0));
-    ExpectNear(triangle->GetPoint(2), Vector2(0, 90));
+    ExpectNear(ToVector2(triangle->object.GetGeometry()->center), Vector2(30, 30), kNear);
+    ExpectNear(triangle->GetPoint(0), Vector2(0, 0), kNear);
+    ExpectNear(triangle->GetPoint(1), Vector2(90, 0), kNear);
+    ExpectNear(triangle->GetPoint(2), Vector2(0, 90), kNear);
     EXPECT_EQ(triangle->GetPoint(3), Vector2(0, 0));
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/files/AssetIndex.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "audio/SoundManager.h"
@@ -30,16 +29,16 @@
 
 // A world running a level with the hero in it, at 60 frames a second, with
 // the window stack, the control state and a data folder for the analytics
-// events. The assets are the sample pack, or a copy of it (links) with
-// files of the test's own, such as a level of its own.
-class HeroWorld : public ::testing::Test {
+// events. The assets are the sample pack, or the temporary folder holding a
+// copy of it (links) with files of the test's own, such as a level of its own.
+class HeroWorld : public AssetFolderTest {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override
     {
         GLContext::WithRenderer();
-        previous_root = AssetManager::GetRoot();
+        AssetFolderTest::SetUp();
         FileUtils::SetDataPath(data.path());
         UsePack();
         menu = std::make_unique<Menu>();
@@ -51,12 +50,9 @@ protected:
         menu.reset();
         AnimatedSprite::ClearAniList();
         SimpleSpriteManager::Instance()->Clear();
-        AssetManager::SetRoot(previous_root);
-        ForgetIndex();
+        AssetFolderTest::TearDown();
         FileUtils::SetDataPath("");
     }
-
-    static void ForgetIndex() { ForgetAssetIndex(); }
 
     // The sample pack as it is.
     void UsePack()
@@ -66,30 +62,17 @@ protected:
         AnimatedSprite::LoadAniList();
     }
 
-    // A folder of links to every file of the pack, where the test may add
-    // or replace files; the index is rewritten with them.
+    // The temporary folder with links to every file of the pack, where the
+    // test may add or replace files.
     void UseOwnFolder(const std::vector<std::pair<std::string, std::string>>& files)
     {
-        namespace fs = std::filesystem;
-        std::ifstream index(std::string(TOBB_SAMPLE_ASSETS) + "/files.txt");
-        std::ostringstream names;
-        for (std::string name; std::getline(index, name);) {
-            bool replaced = false;
-            for (const auto& f : files)
-                replaced = replaced || f.first == name;
-            if (name.empty() || replaced)
-                continue;
-            const fs::path link = fs::path(own.path()) / name;
-            fs::create_directories(link.parent_path());
-            fs::create_symlink(fs::path(TOBB_SAMPLE_ASSETS) / name, link);
-            names << name << "\n";
-        }
-        for (const auto& f : files) {
-            std::ofstream(own / f.first, std::ios::binary) << f.second;
-            names << f.first << "\n";
-        }
-        std::ofstream(own / "files.txt") << names.str();
-        AssetManager::SetRoot(own.path());
+        std::set<std::string> replaced;
+        for (const auto& f : files)
+            replaced.insert(f.first);
+        LinkSamplePack(replaced);
+        for (const auto& f : files)
+            AddAsset(f.first, f.second);
+        AssetManager::SetRoot(assets.path());
         ForgetIndex();
         AnimatedSprite::LoadAniList();
     }
@@ -157,8 +140,6 @@ protected:
     }
 
     TempDir data;
-    TempDir own;
-    std::string previous_root;
     MyInput input;
     std::unique_ptr<Menu> menu;
     std::unique_ptr<LevelManager> levels;

@@ -1,40 +1,17 @@
 #include "support/LevelFolderTest.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <vector>
 
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "support/GLContext.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::vector<std::string> SamplePackNames()
-{
-    std::ifstream in(fs::path(TOBB_SAMPLE_ASSETS) / "files.txt");
-    std::vector<std::string> names;
-    for (std::string name; in >> name;)
-        names.push_back(name);
-    return names;
-}
-
-}  // namespace
 
 void LevelFolderTest::SetUp()
 {
     // Pictures load through the renderer and its texture registry.
     GLContext::WithRenderer();
     AssetFolderTest::SetUp();
-    names = SamplePackNames();
-    for (const std::string& name : names) {
-        const fs::path link = fs::path(assets.path()) / name;
-        fs::create_directories(link.parent_path());
-        fs::create_symlink(fs::path(TOBB_SAMPLE_ASSETS) / name, link);
-    }
-    Index();
+    LinkSamplePack();
     AnimatedSprite::LoadAniList();
     WriteRegistry("");
 }
@@ -49,34 +26,12 @@ void LevelFolderTest::TearDown()
 
 void LevelFolderTest::WriteRegistry(const std::string& objects)
 {
-    WriteAsset("orrin_objects.xml", "<?xml version=\"1.0\"?>\n<Objects>\n" + objects + "</Objects>\n");
+    AddAsset("orrin_objects.xml", "<?xml version=\"1.0\"?>\n<Objects>\n" + objects + "</Objects>\n");
 }
 
 void LevelFolderTest::WriteLevel(const std::string& name, const LevelWriter& writer)
 {
-    const std::vector<unsigned char> bytes = writer.Encode();
-    WriteAsset(name, std::string(bytes.begin(), bytes.end()));
-}
-
-void LevelFolderTest::WriteAsset(const std::string& name, const std::string& bytes)
-{
-    const fs::path path = fs::path(assets.path()) / name;
-    // Never write through a link into the sample pack itself.
-    fs::remove(path);
-    Write(name, bytes);
-    if (std::find(names.begin(), names.end(), name) == names.end())
-        names.push_back(name);
-    Index();
-}
-
-void LevelFolderTest::Index()
-{
-    std::string index;
-    for (const std::string& n : names)
-        index += n + "\n";
-    fs::remove(fs::path(assets.path()) / "files.txt");
-    Write("files.txt", index);
-    ForgetIndex();
+    AddAsset(name, writer.Encode());
 }
 
 LevelWriter LevelFolderTest::Decorations(int count)

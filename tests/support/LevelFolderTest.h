@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "support/AssetFolderTest.h"
 #include "tools/LevelWriter.h"
@@ -17,14 +16,7 @@ protected:
     // Registry "Object" elements, written as they stand inside "Objects".
     void WriteRegistry(const std::string& objects);
     void WriteLevel(const std::string& name, const LevelWriter& writer);
-    // Any other asset; the index learns its name.
-    void WriteAsset(const std::string& name, const std::string& bytes);
     // count decorations of one picture, 100 units apart.
     static LevelWriter Decorations(int count);
     static LevelWriter::Object Decoration(const Vector2& at, int z = 0);
-
-private:
-    void Index();
-
-    std::vector<std::string> names;
 };

@@ -220,7 +220,7 @@ using GameLoadDeathTest = GameLoadTest;
 TEST_F(GameLoadDeathTest, AnUnreadableRegistryOrLevelIsFatal)
 {
     WriteLevel("one.bin", Decorations(1));
-    WriteAsset("orrin_objects.xml", "<Objects><Object File=\"x\"");
+    AddAsset("orrin_objects.xml", "<Objects><Object File=\"x\"");
     EXPECT_EXIT(Game().Load("one.bin"), ::testing::ExitedWithCode(1),
                 "Could not load test file1 'orrin_objects.xml'. Error='.+'. Exiting.");
     WriteRegistry("");

@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "app/files/File.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "support/GLContext.h"
 #include "support/AssetFolderTest.h"
+#include "tools/LevelWriter.h"
 #include "world/Camera.h"
 #include "world/LevelFile.h"
 
 namespace {
-
-using namespace LevelFile::Offset;
 
 // The few record fields these tests set; the rest stays zero.
 struct RecordFields {
@@ -26,28 +23,18 @@ struct RecordFields {
     std::string tag;
 };
 
-void Put(std::string& b, int offset, const void* value, size_t size)
+// A level of one object of the key with these fields.
+std::vector<unsigned char> OneRecordLevel(const RecordFields& fields, const std::string& key)
 {
-    std::memcpy(&b[static_cast<size_t>(offset)], value, size);
-}
-
-std::string RecordBytes(const RecordFields& fields)
-{
-    std::string b(LevelFile::kRecordSize, '\0');
-    b.replace(kPicture, fields.picture.size(), fields.picture);
-    const float colour[4] = {1.0f, 1.0f, 1.0f, fields.alpha};
-    Put(b, kColour, colour, sizeof colour);
-    Put(b, kScale, &fields.scale, 4);
-    Put(b, kBlend, &fields.blend, 4);
-    Put(b, kKind, &fields.kind, 4);
-    const int32_t count = static_cast<int32_t>(fields.points.size());
-    Put(b, kPointCount, &count, 4);
-    for (size_t i = 0; i < fields.points.size(); ++i) {
-        Put(b, kPoints + 8 * static_cast<int>(i), &fields.points[i].x, 4);
-        Put(b, kPoints + 8 * static_cast<int>(i) + 4, &fields.points[i].y, 4);
-    }
-    b.replace(kTag, fields.tag.size(), fields.tag);
-    return b;
+    LevelWriter::Object object = LevelWriter::Placed(key, fields.picture, fields.points);
+    object.record.colour[3] = fields.alpha;
+    object.record.scale = fields.scale;
+    object.record.blend = fields.blend;
+    object.record.kind = fields.kind;
+    object.record.tag = fields.tag;
+    LevelWriter writer(Box2(Vector2(1000, 1000), Vector2(0, 0)));
+    writer.Add(object);
+    return writer.Encode();
 }
 
 // An uncompressed 32-bit TGA of 64 x 32 pixels.
@@ -72,9 +59,7 @@ protected:
         GLContext::WithRenderer();
         AssetFolderTest::SetUp();
         for (const char* name : {"rock.tga", "ground.tga"})
-            Write(name, Picture());
-        Write("files.txt", "rock.tga\nground.tga\n");
-        ForgetIndex();
+            AddAsset(name, Picture());
     }
 
     void TearDown() override
@@ -83,11 +68,19 @@ protected:
         AssetFolderTest::TearDown();
     }
 
+    // The file positioned at the record of a level of one object.
+    void OpenRecord(File& file, const RecordFields& fields, const std::string& key)
+    {
+        AddAsset("record.bin", OneRecordLevel(fields, key));
+        file.Open("record.bin");
+        LevelFile::ReadHeader(file, "record.bin");
+        LevelFile::ReadKey(file);
+    }
+
     std::unique_ptr<LoadedGameObject> Load(const RecordFields& fields, const std::string& key = "rock.tga")
     {
-        Write("record.bin", RecordBytes(fields));
         File file;
-        file.Open("record.bin");
+        OpenRecord(file, fields, key);
         return std::make_unique<LoadedGameObject>(file, key, true);
     }
 
@@ -145,9 +138,8 @@ TEST_F(LoadedGameObjectTest, AGroundSplineFollowsTheSmoothedCurve)
     RecordFields fields;
     fields.kind = 1;
     fields.points = {Vector2(0, 0), Vector2(100, 100), Vector2(200, 0)};
-    Write("record.bin", RecordBytes(fields));
     File file;
-    file.Open("record.bin");
+    OpenRecord(file, fields, "ground.tga");
     LoadedGameObject o(file, "ground.tga", true);
     // The builder's edge is handed to the colliders and emptied; rebuild it.
     o.top_edge.clear();

@@ -35,7 +35,7 @@ protected:
         registry += "<Object File=\"store_point\" ClassName=\"StorePoint\"/>\n";
         registry += "<Object File=\"hero.tga\" ClassName=\"Hero\"/>\n";
         WriteRegistry(registry);
-        WriteAsset("room_marker.tga", Picture());
+        AddAsset("room_marker.tga", Picture());
     }
 
     void TearDown() override

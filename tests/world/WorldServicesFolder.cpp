@@ -1,9 +1,5 @@
 #include "world/WorldServicesFolder.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-
 #include "app/files/File.h"
 #include "audio/SoundManager.h"
 #include "graphics/AniFiles.h"
@@ -23,8 +19,6 @@
 #include "world/StaticSpriteObject.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // An uncompressed 32-bit TGA of 32 x 32 pixels.
 std::string Picture()
@@ -86,25 +80,9 @@ void WorldServicesFolder::SetUp()
     for (const char* id : kSounds)
         bank.emplace_back(id, SoundFiles::ToneWav(0.2));
     const Bytes bytes = SoundFiles::Bank(bank);
-    AddFile(SoundManager::kBankName, std::string(bytes.begin(), bytes.end()));
+    AddAsset(SoundManager::kBankName, bytes);
     StandInAnimations();
     sounds = std::make_unique<SoundManager>("");
-}
-
-// The hero's pictures come from the sample pack: its files are linked in,
-// and the test's own files replace the links they share a name with.
-void WorldServicesFolder::LinkSamplePack()
-{
-    const fs::path pack(TOBB_SAMPLE_ASSETS);
-    std::ifstream index(pack / "files.txt");
-    for (std::string line; std::getline(index, line);)
-        names.push_back(line);
-    if (names.empty())
-        return;
-    for (const fs::directory_entry& entry : fs::directory_iterator(pack)) {
-        if (entry.path().filename() != "files.txt")
-            fs::create_symlink(entry.path(), fs::path(assets.path()) / entry.path().filename());
-    }
 }
 
 void WorldServicesFolder::TearDown()
@@ -117,29 +95,14 @@ void WorldServicesFolder::TearDown()
     AssetFolderTest::TearDown();
 }
 
-void WorldServicesFolder::AddFile(const std::string& name, const std::string& bytes)
-{
-    // Never through a link into the sample pack.
-    fs::remove(fs::path(assets.path()) / name);
-    Write(name, bytes);
-    if (std::find(names.begin(), names.end(), name) == names.end())
-        names.push_back(name);
-    std::string index;
-    for (const std::string& n : names)
-        index += n + "\n";
-    Write("files.txt", index);
-    ForgetIndex();
-}
-
 void WorldServicesFolder::AddPicture(const std::string& name)
 {
-    AddFile(name, Picture());
+    AddAsset(name, Picture());
 }
 
 void WorldServicesFolder::Load(const LevelWriter& writer)
 {
-    const std::vector<unsigned char> bytes = writer.Encode();
-    AddFile("test.bin", std::string(bytes.begin(), bytes.end()));
+    AddAsset("test.bin", writer.Encode());
     game.reset();
     game = std::make_unique<Game>();
     File file;
@@ -190,8 +153,7 @@ Hero* WorldServicesFolder::AddHero(const Vector2& at)
 {
     LevelWriter writer(Box2(Vector2(20000, 4000), Vector2(0, 0)));
     writer.Add(Decoration("rock.tga", at));
-    const std::vector<unsigned char> bytes = writer.Encode();
-    AddFile("hero.bin", std::string(bytes.begin(), bytes.end()));
+    AddAsset("hero.bin", writer.Encode());
     File file;
     file.Open("hero.bin");
     LevelFile::ReadHeader(file, "hero.bin");

@@ -53,8 +53,6 @@ protected:
         return found;
     }
 
-    // Writes an asset and lists it in the folder's index.
-    void AddFile(const std::string& name, const std::string& bytes);
     // A 32 x 32 picture of that name.
     void AddPicture(const std::string& name);
 
@@ -62,10 +60,7 @@ protected:
     std::unique_ptr<Game> game;
 
 private:
-    void LinkSamplePack();
     void Build(File& file, int number);
 
     TiXmlDocument registry;
-
-    std::vector<std::string> names;
 };
