@@ -91,8 +91,18 @@ TEST_F(MusicTest, TheWorldsFrameStepDrivesTheFadeInALevel)
 {
     Game world;
     manager->PlayBackground("Menu");
+    // A second of frames brings the fade to its midpoint, where the music
+    // starts; another second brings it in fully.
+    Frames(31);
+    EXPECT_EQ(manager->GetMusicStream(), nullptr);
+    EXPECT_FLOAT_EQ(manager->GetFade(), 1.0f - 31 * 0.5f * kDt);
+    Frame();
+    ASSERT_NE(manager->GetMusicStream(), nullptr);
+    EXPECT_EQ(manager->GetFade(), 0.5f);
+    EXPECT_EQ(Volume(), 0.1f);
     Frames(32);
-    EXPECT_NE(manager->GetMusicStream(), nullptr);
+    EXPECT_EQ(manager->GetFade(), 0.0f);
+    EXPECT_EQ(Volume(), 0.8f);
 }
 
 TEST_F(MusicTest, ASecondRequestForTheSameMusicChangesNothing)

@@ -183,7 +183,14 @@ TEST_F(EnemyBodyTest, WorldGoingFirstTakesTheJointsAlong)
     enemy->Create1(Vector2(0, 0), Vector2(40, 100), true);
     enemy->EnableWorldAttach(true);
     physics->Add(enemy);
+    // The rotation lock and the hinge to the world hold the body.
+    ASSERT_NE(enemy->rotationLock, nullptr);
+    ASSERT_NE(enemy->worldHinge, nullptr);
+    EXPECT_EQ(dBodyGetNumJoints(enemy->GetObject()->GetBody()), 2);
     game.reset();
+    // The world took its joints along; the body must leave them alone, and
+    // there is no world left for it to reach (the sanitizer sees the rest).
+    EXPECT_EQ(PhysicsSystem::Instance(), nullptr);
     Destroy(enemy);
     game = std::make_unique<Game>();
     colliders = new ColliderSystem();

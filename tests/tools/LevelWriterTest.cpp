@@ -116,6 +116,123 @@ TEST_F(LevelWriterTest, EveryFieldRoundTripsThroughTheReader)
     }
 }
 
+// The layout as the level files have it, in literal offsets: the header at
+// 0, the key at 28, the record at 92.
+TEST_F(LevelWriterTest, EveryFieldSitsAtItsOffsetInTheFile)
+{
+    LevelFile::Record r;
+    r.picture = "rock.tga";
+    r.parallax_factor = Vector2(0.25f, 0.5f);
+    r.parallax_origin = Vector2(10.0f, -20.0f);
+    r.colour[0] = 0.1f;
+    r.colour[1] = 0.2f;
+    r.colour[2] = 0.3f;
+    r.colour[3] = 0.4f;
+    r.scale = 1.5f;
+    r.rotation = 30.0f;
+    r.blend = 2;
+    r.z_level = -7;
+    r.kind = 5;
+    r.flip_x = true;
+    r.flip_y = true;
+    r.points = {Vector2(1.0f, 2.0f), Vector2(3.0f, 4.0f)};
+    r.anchor = 1;
+    r.tag = "[Inv]";
+    r.tag2 = "[Camera]";
+    for (int i = 0; i < 8; ++i) {
+        r.param1[i] = static_cast<unsigned char>(0x10 + i);
+        r.param2[i] = static_cast<unsigned char>(0x20 + i);
+    }
+    r.no_shadow = true;
+    r.shadow_distance = 12.5f;
+    r.shadow_value1 = 0.75f;
+    r.shadow_value2 = -3;
+    r.shadow_angle = 45.0f;
+    r.shadow_value3 = 2.0f;
+    r.collider_top = r.collider_bottom = r.collider_left = r.collider_right = true;
+    r.grass = true;
+    r.surface = -2;
+    LevelWriter writer(Box2(Vector2(4000, 1200), Vector2(-50, -300)));
+    writer.Add({"rock_key.tga", true, r});
+    const std::vector<unsigned char> bytes = writer.Encode();
+    ASSERT_EQ(bytes.size(), 28u + 64u + 924u);
+
+    using Bytes = std::vector<unsigned char>;
+    const auto f32 = [](float v) {
+        Bytes b(4);
+        std::memcpy(b.data(), &v, 4);
+        return b;
+    };
+    const auto i32 = [](int32_t v) {
+        Bytes b(4);
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<unsigned char>(static_cast<uint32_t>(v) >> (8 * i));
+        return b;
+    };
+    const auto text = [](const std::string& s) {
+        Bytes b(s.begin(), s.end());
+        b.push_back(0);
+        return b;
+    };
+    struct Case {
+        const char* field;
+        size_t offset;
+        Bytes bytes;
+    };
+    const size_t rec = 92;
+    const Case cases[] = {
+        {"bounds max x", 0, f32(4000)},
+        {"bounds max y", 4, f32(1200)},
+        {"bounds min x", 8, f32(-50)},
+        {"bounds min y", 12, f32(-300)},
+        {"object count", 24, i32(1)},
+        {"key", 28, text("rock_key.tga")},
+        {"plain-decoration flag", 28 + 63, {1}},
+        {"picture", rec + 0, text("rock.tga")},
+        {"parallax factor", rec + 72, f32(0.25f)},
+        {"parallax factor y", rec + 76, f32(0.5f)},
+        {"parallax origin", rec + 80, f32(10.0f)},
+        {"parallax origin y", rec + 84, f32(-20.0f)},
+        {"red", rec + 88, f32(0.1f)},
+        {"green", rec + 92, f32(0.2f)},
+        {"blue", rec + 96, f32(0.3f)},
+        {"alpha", rec + 100, f32(0.4f)},
+        {"scale", rec + 104, f32(1.5f)},
+        {"rotation", rec + 108, f32(30.0f)},
+        {"blend", rec + 112, i32(2)},
+        {"z-level", rec + 116, i32(-7)},
+        {"kind", rec + 120, i32(5)},
+        {"flip x", rec + 124, {1}},
+        {"flip y", rec + 125, {1}},
+        {"anchor", rec + 128, i32(1)},
+        {"point count", rec + 132, i32(2)},
+        {"first point", rec + 136, f32(1.0f)},
+        {"first point y", rec + 140, f32(2.0f)},
+        {"second point", rec + 144, f32(3.0f)},
+        {"second point y", rec + 148, f32(4.0f)},
+        {"tag", rec + 648, text("[Inv]")},
+        {"second tag", rec + 712, text("[Camera]")},
+        {"parameter 1", rec + 776, {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17}},
+        {"parameter 2", rec + 784, {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27}},
+        {"no-shadow flag", rec + 857, {1}},
+        {"shadow distance", rec + 860, f32(12.5f)},
+        {"shadow value 1", rec + 864, f32(0.75f)},
+        {"shadow value 2", rec + 868, i32(-3)},
+        {"shadow angle", rec + 872, f32(45.0f)},
+        {"shadow value 3", rec + 876, f32(2.0f)},
+        {"colliders top, bottom, left, right", rec + 880, {1, 1, 1, 1}},
+        {"grass flag", rec + 884, {1}},
+        {"surface", rec + 885, {0xfe}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        ASSERT_LE(c.offset + c.bytes.size(), bytes.size());
+        EXPECT_EQ(Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(c.offset),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(c.offset + c.bytes.size())),
+                  c.bytes);
+    }
+}
+
 TEST_F(LevelWriterTest, AHeaderAloneIsALevelWithoutObjects)
 {
     File file;

@@ -288,9 +288,30 @@ TEST(IntersectionTest, TerrainAgainstTerrainStaysInsideItsSegments)
     for (int x = 0; x <= 10; ++x)
         longOne.push_back({float(x), x % 2 ? 1.0f : -1.0f});
     longOne.UpdateBounds();
+    const struct {
+        const char* name;
+        const Flatland::Terrain& a;
+        const Flatland::Terrain& b;
+    } orders[] = {{"short first", shortOne, longOne}, {"long first", longOne, shortOne}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        bool touching = false;
+        const std::vector<Contact> contacts = Collide(order.a, order.b, touching);
+        EXPECT_TRUE(touching);
+        // Whatever the finder reports lies where the two terrains overlap:
+        // on the short one's span, between the long one's peaks and valleys.
+        for (const Contact& c : contacts) {
+            EXPECT_GE(c.position.x, 0.0f);
+            EXPECT_LE(c.position.x, 10.0f);
+            EXPECT_GE(c.position.y, -1.0f);
+            EXPECT_LE(c.position.y, 1.0f);
+            EXPECT_GE(c.depth, 0.0f);
+            EXPECT_NEAR(std::hypot(c.normal.x, c.normal.y), 1.0f, 1e-4f);
+        }
+    }
+    // The short terrain's one segment crosses the long one's every valley.
     bool touching = false;
-    Collide(shortOne, longOne, touching);
-    Collide(longOne, shortOne, touching);
+    EXPECT_FALSE(Collide(shortOne, longOne, touching).empty());
 }
 
 } // namespace
