@@ -5,8 +5,10 @@
 # whatever it links, so keeping their libraries private to the platform
 # target is not enough on its own: the includes themselves are checked.
 
-# Headers of the libraries only src/platform may use.
+# Headers of the libraries only src/platform may use, and of GL ES, which
+# the renderer in src/graphics uses besides it.
 set(platform_headers "^(SDL2?/|SDL[_.]|AL/|al\\.h|alc\\.h|alext\\.h|EGL/|png\\.h|pngconf\\.h|libpng|jpeglib\\.h|jerror\\.h|jconfig\\.h|jmorecfg\\.h|ft2build\\.h|freetype|vorbis/|ogg/)")
+set(gl_headers "^(GLES2?/|GL/)")
 
 # Each rule: the folder it holds for, "only" (the project headers it may
 # include besides its own folder's) or "not" (those it may not), the
@@ -33,6 +35,9 @@ foreach(source ${sources})
     string(REGEX MATCH "^[ \t]*#[ \t]*include[ \t]*\"" quoted "${line}")
     if(NOT source MATCHES "^platform/" AND header MATCHES "${platform_headers}")
       list(APPEND faults "${source}: <${header}>: only src/platform includes the platform libraries")
+    endif()
+    if(NOT source MATCHES "^(platform|graphics)/" AND header MATCHES "${gl_headers}")
+      list(APPEND faults "${source}: <${header}>: only the renderer in src/graphics makes GL calls")
     endif()
     if(NOT quoted)
       continue()

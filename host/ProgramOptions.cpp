@@ -64,7 +64,7 @@ const char* ProgramOptions::Usage()
 {
     return "usage: stupendous-tobb [--assets DIR] [--data DIR] [--lang ID] [--size WxH]\n"
            "                      [--headless] [--frames N] [--dt SECONDS] [--touches FILE]\n"
-           "                      [--capture DIR --capture-every N] [--log FILE] [--audio-out FILE.wav]\n"
+           "                      [--capture DIR [--capture-every N]] [--log FILE] [--audio-out FILE.wav]\n"
            "                      [--level FILE.bin]\n";
 }
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ProgramOptions.h"
@@ -16,7 +17,9 @@
 int main(int argc, char** argv)
 {
     ProgramOptions options;
-    options.assets = TOBB_DEFAULT_ASSETS;
+    // The assets: --assets, else $TOBB_ASSETS, else the pack the build made.
+    const char* assets = std::getenv("TOBB_ASSETS");
+    options.assets = assets && *assets ? assets : TOBB_DEFAULT_ASSETS;
     std::string error;
     if (!options.Parse(argc, argv, error) || (!options.help && !options.Check(error))) {
         std::fprintf(stderr, "stupendous-tobb: %s\n", error.c_str());

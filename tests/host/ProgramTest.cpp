@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +67,20 @@ TEST(ProgramTest, BadCommandLinesEndWithOneLineAndNonZeroStatus)
         EXPECT_NE(run.status, 0) << arguments;
         EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
     }
+}
+
+TEST(ProgramTest, TheAssetsFolderComesFromTheOptionElseTheEnvironment)
+{
+    TempDir dir;
+    setenv("TOBB_ASSETS", "/nonexistent/tobb-assets", 1);
+    const ProgramRun fromEnvironment = RunProgram("--headless --frames 1 --data " + Quote(dir / "data"));
+    const ProgramRun fromOption = RunProgram("--headless --frames 1 --data " + Quote(dir / "data") + " --assets " +
+                                             Quote(TOBB_SAMPLE_ASSETS));
+    unsetenv("TOBB_ASSETS");
+    EXPECT_NE(fromEnvironment.status, 0);
+    EXPECT_NE(fromEnvironment.stderrText.find("assets folder not found: /nonexistent/tobb-assets"), std::string::npos)
+        << fromEnvironment.stderrText;
+    EXPECT_EQ(fromOption.status, 0) << fromOption.stderrText;
 }
 
 std::string ReadAll(const std::string& path)
