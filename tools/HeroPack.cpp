@@ -19,10 +19,15 @@ constexpr const char* kSlopePicture = "angle_collider.tga";
 constexpr const char* kFallingSlopeKey = "angle_collider_down.tga";
 
 // The hero's picture corner: it drops the few units onto the first hill;
-// in the crushers' level it starts in view of the presses.
+// in the crushers' level it starts in view of the presses, in pesch03 in
+// view of the containers.
 LevelWriter::Object HeroAtStart(const std::string& level)
 {
-    const Vector2 at = level == "egipth07.bin" ? Vector2(1950.0f, 150.0f) : Vector2(200.0f, 125.0f);
+    Vector2 at(200.0f, 125.0f);
+    if (level == "egipth07.bin")
+        at = Vector2(1950.0f, 150.0f);
+    else if (level == "pesch03.bin")
+        at = Vector2(2400.0f, 125.0f);
     return LevelWriter::Placed(kHeroPicture, kHeroPicture, {at}, 1);
 }
 

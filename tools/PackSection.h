@@ -48,6 +48,7 @@ PackSection Enemies();
 PackSection WorldScenery();
 PackSection Hud();
 PackSection Rides();
+PackSection Containers();
 
 const std::vector<PackSection>& All();
 

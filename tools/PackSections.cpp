@@ -18,6 +18,7 @@ const std::vector<PackSection>& PackSections::All()
         WorldScenery(),
         Hud(),
         Rides(),
+        Containers(),
     };
     return sections;
 }

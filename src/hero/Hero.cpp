@@ -13,6 +13,7 @@
 #include "graphics/SimpleSprite.h"
 #include "hero/BaseBonus.h"
 #include "hero/HeroShared.h"
+#include "hero/Meshok.h"
 #include "hero/Monetka.h"
 #include "hero/PhysicsMonetka.h"
 #include "physics/PhysicsSystem.h"
@@ -407,6 +408,9 @@ void Hero::UpdateBonuses()
             } else if (name == "PhysicsMonetka" && object->GetObjId() == PhysicsMonetka::kObjId) {
                 if (auto* coin = dynamic_cast<PhysicsMonetka*>(object))
                     coin->EnableMoveCenter(target);
+            } else if (name == "Meshok" && object->GetObjId() == Meshok::kObjId) {
+                if (auto* sack = dynamic_cast<Meshok*>(object))
+                    sack->EnableMoveCenter(target);
             } else if (object->GetObjId() == BaseBonus::kObjId) {
                 if (auto* bonus = dynamic_cast<BaseBonus*>(object))
                     bonus->EnableMoveCenter(target);

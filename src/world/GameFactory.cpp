@@ -34,11 +34,26 @@
 #include "enemies/TestMovingFrag.h"
 #include "enemies/Tortoise.h"
 #include "enemies/WinterDruid.h"
+#include "hero/BombBox.h"
+#include "hero/BotyBox.h"
+#include "hero/DestrBox.h"
+#include "hero/FlyBox.h"
+#include "hero/FontanBox.h"
+#include "hero/HeartsBox.h"
 #include "hero/Hero.h"
+#include "hero/LifeBox.h"
+#include "hero/MagnitBox.h"
+#include "hero/ManyBombsBox.h"
+#include "hero/Meshok.h"
 #include "hero/Monetka.h"
+#include "hero/PonchikBox.h"
+#include "hero/ScoresBox.h"
+#include "hero/UndeadBox.h"
 #include "objects/AngularCollider.h"
 #include "objects/AngularJumper.h"
 #include "objects/Arrow.h"
+#include "objects/Barrel.h"
+#include "objects/BarrelBomb.h"
 #include "objects/BidirElevator.h"
 #include "objects/BigElevatorV.h"
 #include "objects/BokJumper.h"
@@ -54,6 +69,7 @@
 #include "objects/Karusel.h"
 #include "objects/Kirpich.h"
 #include "objects/LRBlock.h"
+#include "objects/Lantern.h"
 #include "objects/LavaStone.h"
 #include "objects/Mash.h"
 #include "objects/Matras.h"
@@ -128,6 +144,19 @@ const std::map<std::string, Maker>& Makers()
         // Hero and pick-ups.
         {"Hero", FromRecord<Hero>},
         {"Monetka", FromRecordAndSettings<Monetka>},
+        {"HeartsBox", FromRecordAndSettings<HeartsBox>},
+        {"LifeBox", FromRecordAndSettings<LifeBox>},
+        {"MagnitBox", FromRecordAndSettings<MagnitBox>},
+        {"ScoresBox", FromRecordAndSettings<ScoresBox>},
+        {"ManyBombsBox", FromRecordAndSettings<ManyBombsBox>},
+        {"FlyBox", FromRecordAndSettings<FlyBox>},
+        {"PonchikBox", FromRecordAndSettings<PonchikBox>},
+        {"BotyBox", FromRecordAndSettings<BotyBox>},
+        {"UndeadBox", FromRecordAndSettings<UndeadBox>},
+        {"DestrBox", FromRecordAndSettings<DestrBox>},
+        {"BombBox", FromRecordAndSettings<BombBox>},
+        {"FontanBox", FromRecordAndSettings<FontanBox>},
+        {"Meshok", FromRecord<Meshok>},
         // Level mechanisms and props.
         {"DirectionalCollider", FromRecord<DirectionalCollider>},
         {"DirectionalPakomanCollider", FromRecord<DirectionalPakomanCollider>},
@@ -160,6 +189,9 @@ const std::map<std::string, Maker>& Makers()
         {"Telezka", FromRecord<Telezka>},
         {"WaterPatchedLog", FromRecord<WaterPatchedLog>},
         {"Karusel", FromRecordAndSettings<Karusel>},
+        {"Barrel", FromRecordAndSettings<Barrel>},
+        {"BarrelBomb", FromRecordAndSettings<BarrelBomb>},
+        {"Lantern", FromRecord<Lantern>},
         // Enemies.
         {"TestMovingFrag", FromRecordAndSettings<TestMovingFrag>},
         {"TestFlyingFrag", FromRecordAndSettings<TestFlyingFrag>},

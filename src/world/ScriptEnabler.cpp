@@ -7,6 +7,7 @@
 
 #include "audio/SoundManager.h"
 #include "hero/Hero.h"
+#include "objects/Barrel.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsObject.h"
 #include "world/Camera.h"
@@ -143,6 +144,10 @@ void ScriptEnabler::Update()
     case kRemoveFlagged:
         RemoveFlagged();
         break;
+    case kFollowOn:
+    case kFollowOff:
+        Follow(type == kFollowOn);
+        break;
     case kShowHide:
         if (hit || (GetParam1() != 0 && CameraSees(trigger_box)))
             ShowHide();
@@ -265,6 +270,25 @@ void ScriptEnabler::RemoveFlagged()
         const PhysicsObject* body = dynamic_cast<PhysicsObject*>(object);
         if (body && (body->userFlags & kRemovableFlag) && body->GetAABB().TestIntersection(trigger_box))
             object->alive = false;
+    }
+}
+
+void ScriptEnabler::Follow(bool on)
+{
+    const Game* game = Game::Instance();
+    if (!game)
+        return;
+    const bool plus = tag.find("[Plus]") != std::string::npos;
+    const std::deque<GameObject*> updated = game->GetUpdateList();
+    for (GameObject* object : updated) {
+        Barrel* barrel = dynamic_cast<Barrel*>(object);
+        if (!barrel || !barrel->TestIntersection(trigger_box))
+            continue;
+        // With "[Plus]" only a barrel on its way up starts the follow.
+        if (!on)
+            barrel->EnableCamera(false);
+        else if (barrel->GetVelocity().y > 0.0f || !plus)
+            barrel->EnableCamera(true);
     }
 }
 

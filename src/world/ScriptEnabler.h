@@ -18,11 +18,12 @@ class File;
 class ScriptEnabler : public LoadedGameObject {
 public:
     // The action types. 3, 12, 18, 20 and any outside 0..26 do nothing; 15 and 16
-    // act on the rolling boulder and the barrel, which the factory does not build yet.
+    // start and end the camera's follow of the barrels in the box.
     enum Type {
         kZopaOn = 0, kZopaOff = 1, kGroundHeight = 2, kZoomIn = 4, kZoomOut = 5,
         kOffset120 = 6, kOffset180 = 7, kOffset220 = 8, kOffset80 = 9, kZopaLeft = 10, kZopaRight = 11,
-        kRemoveTriggers = 13, kRemoveFlagged = 14, kSound = 17, kSoundVolume = 19, kKeywords = 21,
+        kRemoveTriggers = 13, kRemoveFlagged = 14, kFollowOn = 15, kFollowOff = 16, kSound = 17,
+        kSoundVolume = 19, kKeywords = 21,
         kSecret = 22, kKill = 23, kShowHide = 24, kNoMove = 25, kNoJump = 26,
     };
     static constexpr int kNameSize = 64;
@@ -59,6 +60,7 @@ private:
     void Keywords();
     void RemoveTriggers();
     void RemoveFlagged();
+    void Follow(bool on);
     void ShowHide();
     void ReadNames(const std::string& text, char* hide, char* show, bool& present);
     static bool Named(const LoadedGameObject& object, const char* name);

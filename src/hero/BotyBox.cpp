@@ -1,0 +1,13 @@
+#include "hero/BotyBox.h"
+
+#include "hero/BotyBonus.h"
+
+BotyBox::BotyBox(File& file, const std::string& key, const TiXmlElement* entry) : HeartsBox(file, key, entry)
+{
+    Preload("boty.anm");
+}
+
+void BotyBox::BuildHeart()
+{
+    Release(new BotyBonus(Centre(), Launch(), PickupZ()));
+}

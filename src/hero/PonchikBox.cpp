@@ -1,0 +1,13 @@
+#include "hero/PonchikBox.h"
+
+#include "hero/PonchikBonus.h"
+
+PonchikBox::PonchikBox(File& file, const std::string& key, const TiXmlElement* entry) : HeartsBox(file, key, entry)
+{
+    Preload("ponchik.anm");
+}
+
+void PonchikBox::BuildHeart()
+{
+    Release(new PonchikBonus(Centre(), Launch(), PickupZ()));
+}
