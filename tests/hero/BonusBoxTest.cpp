@@ -7,68 +7,18 @@
 
 #include "hero/BaseBox.h"
 #include "hero/BombBox.h"
+#include "hero/BoxWorld.h"
 #include "hero/FontanBox.h"
 #include "hero/HeartsBox.h"
 #include "hero/Monetka.h"
 #include "hero/ScoresBox.h"
 #include "physics/PhysicsObject.h"
-#include "support/FlatWorld.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
-// A box's lower edge this far over the ground: a jump's head meets it.
-constexpr float kHeadHeight = 175.0f;
-constexpr float kSpacing = 400.0f;
-constexpr float kFirstBox = 300.0f;
 
-class BonusBoxTest : public FlatWorld {
-protected:
-    // Boxes of the keys in a row at head height, kSpacing apart.
-    void LoadRow(const std::vector<std::string>& keys)
-    {
-        std::vector<LevelWriter::Object> boxes;
-        for (size_t i = 0; i < keys.size(); ++i)
-            boxes.push_back(Put(keys[i], "box.tga", Vector2(BoxX(i), kGround + kHeadHeight), "", 2));
-        const float width = BoxX(keys.size()) + kSpacing;
-        std::vector<float> grounds;
-        for (float left = 0.0f; left < width; left += kBlock)
-            grounds.push_back(left);
-        Load(Level(100.0f, boxes, grounds, width));
-        hero->immune = true;
-    }
-
-    static float BoxX(size_t i) { return kFirstBox + kSpacing * static_cast<float>(i); }
-
-    // The box whose picture starts at x.
-    BaseBox* BoxAt(float x) const
-    {
-        for (GameObject* object : game->GetAllObjects()) {
-            BaseBox* box = dynamic_cast<BaseBox*>(object);
-            if (box && std::fabs(box->GetSpriteBox().min.x - x) < 0.5f)
-                return box;
-        }
-        return nullptr;
-    }
-
-    // The hero jumps from under the box; the steps until its head hit is
-    // taken, or limit + 1.
-    int HeadHit(BaseBox* box, int limit = 60)
-    {
-        StandHero(Vector2(box->GetSpriteBox().GetCentre().x, kGround));
-        hero->OnJumpTouchBeg();
-        return StepsUntil([box] { return !box->alive || box->GetBumpTimer() > 0.0f; }, limit);
-    }
-
-    // Every object that entered the world since the mark, however
-    // short-lived, with the frame in which it was first seen.
-    void Collect(const std::set<uint64_t>& mark, std::map<uint64_t, std::pair<std::string, int>>& made) const
-    {
-        for (GameObject* object : game->GetAllObjects())
-            if (!mark.count(object->serial) && !made.count(object->serial))
-                made[object->serial] = {object->GetClassName(), frame};
-    }
-};
+using BonusBoxTest = BoxWorld;
 
 TEST_F(BonusBoxTest, EveryKindTakesAHeadHitAsItsKindDoesAndOnlyTheFlightBoxIsRefilledByARevival)
 {
