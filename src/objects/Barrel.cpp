@@ -167,6 +167,9 @@ Barrel::Barrel(File& file, const std::string& key, const TiXmlElement*)
     start = GetAABB().GetCentre();
     camera_tag = tag.find("[Camera]") != std::string::npos || tag2.find("[Camera]") != std::string::npos;
     portal = camera_tag;
+    // Until it is first on screen it gets no update: it hangs from the start.
+    if (camera_tag)
+        Hang();
 }
 
 Barrel::~Barrel()
