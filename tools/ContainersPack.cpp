@@ -46,6 +46,7 @@ constexpr int kSackZ = 3;
 constexpr float kHeadHeight = 175.0f;
 constexpr float kBoxStep = 80.0f;
 constexpr float kBarrelStep = 90.0f;
+constexpr float kBarrelLift = 30.0f;
 
 LevelWriter::Object OnGround(const char* key, const char* picture, float x, float lift, int z)
 {
@@ -57,9 +58,11 @@ LevelWriter::Object Box(const char* key, float x)
     return OnGround(key, kBox, x, kHeadHeight, kBoxZ);
 }
 
+// The ground's curve runs up to some 20 units over the straight line
+// between its points: barrels start above it and settle on it.
 LevelWriter::Object NamedBarrel(const char* key, const char* name, float x)
 {
-    LevelWriter::Object o = OnGround(key, key, x, 1.0f, kBarrelZ);
+    LevelWriter::Object o = OnGround(key, key, x, kBarrelLift, kBarrelZ);
     o.record.tag = name;
     return o;
 }
