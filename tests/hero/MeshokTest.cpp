@@ -10,6 +10,7 @@
 #include "physics/PhysicsBoxObject.h"
 #include "physics/flatland/Object.h"
 #include "support/VectorNear.h"
+#include "tools/Manifest.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ protected:
     void LoadSack(float heroX)
     {
         // The record's points are the picture's corner at each end of the web.
-        const Vector2 half(32.0f, 32.0f);
+        const Manifest::PictureRow* picture = Manifest::FindPicture("meshok_0001.tga");
+        const Vector2 half(static_cast<float>(picture->width) / 2.0f, static_cast<float>(picture->height) / 2.0f);
         LevelWriter::Object sack = LevelWriter::Placed("meshok_0001.tga", "meshok_0001.tga",
                                                        {kAnchor - half, kAnchor - half - Vector2(0.0f, kWeb)}, 3);
         Load(Level(heroX, {sack}));

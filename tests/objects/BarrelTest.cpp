@@ -13,12 +13,14 @@
 #include "objects/Press.h"
 #include "support/FlatWorld.h"
 #include "support/VectorNear.h"
+#include "tools/Manifest.h"
 #include "world/Camera.h"
 
 namespace {
 
-constexpr float kBarrelWidth = 64.0f;
-constexpr float kBarrelHeight = 80.0f;
+// The barrel's picture as the pack holds it.
+const float kBarrelWidth = static_cast<float>(Manifest::FindPicture("barrel.tga")->width);
+const float kBarrelHeight = static_cast<float>(Manifest::FindPicture("barrel.tga")->height);
 constexpr float kRunningOut = 1e-6f;
 
 class BarrelTest : public FlatWorld {
@@ -211,8 +213,8 @@ TEST_F(BarrelTest, APressStrikingABarrelSetsItOff)
 {
     // One tile wide, two high, resting on the barrel's top.
     LevelWriter::Object press = LevelWriter::Placed(
-        "press1.tga", "press1_c.tga", {Vector2(968.0f, kGround + kBarrelHeight + 2.0f),
-                                        Vector2(968.0f, kGround + kBarrelHeight + 2.0f + 64.0f)});
+        "press1.tga", "press1_c.tga", {Vector2(1000.0f - 32.0f, kGround + kBarrelHeight + 2.0f),
+                                        Vector2(1000.0f - 32.0f, kGround + kBarrelHeight + 2.0f + 64.0f)});
     Load(Level(300.0f, {BarrelAt(1000.0f), press}));
     Barrel* barrel = BarrelNear(1000.0f);
     ASSERT_NE(barrel, nullptr);
