@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <cmath>
+#include <string>
 
 #include "CreatureParts.h"
 #include "Shapes.h"
@@ -193,11 +194,28 @@ void Balloon(cairo_t* cr, double cx, double cy, double r, double t)
     Shapes::Shine(cr, cx + sway - r * 0.22, cy - r * 0.45, r * 0.14, r * 0.2, 0.8);
 }
 
-void Bag(cairo_t* cr, double cx, double cy, double r, double t)
+// A picture numbered past the first ("meshok_0003") is the sack burst open.
+bool IsOpenBag(const std::string& name)
+{
+    const size_t cut = name.find_last_of('_');
+    const std::string number = cut == std::string::npos ? std::string() : name.substr(cut + 1);
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos && std::stoi(number) > 1;
+}
+
+void Bag(cairo_t* cr, double cx, double cy, double r, double t, bool open)
 {
     Shapes::Blob(cr, cx, cy + r * 0.2, r * 0.75, r * 0.65, 0.04, 4, t);
     Shapes::UseVolume(cr, Colour::Hex(0xC8925A), cx, cy, r);
     Shapes::FillOutlined(cr, kInk, r * 0.07);
+    if (open) {
+        // The mouth gapes and the coins spill over its rim.
+        Shapes::Ellipse(cr, cx, cy - r * 0.3, r * 0.55, r * 0.2);
+        Colour::Hex(0x5A3A1E).Use(cr);
+        Shapes::FillOutlined(cr, kInk, r * 0.07);
+        BonusIcons::Coin(cr, cx - r * 0.25, cy - r * 0.5, r * 0.28, BonusIcons::kRest, false);
+        BonusIcons::Coin(cr, cx + r * 0.2, cy - r * 0.62, r * 0.28, BonusIcons::kRest, false);
+        return;
+    }
     Shapes::Polygon(cr, {{cx - r * 0.3, cy - r * 0.45}, {cx - r * 0.45, cy - r * 0.85}, {cx + r * 0.45, cy - r * 0.85},
                          {cx + r * 0.3, cy - r * 0.45}});
     Colour::Hex(0xB07A48).Use(cr);
@@ -338,7 +356,7 @@ void Draw(cairo_t* cr, Icon icon, double cx, double cy, double r, double t, cons
     case Icon::Ring: Ring(cr, cx, cy, r * 0.95, t); break;
     case Icon::Doughnut: Doughnut(cr, cx, cy, r * 0.95, t); break;
     case Icon::Balloon: Balloon(cr, cx, cy, r * 0.95, t); break;
-    case Icon::Bag: Bag(cr, cx, cy, r * 0.9, t); break;
+    case Icon::Bag: Bag(cr, cx, cy, r * 0.9, t, IsOpenBag(name)); break;
     case Icon::Nut: Nut(cr, cx, cy, r * 0.9); break;
     case Icon::Star: Star(cr, cx, cy, r * 0.9, t); break;
     case Icon::Gem: Gem(cr, cx, cy, r * 0.9, t, GemColour(name)); break;
