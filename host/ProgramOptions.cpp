@@ -65,7 +65,8 @@ const char* ProgramOptions::Usage()
     return "usage: stupendous-tobb [--assets DIR] [--data DIR] [--lang ID] [--size WxH]\n"
            "                      [--headless] [--frames N] [--dt SECONDS] [--touches FILE]\n"
            "                      [--capture DIR [--capture-every N]] [--log FILE] [--audio-out FILE.wav]\n"
-           "                      [--level FILE.bin]\n";
+           "                      [--level FILE.bin]\n"
+           "       stupendous-tobb --check-save FILE\n";
 }
 
 bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -82,7 +83,7 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
         }
         static const char* const valued[] = {"--assets", "--data", "--lang", "--size", "--frames", "--dt",
                                              "--touches", "--capture", "--capture-every", "--log",
-                                             "--audio-out", "--level"};
+                                             "--audio-out", "--level", "--check-save"};
         bool known = false;
         for (const char* name : valued)
             known = known || option == name;
@@ -105,6 +106,8 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
             log = value;
         else if (option == "--audio-out")
             audioOut = value;
+        else if (option == "--check-save")
+            checkSave = value;
         else if (option == "--level")
             ok = LevelManager::FindLevel(value) >= 0 && ((level = value), true);
         else if (option == "--touches")

@@ -12,6 +12,7 @@ struct ProgramOptions {
     std::string log;       // log file; empty keeps the log silent
     std::string audioOut;  // WAV file that keeps what was played; empty for none
     std::string level;     // level file to enter at once; empty for the title screen
+    std::string checkSave; // save file to read back and judge instead of running; empty to run
     int lang = -1;         // language id; -1 takes it from the locale
     bool help = false;
 

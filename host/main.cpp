@@ -7,12 +7,35 @@
 #include "app/engine/GameEngine.h"
 #include "app/loop/MainLoop.h"
 #include "app/log/Globals.h"
+#include "app/player/PlayersManager.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaHost.h"
 #include "platform/Shell.h"
 #include "platform/ck/Ck.h"
 #include "platform/ck/CkConfig.h"
+
+namespace {
+
+// Judges a save file with the game's own reader: one whole record with every
+// field as the game writes it, or the reason it is not.
+int CheckSave(const std::string& path)
+{
+    PlayerRecord record;
+    std::string why;
+    if (PlayersManager::ReadSaveFile(path, record, why) != PlayersManager::SaveFile::Whole) {
+        std::fprintf(stderr, "stupendous-tobb: %s: %s\n", path.c_str(), why.c_str());
+        return 1;
+    }
+    if (!record.IsNormal() || record.check_point != 0) {
+        std::fprintf(stderr, "stupendous-tobb: %s: a record with fields out of their ranges\n", path.c_str());
+        return 1;
+    }
+    std::printf("%s: a whole record, save %d\n", path.c_str(), record.version);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,13 +44,16 @@ int main(int argc, char** argv)
     const char* assets = std::getenv("TOBB_ASSETS");
     options.assets = assets && *assets ? assets : TOBB_DEFAULT_ASSETS;
     std::string error;
-    if (!options.Parse(argc, argv, error) || (!options.help && !options.Check(error))) {
-        std::fprintf(stderr, "stupendous-tobb: %s\n", error.c_str());
-        return 2;
-    }
-    if (options.help) {
+    const bool parsed = options.Parse(argc, argv, error);
+    if (parsed && options.help) {
         std::fputs(ProgramOptions::Usage(), stdout);
         return 0;
+    }
+    if (parsed && !options.checkSave.empty())
+        return CheckSave(options.checkSave);
+    if (!parsed || !options.Check(error)) {
+        std::fprintf(stderr, "stupendous-tobb: %s\n", error.c_str());
+        return 2;
     }
     InstallPlatformLog();
     if (!options.log.empty())
@@ -35,6 +61,10 @@ int main(int argc, char** argv)
     AssetManager::SetRoot(options.assets);
     if (!options.data.empty())
         FileUtils::SetDataPath(options.data);
+    if (!FileUtils::PrepareWritablePath(error)) {
+        std::fprintf(stderr, "stupendous-tobb: %s\n", error.c_str());
+        return 2;
+    }
     JavaHost::SetLanguage(options.lang);
     SetStartLevel(options.level);
     CkConfig::SetHeadless(options.shell.headless);

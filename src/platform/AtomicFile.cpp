@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,4 +49,34 @@ bool AtomicFile::Replace(const std::string& path, const void* bytes, size_t size
         return Fail("rename", temp, error, reason);
     }
     return true;
+}
+
+bool AtomicFile::Append(const std::string& path, const std::string& text, std::string* reason)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Fail("open", path, errno, reason);
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        const int error = errno;
+        close(fd);
+        return Fail("open", path, error, reason);
+    }
+    size_t done = 0;
+    int error = 0;
+    while (done < text.size() && error == 0) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n == 0)
+            error = EIO;
+    }
+    // What went on before the failure is no whole line: take it back.
+    if (error != 0 && ftruncate(fd, info.st_size) != 0)
+        error = error ? error : errno;
+    if (close(fd) != 0 && error == 0)
+        error = errno;
+    return error == 0 || Fail("write", path, error, reason);
 }

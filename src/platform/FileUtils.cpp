@@ -1,7 +1,9 @@
 #include "platform/FileUtils.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <mutex>
 
@@ -43,11 +45,25 @@ std::string DefaultDataPath()
     return WithSlash(HomeFolder()) + ".local/share/" + kAppFolder;
 }
 
-void MakeFolders(const std::string& path)
+// Answers 0, or the error of the first folder that could not be made.
+int MakeFolders(const std::string& path)
 {
     for (size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
+         slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat info;
+        if (stat(folder.c_str(), &info) == 0)
+            continue;
+        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+            return errno;
+    }
+    return 0;
+}
+
+std::string CurrentDataPath()
+{
+    std::lock_guard<std::mutex> lock(data_mx);
+    return data_path.empty() ? DefaultDataPath() : data_path;
 }
 
 std::unique_ptr<unsigned char[]> ReadWhole(const std::string& path, const char* mode, int32_t* size)
@@ -92,11 +108,24 @@ void FileUtils::SetDataPath(const std::string& dir)
 
 std::string FileUtils::GetWritablePath()
 {
-    std::string path;
-    {
-        std::lock_guard<std::mutex> lock(data_mx);
-        path = data_path.empty() ? DefaultDataPath() : data_path;
-    }
+    const std::string path = CurrentDataPath();
     MakeFolders(path);
     return path;
+}
+
+bool FileUtils::PrepareWritablePath(std::string& error)
+{
+    const std::string path = CurrentDataPath();
+    int failure = MakeFolders(path);
+    struct stat info;
+    if (failure == 0 && stat(path.c_str(), &info) != 0)
+        failure = errno;
+    else if (failure == 0 && !S_ISDIR(info.st_mode))
+        failure = ENOTDIR;
+    else if (failure == 0 && access(path.c_str(), W_OK | X_OK) != 0)
+        failure = errno;
+    if (failure == 0)
+        return true;
+    error = "cannot use data folder " + path + ": " + std::strerror(failure);
+    return false;
 }

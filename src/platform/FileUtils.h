@@ -18,4 +18,7 @@ public:
     static void SetDataPath(const std::string& dir);
     // The writable folder with a trailing '/', created when missing.
     static std::string GetWritablePath();
+    // Creates the writable folder when missing; false, with a one-line
+    // reason, when it is not a folder that can be written.
+    static bool PrepareWritablePath(std::string& error);
 };

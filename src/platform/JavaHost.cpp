@@ -1,13 +1,11 @@
 #include "platform/JavaHost.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <utility>
 
 #include <unistd.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 #include "platform/LocaleLanguage.h"
 #include "platform/PlatformLog.h"
@@ -63,12 +61,9 @@ JavaMethod NotAvailable(const char* name, JavaValue answer)
 JavaValue AddEvent(const JavaArgs& args)
 {
     const std::string path = FileUtils::GetWritablePath() + JavaHost::kEventsFile;
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    bool written = file && std::fprintf(file, "%s\n", Arg<std::string>(args, 0).c_str()) >= 0;
-    if (file)
-        written = std::fclose(file) == 0 && written;
-    if (!written)
-        PlatformLog("JavaHost: event not written to %s: %s", path.c_str(), std::strerror(errno));
+    std::string reason;
+    if (!AtomicFile::Append(path, Arg<std::string>(args, 0) + "\n", &reason))
+        PlatformLog("JavaHost: event not written to %s: %s", path.c_str(), reason.c_str());
     return {};
 }
 

@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
@@ -17,7 +21,7 @@ bool ParseValue(const std::string& text, int32_t& value)
     char* end = nullptr;
     errno = 0;
     const long long number = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || number < INT32_MIN || number > INT32_MAX)
+    if (errno != 0 || end != text.c_str() + text.size() || number < INT32_MIN || number > INT32_MAX)
         return false;
     value = static_cast<int32_t>(number);
     return true;
@@ -26,6 +30,24 @@ bool ParseValue(const std::string& text, int32_t& value)
 bool StorableKey(const std::string& key)
 {
     return !key.empty() && key.find_first_of("=\r\n") == std::string::npos;
+}
+
+constexpr size_t kListed = 8;
+
+// Says once per content of the file which of its lines are read as unset.
+void ReportIgnored(const std::string& path, const std::string& text, const std::vector<std::string>& ignored)
+{
+    static size_t reported = 0;
+    const size_t seen = std::hash<std::string>()(text);
+    if (ignored.empty() || seen == reported)
+        return;
+    reported = seen;
+    std::string list;
+    for (size_t i = 0; i < ignored.size() && i < kListed; ++i)
+        list += (i ? ", " : "") + ignored[i];
+    if (ignored.size() > kListed)
+        list += " and " + std::to_string(ignored.size() - kListed) + " more";
+    PlatformLog("Settings: %s: ignored %s", path.c_str(), list.c_str());
 }
 
 } // namespace
@@ -37,16 +59,40 @@ std::string SettingsStore::Path()
 
 std::map<std::string, int32_t> SettingsStore::Load()
 {
+    const std::string path = Path();
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxBytes, '\0');
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+
     std::map<std::string, int32_t> values;
-    std::ifstream in(Path());
+    std::set<std::string> twice;
+    std::vector<std::string> ignored;
+    std::istringstream lines(text);
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.empty())
+            continue;
         const size_t equals = line.find('=');
+        const std::string key = equals == std::string::npos ? std::string() : line.substr(0, equals);
         int32_t value = 0;
-        // Lines that are not "key=integer" are someone else's edits: skip them.
-        if (equals != std::string::npos && equals > 0 && ParseValue(line.substr(equals + 1), value))
-            values[line.substr(0, equals)] = value;
+        const char* why = nullptr;
+        if (line.size() > kMaxLine)
+            why = "too long";
+        else if (key.empty() || !ParseValue(line.substr(equals + 1), value))
+            why = "not key=integer";
+        else if (values.count(key) || twice.count(key))
+            why = "key given twice";
+        if (!why) {
+            values[key] = value;
+            continue;
+        }
+        ignored.push_back("line " + std::to_string(number) + " " + why);
+        // Neither of two values of one key is to be trusted.
+        if (!key.empty() && line.size() <= kMaxLine && values.erase(key))
+            twice.insert(key);
     }
+    ReportIgnored(path, text, ignored);
     return values;
 }
 

@@ -7,7 +7,9 @@
 // The activity's persistent settings: 32-bit integers by text key, kept as
 // "key=value" lines in a file in the data path. The file is read at every
 // lookup and rewritten at every change, so it always holds what was set
-// last, whatever data path is current.
+// last, whatever data path is current. Lines that are not ours (garbage,
+// over-long lines, numbers that are no 32-bit integers, a key given twice)
+// are logged once and read as unset; the next change writes them away.
 class SettingsStore {
 public:
     SettingsStore() = delete;
@@ -15,6 +17,10 @@ public:
     static constexpr const char* kFileName = "settings.txt";
     // What a key never written reads as.
     static constexpr int32_t kUnset = -1;
+    // Longer lines are no settings of ours; the file is read no further
+    // than kMaxBytes.
+    static constexpr size_t kMaxLine = 256;
+    static constexpr size_t kMaxBytes = 64 * 1024;
 
     static int32_t Get(const std::string& key);
     // False, and logged, when the key cannot be stored (empty, or holding

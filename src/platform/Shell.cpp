@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/PlatformLog.h"
 #include "platform/PngWriter.h"
 #include "platform/ShellApplication.h"
 #include "platform/ShellScene.h"
@@ -43,6 +44,8 @@ bool Shell::InitVideo()
 {
     if (options_.headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // SDL's own handlers would turn the signals into quit events it merges.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         error_ = std::string("cannot start video: ") + SDL_GetError();
         return false;
@@ -130,6 +133,7 @@ bool Shell::Run(ShellApplication& application)
 {
     if (!options_.touchScript.empty() && !script_.Load(options_.touchScript, error_))
         return false;
+    signals_ = std::make_unique<ShellSignals>();
     if (!InitVideo())
         return false;
     application.InitGLContextAttrs();
@@ -139,7 +143,7 @@ bool Shell::Run(ShellApplication& application)
         return false;
     }
     lastTick_ = SDL_GetPerformanceCounter();
-    for (frame_ = 0; !quit_ && (options_.frames < 0 || frame_ < options_.frames);) {
+    for (frame_ = 0; !quit_ && !ShellSignals::StopRequested() && (options_.frames < 0 || frame_ < options_.frames);) {
         PollEvents(application);
         PlayScript(application);
         if (clockRunning_ && scene_) {
@@ -153,6 +157,8 @@ bool Shell::Run(ShellApplication& application)
         }
         Pace();
     }
+    if (ShellSignals::StopRequested())
+        PlatformLog("Shell: stopped by a signal after frame %ld", frame_);
     return true;
 }
 
@@ -209,8 +215,22 @@ void Shell::PlayScript(ShellApplication& application)
         case TouchScript::Kind::Cancelled: TouchCancelled(touch); break;
         case TouchScript::Kind::Background: EnterBackground(application); break;
         case TouchScript::Kind::Foreground: EnterForeground(application); break;
+        case TouchScript::Kind::Back:
+            if (onBackKey)
+                onBackKey();
+            break;
+        case TouchScript::Kind::Close: PushClose(); break;
         }
     }
+}
+
+void Shell::PushClose()
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    SDL_PushEvent(&e);
 }
 
 void Shell::PollEvents(ShellApplication& application)
@@ -222,7 +242,10 @@ void Shell::PollEvents(ShellApplication& application)
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            // The one window closing ends the run, as the quit it brings would.
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                quit_ = true;
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 EnterBackground(application);
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 EnterForeground(application);

@@ -6,6 +6,7 @@
 
 #include "platform/GLContextAttrs.h"
 #include "platform/ShellOptions.h"
+#include "platform/ShellSignals.h"
 #include "platform/ShellTouch.h"
 #include "platform/TouchScript.h"
 
@@ -16,7 +17,9 @@ struct SDL_Window;
 // Our engine shell over SDL2: one window (or SDL's offscreen driver when
 // headless) with an OpenGL ES 1.1 context, a frame clock, one touch at a time
 // from the left mouse button or the first finger, and the background and
-// foreground callbacks from minimising or focus changes.
+// foreground callbacks from minimising or focus changes. Closing the window,
+// Ctrl-C and SIGTERM all end the run the same way: the loop stops after the
+// frame and Run returns.
 class Shell {
 public:
     explicit Shell(const ShellOptions& options);
@@ -26,8 +29,8 @@ public:
 
     static Shell* Instance();
 
-    // Runs the application until the frame limit, a quit request or the
-    // window closing. Answers false when the shell itself could not start;
+    // Runs the application until the frame limit, a quit request, the
+    // window closing or a stop signal. Answers false when the shell itself could not start;
     // error() then tells why.
     bool Run(ShellApplication& application);
     const std::string& error() const { return error_; }
@@ -67,6 +70,8 @@ private:
     bool MakeContext();
     void PollEvents(ShellApplication& application);
     void PlayScript(ShellApplication& application);
+    // Queues the window's close as the window manager would.
+    void PushClose();
     void EnterBackground(ShellApplication& application);
     void EnterForeground(ShellApplication& application);
     void TouchBegan(const ShellTouch& touch);
@@ -80,6 +85,7 @@ private:
     ShellOptions options_;
     GLContextAttrs attrs_;
     TouchScript script_;
+    std::unique_ptr<ShellSignals> signals_;
     std::string error_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

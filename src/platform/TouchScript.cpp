@@ -15,6 +15,8 @@ bool KindFromWord(const std::string& word, TouchScript::Kind& kind)
         {"cancelled", TouchScript::Kind::Cancelled},
         {"background", TouchScript::Kind::Background},
         {"foreground", TouchScript::Kind::Foreground},
+        {"back", TouchScript::Kind::Back},
+        {"close", TouchScript::Kind::Close},
     };
     for (const auto& k : kinds) {
         if (word == k.word) {
@@ -27,7 +29,8 @@ bool KindFromWord(const std::string& word, TouchScript::Kind& kind)
 
 bool HasPoint(TouchScript::Kind kind)
 {
-    return kind != TouchScript::Kind::Background && kind != TouchScript::Kind::Foreground;
+    return kind == TouchScript::Kind::Began || kind == TouchScript::Kind::Moved ||
+           kind == TouchScript::Kind::Ended || kind == TouchScript::Kind::Cancelled;
 }
 
 } // namespace
@@ -63,7 +66,8 @@ bool TouchScript::Parse(const std::string& text, std::string& error)
         if (!(frameField >> event.frame) || !frameField.eof() || event.frame < 0 ||
             !(fields >> word) || !KindFromWord(word, event.kind) ||
             (HasPoint(event.kind) && !(fields >> event.x >> event.y)) || (fields >> word)) {
-            error = "line " + std::to_string(number) + ": expected \"FRAME began|moved|ended|cancelled X Y\" or \"FRAME background|foreground\"";
+            error = "line " + std::to_string(number) +
+                    ": expected \"FRAME began|moved|ended|cancelled X Y\" or \"FRAME background|foreground|back|close\"";
             return false;
         }
         events_.push_back(event);

@@ -5,11 +5,12 @@
 
 // Scripted input for headless runs: one event a line,
 // "FRAME began|moved|ended|cancelled X Y" in window pixels (y down), or
-// "FRAME background" / "FRAME foreground". Blank lines and lines starting
-// with '#' are skipped.
+// "FRAME background" / "FRAME foreground", "FRAME back" (the device's back
+// key) and "FRAME close" (the window closing). Blank lines and lines
+// starting with '#' are skipped.
 class TouchScript {
 public:
-    enum class Kind { Began, Moved, Ended, Cancelled, Background, Foreground };
+    enum class Kind { Began, Moved, Ended, Cancelled, Background, Foreground, Back, Close };
 
     struct Event {
         long frame = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/GameMenuWindow.h"
@@ -79,6 +80,7 @@ void Menu::ShowWindow(const std::string& name)
     Window* window = GetWindow(name);
     if (!window)
         return;
+    AddToLog("ShowWindow %s", name.c_str());
     auto place = std::find(stack.begin(), stack.end(), window);
     if (place == stack.end()) {
         window->OnShowWindow();

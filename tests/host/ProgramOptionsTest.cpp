@@ -19,7 +19,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     ASSERT_TRUE(Parse({"--headless", "--dt", "0.016", "--frames", "120", "--size", "800x600",
                        "--assets", "/a", "--data", "/d", "--lang", "1", "--log", "/l",
                        "--touches", "/t", "--capture", "/c", "--capture-every", "60",
-                       "--audio-out", "/w.wav"},
+                       "--audio-out", "/w.wav", "--check-save", "/s.dat"},
                       o, error))
         << error;
     EXPECT_TRUE(o.shell.headless);
@@ -35,6 +35,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     EXPECT_EQ(o.shell.captureDir, "/c");
     EXPECT_EQ(o.shell.captureEvery, 60);
     EXPECT_EQ(o.audioOut, "/w.wav");
+    EXPECT_EQ(o.checkSave, "/s.dat");
 }
 
 TEST(ProgramOptionsTest, DefaultsToAWindowOf1280By720)

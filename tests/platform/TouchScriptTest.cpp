@@ -17,10 +17,12 @@ TEST(TouchScriptTest, ReadsEventsInFrameOrder)
                              "11 moved 11 21\n"
                              "30 background\n"
                              "40 foreground\n"
-                             "12 cancelled 0 0\n",
+                             "12 cancelled 0 0\n"
+                             "50 back\n"
+                             "60 close\n",
                              error))
         << error;
-    ASSERT_EQ(script.Events().size(), 6u);
+    ASSERT_EQ(script.Events().size(), 8u);
     EXPECT_EQ(script.Events()[0].kind, Kind::Began);
     std::vector<TouchScript::Event> twelve = script.EventsAt(12);
     ASSERT_EQ(twelve.size(), 2u);
@@ -28,6 +30,8 @@ TEST(TouchScriptTest, ReadsEventsInFrameOrder)
     EXPECT_FLOAT_EQ(twelve[0].x, 10.5f);
     EXPECT_EQ(twelve[1].kind, Kind::Cancelled);
     EXPECT_EQ(script.EventsAt(30).at(0).kind, Kind::Background);
+    EXPECT_EQ(script.EventsAt(50).at(0).kind, Kind::Back);
+    EXPECT_EQ(script.EventsAt(60).at(0).kind, Kind::Close);
     EXPECT_TRUE(script.EventsAt(13).empty());
 }
 
@@ -39,6 +43,8 @@ TEST(TouchScriptTest, RejectsMalformedLinesWithTheirNumber)
         "3 tapped 1 2",      // unknown event
         "3 began 1",         // point incomplete
         "3 background 1 2",  // background takes no point
+        "3 back 1 2",        // nor does the back key
+        "3 close now",       // nor the window's close
         "3 began 1 2 3",     // trailing field
         "3.5 began 1 2",     // fractional frame
     };

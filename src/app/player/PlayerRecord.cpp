@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 
@@ -64,7 +65,19 @@ void PlayerRecord::Normalize()
     for (int32_t& earned : stars)
         earned = std::clamp(earned, -1, 3);
     lang_id = ((lang_id % kLanguages) + kLanguages) % kLanguages;
+    hslots = std::clamp(hslots, kMinSlots, kMaxSlots);
+    wslots = std::clamp(wslots, kMinSlots, kMaxSlots);
+    lives = std::clamp(lives, 0, kMaxLives);
+    for (int32_t* count : {&score, &tcoins, &krug_c, &imm_c, &acc_c, &magnet_c})
+        *count = std::clamp(*count, 0, kMaxCount);
     ext_text1[kTextSize - 1] = '\0';
     ext_text2[kTextSize - 1] = '\0';
     std::fill(std::begin(always_one), std::end(always_one), uint8_t(1));
+}
+
+bool PlayerRecord::IsNormal() const
+{
+    PlayerRecord normal = *this;
+    normal.Normalize();
+    return std::memcmp(&normal, this, sizeof normal) == 0;
 }

@@ -11,13 +11,23 @@ struct PlayerRecord {
     static constexpr int kStarSlots = 50;
     static constexpr int kTextSize = 64;
     static constexpr int kLanguages = 11;
+    // The ranges of the counts: slots the shop sells, lives the display
+    // holds, and a ceiling for scores, coins and stored bonuses far below
+    // where adding to them could overflow.
+    static constexpr int kMinSlots = 3;
+    static constexpr int kMaxSlots = 8;
+    static constexpr int kMaxLives = 99;
+    static constexpr int kMaxCount = 999999999;
 
     PlayerRecord();
 
     // Brings every field read from outside the game into its range: level
-    // indices 0..42, stars -1..3, the language id 0..10, terminated texts;
+    // indices 0..42, stars -1..3, the language id 0..10, slots 3..8, lives
+    // 0..99, scores, coins and bonus counts 0..kMaxCount, terminated texts;
     // all levels open and the three marker bytes set.
     void Normalize();
+    // Every field is already as Normalize leaves it.
+    bool IsNormal() const;
 
     int32_t version = 1;              // save counter
     char reserved_text[256] = {};

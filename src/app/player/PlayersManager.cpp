@@ -20,25 +20,30 @@ PlayersManager* PlayersManager::players_manager = nullptr;
 namespace {
 
 // The progress fields mirrored into the settings store, in the order a save
-// writes them, with the least value a save stores. Bonus counts are taken
-// from the store even when it holds 0; the others only when it holds more.
+// writes them, with the least value a save stores and the range a stored
+// value must lie in to be taken. Bonus counts are taken from the store even
+// when it holds 0; the others only when it holds more.
+constexpr int32_t kMaxCount = PlayerRecord::kMaxCount;
+constexpr int32_t kLastLevel = PlayerRecord::kLastLevel;
 const struct {
     const char* key;
     int32_t PlayerRecord::*field;
     int32_t floor;
     bool bonus;
+    int32_t low, high;
 } kMirrored[] = {
-    {"score", &PlayerRecord::score, 0, false},
-    {"max_level", &PlayerRecord::max_level, 1, false},
-    {"tcoins", &PlayerRecord::tcoins, 0, false},
-    {"level_num", &PlayerRecord::cur_level, 0, false},
-    {"magnet_c", &PlayerRecord::magnet_c, 0, true},
-    {"acc_c", &PlayerRecord::acc_c, 0, true},
-    {"imm_c", &PlayerRecord::imm_c, 0, true},
-    {"krug_c", &PlayerRecord::krug_c, 0, true},
-    {"hslots", &PlayerRecord::hslots, 3, false},
-    {"wslots", &PlayerRecord::wslots, 3, false},
+    {"score", &PlayerRecord::score, 0, false, 0, kMaxCount},
+    {"max_level", &PlayerRecord::max_level, 1, false, 0, kLastLevel},
+    {"tcoins", &PlayerRecord::tcoins, 0, false, 0, kMaxCount},
+    {"level_num", &PlayerRecord::cur_level, 0, false, 0, kLastLevel},
+    {"magnet_c", &PlayerRecord::magnet_c, 0, true, 0, kMaxCount},
+    {"acc_c", &PlayerRecord::acc_c, 0, true, 0, kMaxCount},
+    {"imm_c", &PlayerRecord::imm_c, 0, true, 0, kMaxCount},
+    {"krug_c", &PlayerRecord::krug_c, 0, true, 0, kMaxCount},
+    {"hslots", &PlayerRecord::hslots, 3, false, PlayerRecord::kMinSlots, PlayerRecord::kMaxSlots},
+    {"wslots", &PlayerRecord::wslots, 3, false, PlayerRecord::kMinSlots, PlayerRecord::kMaxSlots},
 };
+constexpr int kUnsetValue = -1;
 
 const float kGCInterval = 60.0f;
 float last_gc_time = 0.0f;
@@ -137,13 +142,14 @@ std::string PlayersManager::SavePath()
     return FileUtils::GetWritablePath() + kSaveFile;
 }
 
-bool PlayersManager::LoadFile()
+PlayersManager::SaveFile PlayersManager::ReadSaveFile(const std::string& path, PlayerRecord& record,
+                                                      std::string& why)
 {
-    const std::string path = SavePath();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        AddToLog("Not Open %s", path.c_str());
-        return false;
+        const int error = errno;
+        why = std::strerror(error);
+        return error == ENOENT ? SaveFile::Missing : SaveFile::Unreadable;
     }
     // One byte more than a record tells a longer file from a record.
     unsigned char bytes[sizeof(PlayerRecord) + 1];
@@ -152,18 +158,48 @@ bool PlayersManager::LoadFile()
     const int error = errno;
     std::fclose(file);
     if (failed) {
-        AddToLog("Not Open %s: %s", path.c_str(), std::strerror(error));
-        return false;
+        why = std::strerror(error);
+        return SaveFile::Unreadable;
     }
     if (got != sizeof(PlayerRecord)) {
-        const std::string kept = FileUtils::GetWritablePath() + kBadSaveFile;
-        const bool moved = std::rename(path.c_str(), kept.c_str()) == 0;
-        AddToLog("Save file %s holds %zu bytes, not a record: %s %s", path.c_str(), got,
-                 moved ? "kept as" : "could not be moved to", kept.c_str());
-        return false;
+        why = "holds " + std::string(got > sizeof(PlayerRecord) ? "more than " : "") +
+              std::to_string(std::min(got, sizeof(PlayerRecord))) + " bytes";
+        return SaveFile::NotARecord;
     }
-    std::memcpy(static_cast<PlayerRecord*>(this), bytes, sizeof(PlayerRecord));
-    return true;
+    std::memcpy(&record, bytes, sizeof(PlayerRecord));
+    return SaveFile::Whole;
+}
+
+bool PlayersManager::LoadFile()
+{
+    const std::string path = SavePath();
+    std::string why;
+    switch (ReadSaveFile(path, *this, why)) {
+    case SaveFile::Whole:
+        return true;
+    case SaveFile::Missing:
+        AddToLog("Not Open %s", path.c_str());
+        return false;
+    case SaveFile::Unreadable:
+        AddToLog("Not Open %s: %s", path.c_str(), why.c_str());
+        return false;
+    case SaveFile::NotARecord:
+        break;
+    }
+    const std::string kept = FileUtils::GetWritablePath() + kBadSaveFile;
+    const bool moved = std::rename(path.c_str(), kept.c_str()) == 0;
+    AddToLog("Save file %s %s, not a record: %s %s", path.c_str(), why.c_str(),
+             moved ? "kept as" : "could not be moved to", kept.c_str());
+    return false;
+}
+
+int PlayersManager::StoredValue(const char* key, int32_t low, int32_t high)
+{
+    const int stored = JNIMetods::getSettingsValue(key);
+    if (stored == kUnsetValue || (stored >= low && stored <= high))
+        return stored;
+    AddToLog("Settings value %s %d out of range %d..%d: not taken", key, stored, low, high);
+    return kUnsetValue;
 }
 
 void PlayersManager::MergeSettings()
@@ -171,7 +207,7 @@ void PlayersManager::MergeSettings()
     const int stored_version = JNIMetods::getSettingsValue("version");
     AddToLog("Load State Verions of save %d %d", version, stored_version);
     for (const auto& mirrored : kMirrored) {
-        const int stored = JNIMetods::getSettingsValue(mirrored.key);
+        const int stored = StoredValue(mirrored.key, mirrored.low, mirrored.high);
         int32_t& field = this->*mirrored.field;
         if (mirrored.bonus)
             field = std::max({field, stored, 0});
@@ -198,7 +234,7 @@ void PlayersManager::MirrorSettings()
     // In step with the store, spent coins may lower the stored coins.
     const bool in_step = version == stored_version;
     for (const auto& mirrored : kMirrored) {
-        const int stored = JNIMetods::getSettingsValue(mirrored.key);
+        const int stored = StoredValue(mirrored.key, mirrored.low, mirrored.high);
         const int32_t field = this->*mirrored.field;
         const bool coins = mirrored.field == &PlayerRecord::tcoins;
         const int value = coins && in_step ? std::max(0, field)

@@ -23,6 +23,12 @@ public:
 
     static PlayersManager* Instance() { return players_manager; }
 
+    // How a save file reads back with the game's own reader.
+    enum class SaveFile { Missing, Unreadable, NotARecord, Whole };
+    // Reads the file at path into record when it is one whole record; why
+    // tells what is wrong otherwise.
+    static SaveFile ReadSaveFile(const std::string& path, PlayerRecord& record, std::string& why);
+
     // Mirrors the progress into the settings store and replaces the save
     // file; a save that fails leaves the previous file and is logged.
     void SaveState();
@@ -71,6 +77,9 @@ public:
 private:
     static std::string SavePath();
     bool LoadFile();
+    // A mirrored value of the store, or unset (-1) when it lies outside
+    // the field's range, which is logged.
+    static int StoredValue(const char* key, int32_t low, int32_t high);
     void MergeSettings();
     void MirrorSettings();
     void WriteFile() const;

@@ -1,5 +1,6 @@
 #include "platform/ck/Ck.h"
 
+#include "platform/PlatformLog.h"
 #include "platform/ck/CkDevice.h"
 
 bool CkInit(const CkConfig* config)
@@ -11,7 +12,10 @@ bool CkInit(const CkConfig* config)
 
 void CkShutdown()
 {
+    if (!CkDevice::Instance())
+        return;
     CkDevice::Close();
+    PlatformLog("Ck: sound stopped");
 }
 
 bool CkIsInit()

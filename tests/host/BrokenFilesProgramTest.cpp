@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ChildProgram.h"
+#include "ProgramFiles.h"
+#include "platform/SettingsStore.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr double kPatience = 240.0;
+
+std::string Quote(const std::string& s)
+{
+    return "'" + s + "'";
+}
+
+TEST(BrokenFilesProgramTest, ABrokenSettingsFileStartsTheGameWithDefaultsForItsBadKeys)
+{
+    TempDir dir;
+    const std::string data = dir / "data";
+    ASSERT_EQ(mkdir(data.c_str(), 0755), 0);
+    const std::string settings = data + "/" + SettingsStore::kFileName;
+    std::ofstream(settings, std::ios::binary) << "\x01\x02 garbage \xff\n"              // line 1
+                                              << "score=" << std::string(400, '7') << "\n"  // 2: too long
+                                              << "hslots=5\nhslots=6\n"                     // 3, 4: twice
+                                              << "level_num=99\n"                           // 5: no level
+                                              << "tcoins=2147483647\n"                      // 6: no coins count
+                                              << "wslots=-20\n"                             // 7: no slots count
+                                              << "version=12abc\n"                          // 8: no number
+                                              << "krug_c=4\n";                              // 9: taken
+    ChildProgram child(With(HeadlessRun(data, dir / "log.txt"), {"--level", "forest01.bin", "--frames", "300"}));
+    ASSERT_TRUE(child.Wait(kPatience));
+    ASSERT_EQ(child.ExitStatus(), 0) << child.ErrorText();
+
+    const std::string log = ReadAll(dir / "log.txt");
+    for (const std::string& line : {
+             "Settings: " + settings +
+                 ": ignored line 1 not key=integer, line 2 too long, line 4 key given twice, line 8 not key=integer",
+             std::string("Settings value level_num 99 out of range 0..42: not taken"),
+             std::string("Settings value tcoins 2147483647 out of range 0..999999999: not taken"),
+             std::string("Settings value wslots -20 out of range 3..8: not taken"),
+             std::string("End LoadLevel"),
+         })
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+
+    // Entering the level saved the record: defaults for the bad keys, the
+    // good one taken.
+    PlayerRecord record;
+    std::string why;
+    ASSERT_TRUE(ReadRecord(data + "/saves.dat", record, why)) << why;
+    EXPECT_EQ(record.cur_level, 0);
+    EXPECT_EQ(record.tcoins, 1000);
+    EXPECT_EQ(record.hslots, 3);
+    EXPECT_EQ(record.wslots, 3);
+    EXPECT_EQ(record.score, 0);
+    EXPECT_EQ(record.krug_c, 4);
+    // The store was written anew with the game's own lines only.
+    const std::string stored = ReadAll(settings);
+    EXPECT_NE(stored.find("tcoins=1000\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("hslots=3\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("krug_c=4\n"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("garbage"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("777"), std::string::npos) << stored;
+}
+
+TEST(BrokenFilesProgramTest, ADataPathThatIsNoFolderIsAOneLineErrorWithANonZeroStatus)
+{
+    TempDir dir;
+    std::ofstream(dir / "file") << "not a folder";
+    for (const std::string& data : {dir / "file", dir / "file/data"}) {
+        SCOPED_TRACE(data);
+        const ProgramRun run =
+            RunProgram("--headless --frames 10 --data " + Quote(data) + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
+        EXPECT_NE(run.stderrText.find("cannot use data folder " + data + "/: Not a directory"), std::string::npos)
+            << run.stderrText;
+    }
+}
+
+TEST(BrokenFilesProgramTest, TheSaveCheckTellsAWholeRecordFromABrokenOne)
+{
+    TempDir dir;
+    PlayerRecord good;
+    good.version = 17;
+    const std::string bytes(reinterpret_cast<const char*>(&good), sizeof good);
+    PlayerRecord outside = good;
+    outside.cur_level = 50;
+    const struct {
+        const char* name;
+        std::string content;
+        bool write;
+        int status;
+        const char* says;  // on standard error
+    } cases[] = {
+        {"a record", bytes, true, 0, ""},
+        {"no file", "", false, 1, "No such file or directory"},
+        {"empty", "", true, 1, "holds 0 bytes"},
+        {"torn", bytes.substr(0, 500), true, 1, "holds 500 bytes"},
+        {"longer", bytes + "x", true, 1, "holds more than 728 bytes"},
+        {"out of range", std::string(reinterpret_cast<const char*>(&outside), sizeof outside), true, 1,
+         "a record with fields out of their ranges"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / (std::string(c.name) + ".dat");
+        if (c.write)
+            std::ofstream(path, std::ios::binary) << c.content;
+        const ProgramRun run = RunProgram("--check-save " + Quote(path));
+        EXPECT_EQ(run.status, c.status) << run.stderrText;
+        if (c.status == 0)
+            EXPECT_EQ(run.stderrText, "");
+        else
+            EXPECT_NE(run.stderrText.find(path + ": " + c.says), std::string::npos) << run.stderrText;
+    }
+}
+
+} // namespace
