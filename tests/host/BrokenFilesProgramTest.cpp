@@ -23,7 +23,7 @@ std::string Quote(const std::string& s)
     return "'" + s + "'";
 }
 
-TEST(BrokenFilesProgramTest, ABrokenSettingsFileStartsTheGameWithDefaultsForItsBadKeys)
+TEST(BrokenFilesProgramTest, ABrokenSettingsFileStartsTheGameWithDefaultsForItsBadKeysAndClampsItsNumbers)
 {
     TempDir dir;
     const std::string data = dir / "data";
@@ -32,9 +32,9 @@ TEST(BrokenFilesProgramTest, ABrokenSettingsFileStartsTheGameWithDefaultsForItsB
     std::ofstream(settings, std::ios::binary) << "\x01\x02 garbage \xff\n"              // line 1
                                               << "score=" << std::string(400, '7') << "\n"  // 2: too long
                                               << "hslots=5\nhslots=6\n"                     // 3, 4: twice
-                                              << "level_num=99\n"                           // 5: no level
-                                              << "tcoins=2147483647\n"                      // 6: no coins count
-                                              << "wslots=-20\n"                             // 7: no slots count
+                                              << "level_num=99\n"                           // 5: clamped
+                                              << "tcoins=2147483647\n"                      // 6: clamped
+                                              << "wslots=-20\n"                             // 7: clamped
                                               << "version=12abc\n"                          // 8: no number
                                               << "krug_c=4\n";                              // 9: taken
     ChildProgram child(With(HeadlessRun(data, dir / "log.txt"), {"--level", "forest01.bin", "--frames", "300"}));
@@ -45,27 +45,27 @@ TEST(BrokenFilesProgramTest, ABrokenSettingsFileStartsTheGameWithDefaultsForItsB
     for (const std::string& line : {
              "Settings: " + settings +
                  ": ignored line 1 not key=integer, line 2 too long, line 4 key given twice, line 8 not key=integer",
-             std::string("Settings value level_num 99 out of range 0..42: not taken"),
-             std::string("Settings value tcoins 2147483647 out of range 0..999999999: not taken"),
-             std::string("Settings value wslots -20 out of range 3..8: not taken"),
+             std::string("Settings value level_num 99 out of range 0..42: clamped to 42"),
+             std::string("Settings value tcoins 2147483647 out of range 0..999999999: clamped to 999999999"),
+             std::string("Settings value wslots -20 out of range 3..8: clamped to 3"),
              std::string("End LoadLevel"),
          })
         EXPECT_NE(log.find(line), std::string::npos) << line;
 
-    // Entering the level saved the record: defaults for the bad keys, the
-    // good one taken.
+    // Entering the level saved the record: defaults for the bad keys, clamped
+    // numbers, the good one taken; entering forest01 made it the current level.
     PlayerRecord record;
     std::string why;
     ASSERT_TRUE(ReadRecord(data + "/saves.dat", record, why)) << why;
     EXPECT_EQ(record.cur_level, 0);
-    EXPECT_EQ(record.tcoins, 1000);
+    EXPECT_EQ(record.tcoins, PlayerRecord::kMaxCount);
     EXPECT_EQ(record.hslots, 3);
     EXPECT_EQ(record.wslots, 3);
     EXPECT_EQ(record.score, 0);
     EXPECT_EQ(record.krug_c, 4);
     // The store was written anew with the game's own lines only.
     const std::string stored = ReadAll(settings);
-    EXPECT_NE(stored.find("tcoins=1000\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("tcoins=999999999\n"), std::string::npos) << stored;
     EXPECT_NE(stored.find("hslots=3\n"), std::string::npos) << stored;
     EXPECT_NE(stored.find("krug_c=4\n"), std::string::npos) << stored;
     EXPECT_EQ(stored.find("garbage"), std::string::npos) << stored;

@@ -198,8 +198,9 @@ int PlayersManager::StoredValue(const char* key, int32_t low, int32_t high)
     const int stored = JNIMetods::getSettingsValue(key);
     if (stored == kUnsetValue || (stored >= low && stored <= high))
         return stored;
-    AddToLog("Settings value %s %d out of range %d..%d: not taken", key, stored, low, high);
-    return kUnsetValue;
+    const int clamped = std::clamp(stored, low, high);
+    AddToLog("Settings value %s %d out of range %d..%d: clamped to %d", key, stored, low, high, clamped);
+    return clamped;
 }
 
 void PlayersManager::MergeSettings()

@@ -77,8 +77,8 @@ public:
 private:
     static std::string SavePath();
     bool LoadFile();
-    // A mirrored value of the store, or unset (-1) when it lies outside
-    // the field's range, which is logged.
+    // A mirrored value of the store, clamped into the field's range; a
+    // clamp is logged.
     static int StoredValue(const char* key, int32_t low, int32_t high);
     void MergeSettings();
     void MirrorSettings();
