@@ -29,6 +29,8 @@ constexpr uint32_t kFlyingGroup = 4;
 constexpr uint32_t kFlyingExclusion = 0xFFFFFFFBu;
 constexpr float kSpawnedBounce = 0.3f;
 constexpr float kFriction = 1.0f;
+// A turn's timer runs from 1 to 0 at this rate a second.
+constexpr float kTurnRate = 3.0f;
 constexpr float kLevelMass = 40.0f;
 constexpr float kSpawnedMass = 100.0f;
 
@@ -343,4 +345,25 @@ bool BaseFragMovingAI::RunDown(float& timer, float rate)
 {
     CountDown(timer, rate * FrameDeltaTime());
     return timer == 0.0f;
+}
+
+void BaseFragMovingAI::WalkTurning(float& dir, float& turnTimer, float speed)
+{
+    UpdateStopInfo(dir == 1.0f ? 1 : -1);
+    if (dir == 1.0f && (wallRight || edgeRight) && turnTimer == 0.0f) {
+        dir = -1.0f;
+        turnTimer = 1.0f;
+    } else if (dir == -1.0f && (wallLeft || edgeLeft) && turnTimer == 0.0f) {
+        dir = 1.0f;
+        turnTimer = 1.0f;
+    }
+    SetVelocityH(turnTimer != 0.0f ? 0.0f : dir * speed);
+}
+
+void BaseFragMovingAI::RunTurn(AnimatedSprite& walk, float& turnTimer) const
+{
+    if (!drawn && turnTimer == 1.0f)
+        walk.SetFirstFrame();
+    if (walk.cycle)
+        CountDown(turnTimer, kTurnRate * FrameDeltaTime());
 }

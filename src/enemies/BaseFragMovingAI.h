@@ -10,6 +10,7 @@
 #include "app/core/Vector2.h"
 #include "app/events/DelegateProvider.h"
 #include "enemies/AbstarctFrag.h"
+#include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsFragObject.h"
 #include "world/LoadedGameObject.h"
 
@@ -99,6 +100,13 @@ protected:
     Vector2 Turned(const Vector2& v) const;
     // The countdown step; true in the update that finds the timer run out.
     static bool RunDown(float& timer, float rate);
+    // The walk of the enemies that turn round: probes ahead; at a wall or a
+    // ledge the direction flips and a turn starts (the timer at 1), during
+    // which the enemy stands.
+    void WalkTurning(float& dir, float& turnTimer, float speed);
+    // A turn runs on only while the walk cycle is back at its first picture;
+    // off screen, a turn just begun puts the cycle there at once.
+    void RunTurn(AnimatedSprite& walk, float& turnTimer) const;
 
 private:
     void ReadBody(const TiXmlElement* element, float bodyScale);

@@ -31,7 +31,6 @@ constexpr uint32_t kHeavyCategory = 8;
 // Heroes and heavy props, which an emerging druid waits to be clear of.
 constexpr uint32_t kEmergeMask = kHeroCategory | kHeavyCategory;
 
-constexpr float kTurnRate = 3.0f;
 constexpr float kPinnedRate = 7.0f;
 // The pinned state ends once the druid falls slower than this.
 constexpr float kLandingSpeed = -30.0f;
@@ -176,25 +175,13 @@ void Druid::Update()
     default:
         break;
     }
-    if (!drawn && turnTimer == 1.0f)
-        walkAni.SetFirstFrame();
-    // A turn waits until the walk cycle is back at its first picture.
-    if (walkAni.cycle)
-        CountDown(turnTimer, kTurnRate * FrameDeltaTime());
+    RunTurn(walkAni, turnTimer);
 }
 
 void Druid::Walk()
 {
     SetAxisAngle(0.0f);
-    UpdateStopInfo(dir == 1.0f ? 1 : -1);
-    if (dir == 1.0f && (wallRight || edgeRight) && turnTimer == 0.0f) {
-        dir = -1.0f;
-        turnTimer = 1.0f;
-    } else if (dir == -1.0f && (wallLeft || edgeLeft) && turnTimer == 0.0f) {
-        dir = 1.0f;
-        turnTimer = 1.0f;
-    }
-    SetVelocityH(turnTimer != 0.0f ? 0.0f : dir * walkSpeed);
+    WalkTurning(dir, turnTimer, walkSpeed);
 }
 
 void Druid::UpdatePinned()

@@ -21,7 +21,6 @@ namespace {
 constexpr float kMass = 150.0f;
 constexpr float kWalkSpeed = 100.0f;
 constexpr float kRunSpeed = 300.0f;
-constexpr float kTurnRate = 3.0f;
 constexpr float kRunTurnRate = 5.0f;
 constexpr float kSinkRate = 3.0f;
 constexpr float kSunkRate = 0.1f;
@@ -129,24 +128,12 @@ void Gnom::UpdateSingle()
     default:
         break;
     }
-    if (!drawn && turnTimer == 1.0f)
-        walkAni.SetFirstFrame();
-    // A turn waits until the walk cycle is back at its first picture.
-    if (walkAni.cycle)
-        CountDown(turnTimer, kTurnRate * FrameDeltaTime());
+    RunTurn(walkAni, turnTimer);
 }
 
 void Gnom::Walk()
 {
-    UpdateStopInfo(dir == 1.0f ? 1 : -1);
-    if (dir == 1.0f && (wallRight || edgeRight) && turnTimer == 0.0f) {
-        dir = -1.0f;
-        turnTimer = 1.0f;
-    } else if (dir == -1.0f && (wallLeft || edgeLeft) && turnTimer == 0.0f) {
-        dir = 1.0f;
-        turnTimer = 1.0f;
-    }
-    SetVelocityH(turnTimer != 0.0f ? 0.0f : dir * kWalkSpeed);
+    WalkTurning(dir, turnTimer, kWalkSpeed);
 }
 
 void Gnom::UpdatePusher()

@@ -125,15 +125,7 @@ bool Ship::Righting()
 
 void Ship::Walk()
 {
-    UpdateStopInfo(dir == 1.0f ? 1 : -1);
-    if (dir == 1.0f && (wallRight || edgeRight) && turnTimer == 0.0f) {
-        dir = -1.0f;
-        turnTimer = 1.0f;
-    } else if (dir == -1.0f && (wallLeft || edgeLeft) && turnTimer == 0.0f) {
-        dir = 1.0f;
-        turnTimer = 1.0f;
-    }
-    SetVelocityH(turnTimer != 0.0f ? 0.0f : dir * kWalkSpeed);
+    WalkTurning(dir, turnTimer, kWalkSpeed);
     if (const Hero* hero = Hero::Instance()) {
         const Vector2 d = hero->GetAABB().GetCentre() - BoxCentre();
         const float ahead = d.x * dir;

@@ -18,7 +18,6 @@ constexpr float kBrake = 300.0f;
 constexpr float kHiddenRate = 0.4f;
 constexpr float kComingOutRate = 3.0f;
 constexpr float kDyingRate = 1.0f;
-constexpr float kTurnRate = 3.0f;
 constexpr float kUprightRate = 3.0f;
 // The hide animation closes during the first tenth of the hidden time.
 constexpr float kCloseFactor = 10.0f;
@@ -86,11 +85,7 @@ void Snail::Update()
     default:
         break;
     }
-    if (!drawn && turnTimer == 1.0f)
-        runAni.SetFirstFrame();
-    // A turn waits until the walk cycle is back at its first picture.
-    if (runAni.cycle)
-        CountDown(turnTimer, kTurnRate * FrameDeltaTime());
+    RunTurn(runAni, turnTimer);
     if (state != kDying && RunDown(uprightTimer, kUprightRate)) {
         PushUpright();
         uprightTimer = 1.0f;
@@ -99,15 +94,7 @@ void Snail::Update()
 
 void Snail::Walk()
 {
-    UpdateStopInfo(dir == 1.0f ? 1 : -1);
-    if (dir == 1.0f && (wallRight || edgeRight) && turnTimer == 0.0f) {
-        dir = -1.0f;
-        turnTimer = 1.0f;
-    } else if (dir == -1.0f && (wallLeft || edgeLeft) && turnTimer == 0.0f) {
-        dir = 1.0f;
-        turnTimer = 1.0f;
-    }
-    SetVelocityH(turnTimer != 0.0f ? 0.0f : dir * walkSpeed);
+    WalkTurning(dir, turnTimer, walkSpeed);
 }
 
 void Snail::Draw()
