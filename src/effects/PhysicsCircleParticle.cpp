@@ -25,13 +25,7 @@ PhysicsCircleParticle::PhysicsCircleParticle(const std::string& pictureName, Vec
     z = zLevel;
     SetMass(15.0f);
     SetFriction(0.0f);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = 1u;
-    p.frictionMask = 1u;
-    p.category = 64u;
-    p.exclusion = static_cast<uint32_t>(-2);
+    SetContactMasks(0.0f, 1u, 1u, 64u, static_cast<uint32_t>(-2));
     maxVelocity = Vector2(100.0f, 100.0f);
     PhysicsSystem::Instance()->Add(this);
     SetVelocity(velocity);

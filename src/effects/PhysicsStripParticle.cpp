@@ -31,13 +31,8 @@ PhysicsStripParticle::PhysicsStripParticle(const Vector2& centre, const Sprite& 
     z = zLevel;
     SetMass(5.0f);
     SetFriction(1500.0f);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.6f;
-    p.bounceVelocity = 0.0f;
-    p.group = collide ? 41u : 0u;
-    p.frictionMask = collide ? 41u : 0u;
-    p.category = collide ? 64u : 0u;
-    p.exclusion = collide ? static_cast<uint32_t>(-34) : 0xFFFFFFFFu;
+    const uint32_t masks = collide ? 41u : 0u;
+    SetContactMasks(0.6f, masks, masks, collide ? 64u : 0u, collide ? static_cast<uint32_t>(-34) : 0xFFFFFFFFu);
     SetPass(4);
     PhysicsSystem::Instance()->Add(this);
     SetVelocity(velocity);

@@ -66,13 +66,7 @@ AngularJumper::AngularJumper(File& file, const std::string& key)
     const Vector2 middle = GetSpriteBox().GetCentre();
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMasks;
-    p.frictionMask = kMasks;
-    p.category = 1;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kMasks, kMasks, 1, kExclusion);
     collisionEvent.Add(delegates.NewDelegate(this, &AngularJumper::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     if (physics)

@@ -72,13 +72,7 @@ BidirElevator::BidirElevator(File& file, const std::string& key, const TiXmlElem
     ReadSettings(settings);
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMasks;
-    p.frictionMask = kMasks;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kMasks, kMasks, kCategory, kExclusion);
     if (one_way)
         vetoEvent.Add(delegates.NewDelegate(this, &BidirElevator::OnCollisionAdv));
     else

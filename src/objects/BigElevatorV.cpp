@@ -61,13 +61,7 @@ BigElevatorV::BigElevatorV(File& file, const std::string& key, const TiXmlElemen
     RecordFloatOr(*this, 0, kDefaultSpeed);
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMasks;
-    p.frictionMask = kMasks;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kMasks, kMasks, kCategory, kExclusion);
     collisionEvent.Add(delegates.NewDelegate(this, &BigElevatorV::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     if (physics) {

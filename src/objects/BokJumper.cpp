@@ -40,13 +40,8 @@ BokJumper::BokJumper(File& file, const std::string& key)
     const bool props = tag.find("[NMO]") == std::string::npos;
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = props ? kMasks : kMasksNoProps;
-    p.frictionMask = p.group;
-    p.category = kCategory;
-    p.exclusion = props ? kExclusion : kExclusionNoProps;
+    const uint32_t masks = props ? kMasks : kMasksNoProps;
+    SetContactMasks(0.0f, masks, masks, kCategory, props ? kExclusion : kExclusionNoProps);
     collisionEvent.Add(delegates.NewDelegate(this, &BokJumper::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     if (physics)

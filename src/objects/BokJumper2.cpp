@@ -54,13 +54,8 @@ BokJumper2::BokJumper2(File& file, const std::string& key)
     const Vector2 middle = GetSpriteBox().GetCentre();
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMasks;
-    p.frictionMask = kMasks;
-    p.category = kCategory;
-    p.exclusion = kExclusion | (tag.find("[MovingObject]") != std::string::npos ? kMovingObjects : 0u);
+    SetContactMasks(0.0f, kMasks, kMasks,
+                    kCategory, kExclusion | (tag.find("[MovingObject]") != std::string::npos ? kMovingObjects : 0u));
     collisionEvent.Add(delegates.NewDelegate(this, &BokJumper2::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     if (physics)

@@ -57,13 +57,7 @@ ButtonObject::ButtonObject(File& file, const std::string& key)
     off.Load("ButtonOff.tga");
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kFrictionMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kGroup, kFrictionMask, kCategory, kExclusion);
     collisionEvent.Add(delegate_provider.NewDelegate(this, &ButtonObject::OnCollison));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);

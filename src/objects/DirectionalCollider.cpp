@@ -27,13 +27,7 @@ DirectionalCollider::DirectionalCollider(File& file, const std::string& key, uin
     box = PlacedBox();
     body = new PhysicsBoxObjectStatic(box.min, box.max);
     body->SetFriction(150000.0f);
-    Flatland::ObjectProperties& p = body->GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = group;
-    p.frictionMask = frictionMask;
-    p.category = 1;
-    p.exclusion = exclusion;
+    body->SetContactMasks(0.0f, group, frictionMask, 1, exclusion);
     body->vetoEvent.Add(delegate_provider.NewDelegate(this, &DirectionalCollider::OnCollisionAdv));
     if (PhysicsSystem* physics = PhysicsSystem::Instance())
         physics->Add(body);

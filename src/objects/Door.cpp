@@ -45,13 +45,7 @@ Door::Door(File& file, const std::string& key)
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kFrictionMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kGroup, kFrictionMask, kCategory, kExclusion);
     // Subscribed before the body joins the world, which then reports its contacts.
     collisionEvent.Add(delegate_provider.NewDelegate(this, &Door::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();

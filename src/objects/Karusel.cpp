@@ -96,13 +96,7 @@ void Karusel::BuildHub()
 {
     SetMass(kHubMass);
     SetFriction(0.0f);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = 0;
-    p.frictionMask = 0;
-    p.category = 0;
-    p.exclusion = 0xFFFFFFFFu;
+    SetContactMasks(0.0f, 0, 0, 0, 0xFFFFFFFFu);
     if (PhysicsSystem* physics = PhysicsSystem::Instance()) {
         physics->Add(this);
         hub_hinge = physics->world.Anchor(GetObject(), ToVec2(centre), kHubHingeFriction, 0.0f);

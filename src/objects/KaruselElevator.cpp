@@ -28,13 +28,7 @@ KaruselElevator::KaruselElevator(const Karusel* owner_, const Box2& box)
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMasks;
-    p.frictionMask = kMasks;
-    p.category = kCategory;
-    p.exclusion = ~kHeroCategory;
+    SetContactMasks(0.0f, kMasks, kMasks, kCategory, ~kHeroCategory);
     contactVetoEvent.Add(delegates.NewDelegate(this, &KaruselElevator::OnCollision));
     if (PhysicsSystem* physics = PhysicsSystem::Instance())
         physics->Add(this);

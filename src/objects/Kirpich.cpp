@@ -38,13 +38,7 @@ Kirpich::Kirpich(File& file, const std::string& key)
         passable_time = kDefaultPassable;
     state = kPassable;
     timer = RecordFloat(*this, 1);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kFrictionMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kGroup, kFrictionMask, kCategory, kExclusion);
     SetFriction(kFriction);
     SetMass(kMass);
     contactVetoEvent.Add(delegate_provider.NewDelegate(this, &Kirpich::OnCollisionExt));

@@ -61,14 +61,8 @@ LavaStone::LavaStone(File& file, const std::string& name)
 
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = kBounce;
-    p.bounceVelocity = 0.0f;
     // It touches nothing: the hit test is its own.
-    p.group = 0;
-    p.frictionMask = 0;
-    p.category = kCategory;
-    p.exclusion = 0;
+    SetContactMasks(kBounce, 0, 0, kCategory, 0);
     dBodySetGravityMode(GetObject()->GetBody(), 0);
     PhysicsSystem::Instance()->Add(this);
 }

@@ -60,13 +60,7 @@ PathElevator::PathElevator(File& file, const std::string& key)
     ride_box.Set4(path, size);
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMasks;
-    p.frictionMask = kMasks;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kMasks, kMasks, kCategory, kExclusion);
     vetoEvent.Add(delegates.NewDelegate(this, &PathElevator::OnCollisionAdv));
     dBodySetGravityMode(GetObject()->GetBody(), 0);
     if (PhysicsSystem* physics = PhysicsSystem::Instance()) {

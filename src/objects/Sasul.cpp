@@ -43,14 +43,8 @@ Sasul::Sasul(File& file, const std::string& key)
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = kBounce;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kFrictionMask;
-    p.category = kCategory;
     // It passes through everything outside its group.
-    p.exclusion = ~kGroup;
+    SetContactMasks(kBounce, kGroup, kFrictionMask, kCategory, ~kGroup);
     collisionEvent.Add(delegate_provider.NewDelegate(this, &Sasul::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);

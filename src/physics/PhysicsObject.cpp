@@ -164,6 +164,21 @@ void PhysicsObject::SetFriction(float f)
         object->properties.friction = f * 0.015f;
 }
 
+void PhysicsObject::SetContactMasks(float bounce, uint32_t group, uint32_t frictionMask, uint32_t category,
+                                    uint32_t exclusion)
+{
+    Flatland::Object* object = GetObject();
+    if (!object)
+        return;
+    Flatland::ObjectProperties& p = object->properties;
+    p.bounce = bounce;
+    p.bounceVelocity = 0.0f;
+    p.group = group;
+    p.frictionMask = frictionMask;
+    p.category = category;
+    p.exclusion = exclusion;
+}
+
 Box2 PhysicsObject::GetAABB() const
 {
     const Flatland::Object* object = GetConstObject();

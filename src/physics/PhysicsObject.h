@@ -37,6 +37,11 @@ public:
     virtual void SetMass(float m);
     // Stores f x 0.015.
     virtual void SetFriction(float f);
+    // How the body meets others: its bounce (with no rebound speed), the
+    // groups it collides and rubs with, its category and the categories it
+    // passes through.
+    void SetContactMasks(float bounce, uint32_t group, uint32_t frictionMask, uint32_t category,
+                         uint32_t exclusion);
     // Both half sizes grow by 2 when either is below 0.01, so that a
     // segment still has an area.
     virtual Box2 GetAABB() const;
