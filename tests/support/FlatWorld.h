@@ -58,13 +58,19 @@ protected:
     void Load(const LevelWriter& writer, const std::string& name = "flat.bin")
     {
         UseOwnFolder({{name, Encode(writer)}});
+        Enter(name);
+    }
+
+    // Loads a level of the test's asset folder and starts the blast record.
+    void Enter(const std::string& name)
+    {
         LoadLevel(0, name);
         game->explosion.Add(provider.NewDelegate(this, &FlatWorld::OnBlast));
         frame = 0;
         blasts.clear();
     }
 
-    void Step()
+    virtual void Step()
     {
         Frame();
         ++frame;

@@ -19,7 +19,10 @@ protected:
         HeroWorld::SetUp();
         CkConfig config(nullptr);
         config.noDevice = true;
-        config.clock = [] { return static_cast<double>(GameEngine::GetGameTime()); };
+        if (standingClock)
+            config.clock = [] { return 0.0; };
+        else
+            config.clock = [] { return static_cast<double>(GameEngine::GetGameTime()); };
         ASSERT_TRUE(CkInit(&config));
         sounds = std::make_unique<SoundManager>("");
         // Class-wide sound slots may still hold sounds of an earlier kit.
@@ -44,4 +47,7 @@ protected:
     }
 
     std::unique_ptr<SoundManager> sounds;
+    // Set before SetUp: the kit's clock stands still, so that no sound ever
+    // ends and every one started stays listed.
+    bool standingClock = false;
 };
