@@ -136,15 +136,21 @@ bool AngularJumper::TouchesWorkingFace(PhysicsObject& other) const
 
 void AngularJumper::OnCollision(PhysicsObject* other, const Vector2&)
 {
+    Touch(queue, stroke, other, kRetouchFrames, [&] { return TouchesWorkingFace(*other); });
+}
+
+void AngularJumper::Touch(std::deque<JumpObjectData>& queue, float& stroke, PhysicsObject* other, int retouch,
+                          const std::function<bool()>& onFace)
+{
     if (!other->GetObject()->GetBody() || stroke != 0.0f || other->frozen)
         return;
     for (JumpObjectData& queued : queue) {
         if (queued.object == other) {
-            queued.frames = kRetouchFrames;
+            queued.frames = retouch;
             return;
         }
     }
-    if (!TouchesWorkingFace(*other))
+    if (!onFace())
         return;
     const Vector2 v = other->GetVelocity();
     queue.push_back(JumpObjectData{kQueueFrames, other, v});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "app/core/Box2.h"
@@ -46,6 +47,12 @@ public:
     Vector2 GetBasePoint() const { return base_point; }
     float GetLaunchSpeed() const;
 
+    // The touch rule of the spring plates: while the plate rests, a body
+    // already queued waits `retouch` frames again; a new one is queued when
+    // it meets the working face (onFace), a trigger starts the stroke, and a
+    // falling hero's jump streak ends.
+    static void Touch(std::deque<JumpObjectData>& queue, float& stroke, PhysicsObject* other, int retouch,
+                      const std::function<bool()>& onFace);
     // Whether the body's geometry meets the segment from a to b.
     static bool TouchesFace(PhysicsObject& other, Vector2 a, Vector2 b);
     // The spring sound for a launch counter: "M_Jumper1" for 0 mod 4 and

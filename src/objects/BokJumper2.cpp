@@ -10,7 +10,6 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"
-#include "world/ComboManager.h"
 #include "world/FrameStep.h"
 
 namespace {
@@ -37,8 +36,6 @@ constexpr uint32_t kMasks = 0x39e;
 constexpr uint32_t kCategory = 8;
 constexpr uint32_t kExclusion = 0x61;
 constexpr uint32_t kMovingObjects = 8;
-constexpr uint32_t kTriggers = 0x38e;
-constexpr uint32_t kHeroCategory = 4;
 constexpr uint32_t kPlateFlags = 0x11;
 
 }  // namespace
@@ -105,24 +102,7 @@ bool BokJumper2::TouchesWorkingFace(PhysicsObject& other) const
 
 void BokJumper2::OnCollision(PhysicsObject* other, const Vector2&)
 {
-    if (!other->GetObject()->GetBody() || stroke != 0.0f || other->frozen)
-        return;
-    for (JumpObjectData& queued : queue) {
-        if (queued.object == other) {
-            queued.frames = kQueueFrames;
-            return;
-        }
-    }
-    if (!TouchesWorkingFace(*other))
-        return;
-    const Vector2 v = other->GetVelocity();
-    queue.push_back(JumpObjectData{kQueueFrames, other, v});
-    if ((CategoryOf(other) & kTriggers) && stroke == 0.0f)
-        stroke = 1.0f;
-    if (v.y < 0.0f && (CategoryOf(other) & kHeroCategory)) {
-        if (ComboManager* combos = ComboManager::Instance())
-            combos->ClearJumpProghres();
-    }
+    AngularJumper::Touch(queue, stroke, other, kQueueFrames, [&] { return TouchesWorkingFace(*other); });
 }
 
 void BokJumper2::Update()
