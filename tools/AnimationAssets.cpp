@@ -107,6 +107,8 @@ struct SizeRule {
 const SizeRule kEnemySizes[] = {
     {"druid_", 64, 96}, {"winter_druid", 64, 96}, {"skileton_", 64, 96}, {"mummy_", 64, 96},
     {"sheep_", 96, 64}, {"gnom_", 64, 80},
+    // The worm family's bands, as wide as their chains.
+    {"worm_", 96, 32}, {"crocodile_", 160, 56}, {"pingwin_", 96, 48}, {"rat_", 128, 48},
 };
 
 // Enemy animations that show a motion (a walk, a turn, hiding, dying, a
@@ -120,6 +122,11 @@ const char* const kFourFrames[] = {
     "skileton_turn.anm", "mummy_go.anm",      "mummy_rot.anm",      "sheep_move.anm",        "sheep_turn.anm",
     "sheep_kecked.anm",  "sheep_attack.anm",  "sheep_angry.anm",    "gnom_go.anm",           "gnom_rot.anm",
     "pump_left.anm",     "pump_right.anm",    "pump_turn.anm",
+    "worm_turn.anm",     "worm_death.anm",    "crocodile_go.anm",   "crocodile_turn.anm",    "crocodile_dead.anm",
+    "crocodile_attack.anm", "crocodile_acontusion.anm", "pingwin_slide.anm", "pingwin_death.anm", "rat_run.anm",
+    "rat_turn.anm",      "rat_death.anm",     "batman_fly.anm",     "bat_turn.anm",          "bee_move.anm",
+    "bee_turn.anm",      "frog_move.anm",     "frog_turn.anm",      "frog_death.anm",        "fish_move.anm",
+    "fish_turn.anm",     "spider_move.anm",   "spider_fall.anm",
 };
 constexpr int kMotionFrames = 4;
 

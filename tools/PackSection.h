@@ -45,6 +45,7 @@ PackSection FrontEnd();
 PackSection Crushers();
 PackSection PickupsAndLevelEnd();
 PackSection Enemies();
+PackSection Enemies2();
 PackSection WorldScenery();
 PackSection Hud();
 PackSection Rides();

@@ -15,6 +15,7 @@ const std::vector<PackSection>& PackSections::All()
         Crushers(),
         PickupsAndLevelEnd(),
         Enemies(),
+        Enemies2(),
         WorldScenery(),
         Hud(),
         Rides(),

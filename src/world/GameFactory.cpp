@@ -20,20 +20,29 @@
 #include "effects/Vodopad.h"
 #include "effects/WaterRelsa.h"
 #include "effects/WaterUDScript.h"
+#include "enemies/Batman.h"
 #include "enemies/Crab.h"
+#include "enemies/Crocodile.h"
 #include "enemies/Devil.h"
 #include "enemies/Druid.h"
+#include "enemies/Fish.h"
+#include "enemies/Frog.h"
 #include "enemies/Gnom.h"
 #include "enemies/Mummy.h"
+#include "enemies/Penguin.h"
 #include "enemies/Pump.h"
+#include "enemies/Rat.h"
 #include "enemies/Ship.h"
 #include "enemies/Skeleton.h"
 #include "enemies/Snail.h"
+#include "enemies/Spider.h"
 #include "enemies/Tarakan.h"
 #include "enemies/TestFlyingFrag.h"
 #include "enemies/TestMovingFrag.h"
 #include "enemies/Tortoise.h"
+#include "enemies/Web.h"
 #include "enemies/WinterDruid.h"
+#include "enemies/Worm.h"
 #include "hero/BombBox.h"
 #include "hero/BotyBox.h"
 #include "hero/DestrBox.h"
@@ -113,6 +122,14 @@ template <class T>
 GameObject* WithAnimations(File& file, const std::string& key, const TiXmlElement* element)
 {
     return new T(file, key, element, true);
+}
+
+// The worm: circles of radius 12, with its own animations and handlers.
+template <class T>
+GameObject* AsFullWorm(File& file, const std::string& key, const TiXmlElement* element)
+{
+    constexpr float kWormRadius = 12.0f;
+    return new T(file, key, element, kWormRadius, true);
 }
 
 // Names match whole and by case only; anything else is plain decoration.
@@ -207,6 +224,15 @@ const std::map<std::string, Maker>& Makers()
         {"Ship", FromRecordAndSettings<Ship>},
         {"Gnom", FromRecordAndSettings<Gnom>},
         {"Pump", FromRecordAndSettings<Pump>},
+        {"Worm", AsFullWorm<Worm>},
+        {"Crocodile", FromRecordAndSettings<Crocodile>},
+        {"Penguin", FromRecordAndSettings<Penguin>},
+        {"Rat", FromRecordAndSettings<Rat>},
+        {"Batman", FromRecordAndSettings<Batman>},
+        {"Frog", FromRecordAndSettings<Frog>},
+        {"Fish", FromRecordAndSettings<Fish>},
+        {"Spider", FromRecordAndSettings<Spider>},
+        {"Web", FromRecord<Web>},
         // Bosses.
     };
     return makers;

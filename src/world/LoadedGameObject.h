@@ -44,6 +44,8 @@ public:
     virtual void SwapShadowSprite();
 
     void DrawShadow2();
+    // The picture at the position: a decoration's plain drawing.
+    void DrawSimple();
     Box2 GetSpriteBox() const;
     ABox2 GetAxisBox() const;
     // The current parallax offset.
@@ -118,7 +120,6 @@ private:
     bool HasTag(const char* name) const { return tag.find(name) != std::string::npos; }
     Vector2 Size() const;
     void DrawByKind();
-    void DrawSimple();
     void DrawSpline();
     void DrawPath();
     void DrawScaled();

@@ -1,0 +1,3 @@
+#include "enemies/Web.h"
+
+Web::Web(File& file, const std::string& key) : LoadedGameObject(file, key, false) {}
