@@ -179,8 +179,6 @@ PackSection PackSections::Enemies2()
     section.registry.push_back({kWeb, "Web", {}});
     const std::vector<Manifest::PictureRow> own = {
         {kWeb, kWebSide, kWebSide, Family::Prop, true, Look::Box},
-        // The thread spider's thread and the rope it leaves.
-        {"web_part.tga", 8, 64, Family::Plain, true, Look::Fill},
         {"fish_particle1.tga", 32, 32, Family::Plain, true, Look::Disc, Manifest::TgaKind::TrueColour, Role::Particle},
     };
     section.pictures.insert(section.pictures.end(), own.begin(), own.end());

@@ -36,6 +36,7 @@
 #include "enemies/Skeleton.h"
 #include "enemies/Snail.h"
 #include "enemies/Spider.h"
+#include "enemies/Spider2.h"
 #include "enemies/Tarakan.h"
 #include "enemies/TestFlyingFrag.h"
 #include "enemies/TestMovingFrag.h"
@@ -232,6 +233,7 @@ const std::map<std::string, Maker>& Makers()
         {"Frog", FromRecordAndSettings<Frog>},
         {"Fish", FromRecordAndSettings<Fish>},
         {"Spider", FromRecordAndSettings<Spider>},
+        {"Spider2", FromRecordAndSettings<Spider2>},
         {"Web", FromRecord<Web>},
         // Bosses.
     };
