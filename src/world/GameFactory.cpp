@@ -21,6 +21,7 @@
 #include "effects/WaterRelsa.h"
 #include "effects/WaterUDScript.h"
 #include "enemies/Batman.h"
+#include "enemies/Bee.h"
 #include "enemies/Crab.h"
 #include "enemies/Crocodile.h"
 #include "enemies/Devil.h"
@@ -230,6 +231,7 @@ const std::map<std::string, Maker>& Makers()
         {"Penguin", FromRecordAndSettings<Penguin>},
         {"Rat", FromRecordAndSettings<Rat>},
         {"Batman", FromRecordAndSettings<Batman>},
+        {"Bee", FromRecordAndSettings<Bee>},
         {"Frog", FromRecordAndSettings<Frog>},
         {"Fish", FromRecordAndSettings<Fish>},
         {"Spider", FromRecordAndSettings<Spider>},

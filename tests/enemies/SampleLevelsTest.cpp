@@ -6,6 +6,7 @@
 #include <set>
 
 #include "enemies/BaseFragMovingAI.h"
+#include "enemies/Worm.h"
 #include "graphics/AniFiles.h"
 #include "graphics/GraphicFile.h"
 #include "support/HeroWorld.h"
@@ -81,6 +82,61 @@ TEST_F(SampleLevelsTest, EachEnemyLevelShowsItsEnemiesWalkingAndTurningNearTheSt
     }
 }
 
+// The middle of an enemy's body: a chain's middle circle, or the enemy body.
+Vector2 BodyCentre(GameObject* object)
+{
+    if (auto* worm = dynamic_cast<Worm*>(object))
+        return worm->Centre();
+    return dynamic_cast<BaseFragMovingAI*>(object)->GetAABB().GetCentre();
+}
+
+TEST_F(SampleLevelsTest, TheWormsFlyersAndSpidersOfTheirLevelsMoveInViewOfTheStart)
+{
+    const struct {
+        const char* level;
+        std::multiset<std::string> classes;
+    } cases[] = {
+        {"forest07.bin", {"Worm", "Worm", "Bee", "Frog"}},
+        {"water03.bin", {"Crocodile", "Fish", "Fish"}},
+        {"winter03.bin", {"Penguin"}},
+        {"pesch07.bin", {"Rat", "Batman", "Spider", "Spider2"}},
+    };
+    const float screen = 1066.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LoadLevel(IndexOf(c.level));
+        std::multiset<std::string> classes;
+        std::map<GameObject*, Vector2> start;
+        for (GameObject* object : game->GetAllObjects()) {
+            const std::string name = object->GetClassName();
+            if (!c.classes.count(name))
+                continue;
+            classes.insert(name);
+            const Box2 box = object->GetCameraBox();
+            start[object] = BodyCentre(object);
+            EXPECT_LT(box.max.x - hero->GetPos().x, screen) << name;
+        }
+        EXPECT_EQ(classes, c.classes);
+        EXPECT_EQ(game->enemies_total, static_cast<int>(c.classes.size()));
+        std::map<GameObject*, float> travelled;
+        for (int frame = 0; frame < 300; ++frame) {
+            Frame();
+            const std::deque<GameObject*>& all = game->GetAllObjects();
+            for (auto& s : start) {
+                // One the hero happens to kill has moved before it goes.
+                if (std::find(all.begin(), all.end(), s.first) == all.end())
+                    continue;
+                const float d = (BodyCentre(s.first) - s.second).Length();
+                travelled[s.first] = std::max(travelled[s.first], d);
+            }
+        }
+        for (const auto& s : start)
+            EXPECT_GT(travelled[s.first], 10.0f) << s.first->GetClassName();
+        EXPECT_EQ(game->GetObjects("Web").size(), std::string(c.level) == "pesch07.bin" ? 1u : 0u);
+        levels.reset();
+    }
+}
+
 TEST_F(SampleLevelsTest, TurnsHidesDeathsAndSpikesShowFourFramesAtTheEnemysSize)
 {
     const struct {
@@ -99,6 +155,15 @@ TEST_F(SampleLevelsTest, TurnsHidesDeathsAndSpikesShowFourFramesAtTheEnemysSize)
         {"sheep.tga", {"sheep_turn.anm", "sheep_kecked.anm", "sheep_angry.anm"}},
         {"gnom.tga", {"gnom_rot.anm"}},
         {"pump.tga", {"pump_turn.anm"}},
+        {"worm.tga", {"worm_turn.anm", "worm_death.anm"}},
+        {"crocodile.tga", {"crocodile_turn.anm", "crocodile_dead.anm", "crocodile_acontusion.anm"}},
+        {"pingwin.tga", {"pingwin_slide.anm", "pingwin_death.anm"}},
+        {"rat_stand.tga", {"rat_turn.anm", "rat_death.anm"}},
+        {"batman.tga", {"bat_turn.anm", "batman_fly.anm"}},
+        {"bee.tga", {"bee_turn.anm", "bee_move.anm"}},
+        {"frog.tga", {"frog_turn.anm", "frog_death.anm"}},
+        {"fish.tga", {"fish_turn.anm"}},
+        {"spider.tga", {"spider_move.anm", "spider_fall.anm"}},
     };
     for (const auto& c : cases) {
         const Manifest::PictureRow* record = Manifest::FindPicture(c.picture);
