@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "EnemyWorld.h"
+#include "effects/Particle.h"
 #include "enemies/Batman.h"
+#include "enemies/Fish.h"
 #include "enemies/Frog.h"
 #include "enemies/Spider.h"
 #include "enemies/Spider2.h"
@@ -12,6 +14,7 @@
 #include "objects/Rope.h"
 #include "support/ExitStatus.h"
 #include "support/VectorNear.h"
+#include "ui/GameInterface.h"
 
 namespace {
 
@@ -21,6 +24,17 @@ protected:
     static constexpr float kHalf = 32.0f;
 
     void Blast(const Vector2& centre, float radius) { game->explosion.Raise(nullptr, centre, radius); }
+
+    // Live plain particles drawn with the picture.
+    static int PlainParticles(const std::string& picture)
+    {
+        int n = 0;
+        for (BaseParticle* p : ParticleManager::Instance()->GetParticles()) {
+            const auto* plain = dynamic_cast<const Particle*>(p);
+            n += plain && plain->sprite.name == picture ? 1 : 0;
+        }
+        return n;
+    }
 
     Vector2 HeroCentre() const { return hero->GetAABB().GetCentre(); }
 
@@ -245,6 +259,69 @@ TEST_F(FlyersTest, ASpiderHoversAroundItsHomeAndIsKilledOnceByABlast)
     Blast(moved + Vector2(60.0f, 0.0f), 50.0f);
     EXPECT_EQ(spider->state, Spider::kDead);
     Blast(moved + Vector2(60.0f, 0.0f), 50.0f);
+    EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(FlyersTest, AFishSwimsToAndFroAtItsHeightAndLeapsWithSprayUnlessTaggedNotTo)
+{
+    LevelWriter::Object leaper = Flyer("fish.tga", "fish.tga", {Vector2(300.0f, 250.0f), Vector2(600.0f, 250.0f)});
+    LevelWriter::Object calm = Flyer("fish.tga", "fish.tga", {Vector2(300.0f, 450.0f), Vector2(600.0f, 450.0f)});
+    calm.record.tag = "[NoJump]";
+    Start(Flat({leaper, calm}));
+    const std::vector<Fish*> fish = All<Fish>("Fish");
+    ASSERT_EQ(fish.size(), 2u);
+    bool leapt = false, calmLeapt = false;
+    int spray = 0, turns = 0;
+    float highest = 0.0f, calmDepth = 0.0f;
+    float direction = fish[1]->direction;
+    for (int i = 0; i < 360; ++i) {
+        Frame();
+        leapt = leapt || fish[0]->state == Fish::kLeaping;
+        calmLeapt = calmLeapt || fish[1]->state != Fish::kSwimming;
+        if (fish[0]->state == Fish::kLeaping)
+            spray = std::max(spray, PlainParticles("fish_particle1.tga"));
+        highest = std::max(highest, fish[0]->GetAABB().GetCentre().y - fish[0]->swimHeight);
+        calmDepth = std::max(calmDepth, std::fabs(fish[1]->GetAABB().GetCentre().y - fish[1]->swimHeight));
+        turns += fish[1]->direction != direction ? 1 : 0;
+        direction = fish[1]->direction;
+    }
+    EXPECT_TRUE(leapt);
+    EXPECT_GT(spray, 0);
+    EXPECT_GT(highest, 60.0f);
+    EXPECT_FALSE(calmLeapt);
+    EXPECT_LT(calmDepth, 3.0f);
+    // 150 a second over a stretch of 300: it turns at each end.
+    EXPECT_GE(turns, 2);
+    const float left = fish[1]->swimLeft, right = fish[1]->swimRight;
+    EXPECT_NEAR(right - left, 300.0f, 1e-3f);
+}
+
+TEST_F(FlyersTest, AFishTouchedWhileLeapingHurtsTheHeroAndIsKnockedBackAndAStompKillsItOnce)
+{
+    Start(Flat({Flyer("fish.tga", "fish.tga", {Vector2(300.0f, 250.0f), Vector2(600.0f, 250.0f)})}));
+    Fish* fish = First<Fish>("Fish");
+    ASSERT_NE(fish, nullptr);
+    GameInterface* hud = GameInterface::Instance();
+    hud->hearts = 3;
+    // Swimming, a touch is harmless, and water does not harm it.
+    fish->OnPakoNonDownCD(hero->GetPos());
+    static_cast<AbstarctFrag*>(fish)->OnWater(fish->GetPos(), 2);
+    EXPECT_EQ(hud->hearts, 3);
+    EXPECT_EQ(fish->state, Fish::kSwimming);
+    for (int i = 0; i < 200 && fish->state != Fish::kLeaping; ++i)
+        Frame();
+    ASSERT_EQ(fish->state, Fish::kLeaping);
+    const float direction = fish->direction;
+    fish->OnPakoNonDownCD(hero->GetPos());
+    EXPECT_EQ(hud->hearts, 2);
+    EXPECT_EQ(fish->state, Fish::kKnockedBack);
+    EXPECT_EQ(fish->direction, -direction);
+
+    ForgetSounds();
+    fish->Attack(fish->GetPos() + Vector2(0.0f, 20.0f));
+    fish->Kill(fish->GetPos());
+    EXPECT_EQ(fish->state, Fish::kDying);
+    EXPECT_EQ(Played("FishDead"), 1);
     EXPECT_EQ(Kills(), 1);
 }
 
