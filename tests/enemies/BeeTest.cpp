@@ -185,6 +185,8 @@ TEST_F(BeeTest, WaterTheSlideAndCrushersLeaveTheBeeAliveAndASideTouchHurtsTheHer
 
 TEST_F(BeeTest, ABeeRecordWithOnePointIsFatal)
 {
+    // The renderer and the sound kit run threads: the child starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             Start(Flat({}), {BeeOn({Vector2(500.0f, 400.0f)})});

@@ -198,6 +198,8 @@ TEST_F(FlyersTest, AStompKillsTheFrogOnceAndNothingElseHarmsIt)
 
 TEST_F(FlyersTest, AThreadSpiderRecordWithThreeFramePointsIsFatal)
 {
+    // The renderer and the sound kit run threads: the child starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             Start(Flat({}), {Flyer("spider2.tga", "spider.tga",
