@@ -50,6 +50,7 @@ PackSection WorldScenery();
 PackSection Hud();
 PackSection Rides();
 PackSection Containers();
+PackSection Props();
 
 const std::vector<PackSection>& All();
 

@@ -20,6 +20,7 @@ const std::vector<PackSection>& PackSections::All()
         Hud(),
         Rides(),
         Containers(),
+        Props(),
     };
     return sections;
 }

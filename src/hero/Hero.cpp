@@ -236,6 +236,7 @@ void Hero::Update()
     default:
         break;
     }
+    ApplyImpulse();
     if (ParticleSystem* particles = ParticleSystem::Instance())
         for (int id : effects)
             particles->MovePS(id, BodyCentre());
@@ -338,6 +339,16 @@ void Hero::AddImpulse(const Vector2& direction, float strength)
 {
     impulse = direction;
     impulse_strength = strength;
+}
+
+// After the state's own steering, which would overwrite it.
+void Hero::ApplyImpulse()
+{
+    if (impulse_strength == 0.0f)
+        return;
+    SetVelocity(GetVelocity() + impulse * impulse_strength);
+    impulse = Vector2(0.0f, 0.0f);
+    impulse_strength = 0.0f;
 }
 
 void Hero::Pause()

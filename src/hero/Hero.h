@@ -84,6 +84,7 @@ public:
     void SetNoJump() { no_jump = 3; }
     void SetZopa(bool on, float boost, bool push);
     void SetFly(bool on);
+    // Added to the body's velocity once, at the next update.
     void AddImpulse(const Vector2& direction, float strength);
     void Pause();
     void Unpause();
@@ -194,6 +195,8 @@ private:
     void DrawGlow();
 
     void FineSteps();
+    // The impulse request takes effect once.
+    void ApplyImpulse();
     void UpdatePosition();
     Vector2 BodyCentre() const { return GetAABB().GetCentre(); }
     Vector2 BodyCorner() const { return GetAABB().min; }

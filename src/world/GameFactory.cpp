@@ -67,30 +67,43 @@
 #include "objects/BarrelBomb.h"
 #include "objects/BidirElevator.h"
 #include "objects/BigElevatorV.h"
+#include "objects/BigKamen.h"
 #include "objects/BokJumper.h"
 #include "objects/BokJumper2.h"
 #include "objects/ButtonObject.h"
+#include "objects/Cep.h"
+#include "objects/Club.h"
 #include "objects/Collider.h"
 #include "objects/DirJumper.h"
 #include "objects/DirectionalCollider.h"
 #include "objects/DirectionalPakomanCollider.h"
 #include "objects/Door.h"
 #include "objects/DropBlock.h"
+#include "objects/DropLog.h"
+#include "objects/DropPlatform.h"
+#include "objects/DropingBridge.h"
 #include "objects/HelpPoint.h"
 #include "objects/Karusel.h"
 #include "objects/Kirpich.h"
+#include "objects/Koluchka.h"
 #include "objects/LRBlock.h"
 #include "objects/Lantern.h"
 #include "objects/LavaStone.h"
 #include "objects/Mash.h"
 #include "objects/Matras.h"
+#include "objects/MostBalka.h"
+#include "objects/MostBalka2.h"
+#include "objects/MovingBox.h"
+#include "objects/MovingCircleStone.h"
 #include "objects/MovingObjectCollider.h"
 #include "objects/PakoSoon.h"
 #include "objects/PatchColliderObject.h"
 #include "objects/PathElevator.h"
 #include "objects/Press.h"
 #include "objects/Sasul.h"
+#include "objects/ShipStone.h"
 #include "objects/Telezka.h"
+#include "objects/Thorn.h"
 #include "objects/Trap.h"
 #include "objects/UDBlock.h"
 #include "objects/WaterPatchedLog.h"
@@ -211,6 +224,19 @@ const std::map<std::string, Maker>& Makers()
         {"Barrel", FromRecordAndSettings<Barrel>},
         {"BarrelBomb", FromRecordAndSettings<BarrelBomb>},
         {"Lantern", FromRecord<Lantern>},
+        {"BigKamen", FromRecordAndSettings<BigKamen>},
+        {"ShipStone", FromRecordAndSettings<ShipStone>},
+        {"MovingBox", FromRecordAndSettings<MovingBox>},
+        {"DropLog", FromRecordAndSettings<DropLog>},
+        {"MovingCircleStone", FromRecord<MovingCircleStone>},
+        {"DropingBridge", FromRecord<DropingBridge>},
+        {"DropPlatform", FromRecord<DropPlatform>},
+        {"Thorn", FromRecord<Thorn>},
+        {"MostBalka", FromRecord<MostBalka>},
+        {"MostBalka2", FromRecord<MostBalka2>},
+        {"Cep", FromRecord<Cep>},
+        {"Koluchka", FromRecord<Koluchka>},
+        {"Club", FromRecord<Club>},
         // Enemies.
         {"TestMovingFrag", FromRecordAndSettings<TestMovingFrag>},
         {"TestFlyingFrag", FromRecordAndSettings<TestFlyingFrag>},

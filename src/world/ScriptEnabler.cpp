@@ -8,6 +8,7 @@
 #include "audio/SoundManager.h"
 #include "hero/Hero.h"
 #include "objects/Barrel.h"
+#include "objects/BigKamen.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsObject.h"
 #include "world/Camera.h"
@@ -33,6 +34,23 @@ bool CameraSees(const Box2& box)
 {
     const Camera* camera = Camera::Instance();
     return camera && camera->GetBox().TestIntersection(box);
+}
+
+// Starts or ends the camera's follow of every object of the class in the
+// list whose body meets the box; with "[Plus]" only one on its way up
+// starts it.
+template <class T>
+void FollowAll(const std::deque<GameObject*>& objects, const Box2& box, bool on, bool plus)
+{
+    for (GameObject* object : objects) {
+        T* followed = dynamic_cast<T*>(object);
+        if (!followed || !followed->TestIntersection(box))
+            continue;
+        if (!on)
+            followed->EnableCamera(false);
+        else if (followed->GetVelocity().y > 0.0f || !plus)
+            followed->EnableCamera(true);
+    }
 }
 
 void PlaySound(const std::string& id)
@@ -280,16 +298,8 @@ void ScriptEnabler::Follow(bool on)
         return;
     const bool plus = tag.find("[Plus]") != std::string::npos;
     const std::deque<GameObject*> updated = game->GetUpdateList();
-    for (GameObject* object : updated) {
-        Barrel* barrel = dynamic_cast<Barrel*>(object);
-        if (!barrel || !barrel->TestIntersection(trigger_box))
-            continue;
-        // With "[Plus]" only a barrel on its way up starts the follow.
-        if (!on)
-            barrel->EnableCamera(false);
-        else if (barrel->GetVelocity().y > 0.0f || !plus)
-            barrel->EnableCamera(true);
-    }
+    FollowAll<BigKamen>(updated, trigger_box, on, plus);
+    FollowAll<Barrel>(updated, trigger_box, on, plus);
 }
 
 void ScriptEnabler::ShowHide()

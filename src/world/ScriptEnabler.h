@@ -18,7 +18,7 @@ class File;
 class ScriptEnabler : public LoadedGameObject {
 public:
     // The action types. 3, 12, 18, 20 and any outside 0..26 do nothing; 15 and 16
-    // start and end the camera's follow of the barrels in the box.
+    // start and end the camera's follow of the boulders and barrels in the box.
     enum Type {
         kZopaOn = 0, kZopaOff = 1, kGroundHeight = 2, kZoomIn = 4, kZoomOut = 5,
         kOffset120 = 6, kOffset180 = 7, kOffset220 = 8, kOffset80 = 9, kZopaLeft = 10, kZopaRight = 11,
