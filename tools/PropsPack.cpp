@@ -33,6 +33,10 @@ constexpr const char* kChainBall = "kaluchka_heavy.tga";
 constexpr const char* kSpikedBallKey = "kaluchka.tga";
 constexpr const char* kClubKey = "club.tga";
 constexpr const char* kClubHead = "club_head.tga";
+// Landed by the containers' section: the breakable box.
+constexpr const char* kBreakableKey = "box_destr.tga";
+constexpr const char* kBreakablePicture = "box.tga";
+constexpr float kBreakableHalf = 32.0f;
 // Landed by the level world's section: the triggers by type.
 constexpr const char* kTriggerPicture = "script_enabler.tga";
 constexpr float kTriggerSize = 64.0f;
@@ -90,9 +94,18 @@ LevelWriter::Object At(const char* key, const char* picture, std::vector<Vector2
 
 // A picture standing on the named level's ground with its middle at x.
 LevelWriter::Object Standing(const std::string& level, const char* key, float x, float half, float lift = 0.0f,
-                             const std::string& name = "")
+                             const std::string& name = "", const char* picture = nullptr)
 {
-    return At(key, key, {Vector2(x - half, LevelAssets::GroundHeight(level, x) + lift)}, name);
+    return At(key, picture ? picture : key, {Vector2(x - half, LevelAssets::GroundHeight(level, x) + lift)}, name);
+}
+
+// A record whose points are given as the points of its picture at the
+// offset from the picture's lower-left corner.
+LevelWriter::Object Centred(const char* key, const char* picture, std::vector<Vector2> points, const Vector2& offset)
+{
+    for (Vector2& p : points)
+        p -= offset;
+    return At(key, picture, std::move(points));
 }
 
 // A trigger covering min..max: the second point is less the picture's size.
@@ -117,12 +130,15 @@ LevelWriter::Object BoulderOnBand(float x)
 void Pesch05(LevelWriter& writer)
 {
     const std::string level = "pesch05.bin";
-    writer.Add(At(kClubKey, kClubHead, {Vector2(480 - kHeadHalf, 640 - kHeadSize), Vector2(600 - kHeadHalf, 660 - kHeadSize)}));
-    LevelWriter::Object chain = At(kChainKey, kChainBall, {Vector2(760 - kBallHalf, 590 - kBallHalf), Vector2(930 - kBallHalf, 590 - kBallHalf)});
+    writer.Add(Centred(kClubKey, kClubHead, {Vector2(440, 640), Vector2(560, 660)}, Vector2(kHeadHalf, kHeadSize)));
+    writer.Add(Centred(kBreakableKey, kBreakablePicture, {Vector2(560, 442)}, Vector2(kBreakableHalf, kBreakableHalf)));
+    LevelWriter::Object chain =
+        Centred(kChainKey, kChainBall, {Vector2(860, 590), Vector2(1030, 590)}, Vector2(kBallHalf, kBallHalf));
     Put(chain.record.param1, 0, int32_t{2});
     writer.Add(chain);
-    writer.Add(BoulderOnBand(950.0f));
-    writer.Add(Trigger(15, Vector2(880, 320), Vector2(1020, 480)));
+    writer.Add(BoulderOnBand(1080.0f));
+    writer.Add(Trigger(15, Vector2(1010, 320), Vector2(1150, 480)));
+    writer.Add(Standing(level, kBreakableKey, 1360.0f, kBreakableHalf, 0.0f, "", kBreakablePicture));
     writer.Add(Trigger(16, Vector2(1420, 100), Vector2(1490, 320)));
 
     writer.Add(Standing(level, kShipStoneKey, 1950.0f, kShipStoneHalf, 4.0f, "[Camera]"));

@@ -10,6 +10,7 @@
 #include "effects/Countdown.h"
 #include "effects/ParticleEffectsFactory.h"
 #include "enemies/AbstarctFrag.h"
+#include "hero/DestrBox.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
@@ -173,6 +174,12 @@ bool BigKamen::CommonContact(PhysicsObject* other, const Vector2& point, Stamps&
 {
     LandingBoom(other, point, own);
     RollingDust(other, point, own);
+    // A breakable box breaks and the boulder rolls on through it.
+    if (DestrBox* box = dynamic_cast<DestrBox*>(other)) {
+        if (box->alive)
+            box->OnStoneCD(point);
+        return false;
+    }
     if ((CategoryOf(other) & kGroundLike) && point.y < GetAABB().GetCentre().y)
         ground_timer = 1.0f;
     return true;
@@ -243,18 +250,18 @@ bool BigKamen::OnCollisionAdv(PhysicsObject* other, const Vector2& point)
 
 void BigKamen::EnableCamera(bool on)
 {
-    if (on) {
-        follow = true;
-        if (Camera* camera = Camera::Instance())
-            camera->MoveCameraBegin();
-    } else {
+    if (!on) {
         EndFollow();
+        return;
     }
-    follow_time = RecordFloat(*this, 0);
+    // A move another object began is not this boulder's to drive or end.
+    Camera* camera = Camera::Instance();
+    if (!follow)
+        follow = camera && camera->MoveCameraBegin();
+    if (follow)
+        follow_time = RecordFloat(*this, 0);
 }
 
-// Only the boulder that follows ends the move: another object's follow is
-// not its to end.
 void BigKamen::EndFollow()
 {
     if (!follow)

@@ -5,6 +5,7 @@
 
 #include "app/log/Globals.h"
 #include "effects/RopeBridge.h"
+#include "hero/DestrBox.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 
@@ -91,9 +92,15 @@ Club::Club(File& file, const std::string& key) : LoadedGameObject(file, key, fal
     head_picture.Load("club_head.tga");
 }
 
-bool Club::OnCollisionAdv(PhysicsObject*, const Vector2&)
+// The head smashes a breakable box and passes through it.
+bool Club::OnCollisionAdv(PhysicsObject* other, const Vector2& point)
 {
-    return false;
+    DestrBox* box = dynamic_cast<DestrBox*>(other);
+    if (!box)
+        return false;
+    if (box->alive)
+        box->OnStoneCD(point);
+    return true;
 }
 
 std::vector<Vector2> Club::Curve(const std::vector<Vector2>& control)
