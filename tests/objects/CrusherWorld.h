@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ck/CkSound.h"
 #include "support/FlatWorld.h"
 
 // The flat world (3840 units wide) with a sound kit whose clock stands
@@ -17,6 +18,7 @@ protected:
     struct Heard {
         std::string id;
         int frame;
+        float volume;
     };
 
     CrusherWorld() { standingClock = true; }
@@ -72,7 +74,7 @@ protected:
     {
         FlatWorld::Step();
         for (const auto& sound : sounds->GetActiveSounds())
-            heard.push_back(Heard{sound.first, frame});
+            heard.push_back(Heard{sound.first, frame, sound.second->getVolume()});
         // Nothing ends on the standing clock: clear them before the limit refuses new ones.
         sounds->StopAll();
     }
