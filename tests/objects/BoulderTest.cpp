@@ -245,6 +245,39 @@ TEST_F(BoulderTest, ASecondTriggerEndsTheFollowAndDeletingTheBoulderEndsItToo)
     EXPECT_FALSE(hero->paused);
 }
 
+TEST_F(BoulderTest, ACameraShipStoneWaitsAtItsStartUntilAThirdOfASecondAfterItIsSeen)
+{
+    // Out of view, over the ground.
+    Load(Level(600.0f, {Standing(kShipStone, 3000.0f, "[Camera]", 100.0f)}));
+    ShipStone* stone = Only<ShipStone>("ShipStone");
+    ASSERT_NE(stone, nullptr);
+    const Vector2 start = stone->GetAABB().GetCentre();
+    Steps(30);
+    EXPECT_TRUE(stone->IsHeld());
+    ExpectNear(stone->GetAABB().GetCentre(), start, 0.5f);
+    StandHero(Vector2(2700.0f, kGround), 0);
+    ASSERT_LE(StepsUntil([stone] { return stone->seen; }, 120), 120);
+    const int seen = frame;
+    ASSERT_LE(StepsUntil([stone] { return !stone->IsHeld(); }, 60), 60);
+    EXPECT_NEAR((frame - seen) * kDt, 1.0f / 3.0f, 2.5f * kDt);
+    Steps(60);
+    EXPECT_NEAR(stone->GetAABB().min.y, kGround, 3.0f);
+}
+
+TEST_F(BoulderTest, AShipStoneRollingIntoTheHeroFromTheSideHurtsHim)
+{
+    Load(Level(600.0f, {Standing(kShipStone, 800.0f)}));
+    ShipStone* stone = Only<ShipStone>("ShipStone");
+    ASSERT_NE(stone, nullptr);
+    GameInterface* hud = GameInterface::Instance();
+    hud->hearts = 3;
+    Steps(5);
+    stone->SetVelocity(Vector2(-300.0f, 0.0f));
+    ASSERT_LE(StepsUntil([hud] { return hud->hearts < 3; }, 60), 60);
+    // It hit the hero's side, not his head.
+    EXPECT_LT(stone->GetAABB().max.y, hero->GetAABB().max.y + 5.0f);
+}
+
 TEST_F(BoulderTest, ARollingBoulderBreaksABreakableBoxAndRollsOnThroughIt)
 {
     Load(Level(600.0f, {Standing(kBoulder, 800.0f, "[NoCamera]"), Standing(kBreakable, 1100.0f, "", 0.0f, kBreakablePicture)}));
