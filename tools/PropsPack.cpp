@@ -64,9 +64,10 @@ const Manifest::PictureRow kPictures[] = {
     {kLogKey, 48, 192, Family::Prop, true, Look::Box},
     {kStoneKey, 64, 64, Family::Prop, true, Look::Disc},
     {kBridgeKey, 256, 32, Family::Prop, true, Look::Box},
-    {kPlatformKey, 192, 32, Family::Prop, true, Look::Box},
-    {"drop_platform_winter.tga", 192, 32, Family::Prop, true, Look::Box},
-    {"drop_platform_lava.tga", 192, 32, Family::Prop, true, Look::Box},
+    // Each world's platform a little thicker or thinner, so no two paint alike.
+    {kPlatformKey, 184, 32, Family::Prop, true, Look::Box},
+    {"drop_platform_winter.tga", 184, 34, Family::Prop, true, Look::Box},
+    {"drop_platform_lava.tga", 184, 30, Family::Prop, true, Look::Box},
     {kThornKey, 128, 32, Family::Fallback, true, Look::Box},
     {kPlankKey, 256, 24, Family::Prop, true, Look::Box},
     {kPostKey, 32, 96, Family::Prop, true, Look::Box},
@@ -74,7 +75,8 @@ const Manifest::PictureRow kPictures[] = {
     {"cep_chain.tga", 16, 32, Family::Prop, true, Look::Box},
     {kChainBall, 64, 64, Family::Fallback, true, Look::Disc},
     {kSpikedBallKey, 64, 64, Family::Fallback, true, Look::Disc},
-    {"club_chain.tga", 16, 32, Family::Prop, true, Look::Box},
+    // Heavier links than the chain's.
+    {"club_chain.tga", 20, 32, Family::Prop, true, Look::Box},
     {kClubHead, 96, 96, Family::Prop, true, Look::Disc},
 };
 
