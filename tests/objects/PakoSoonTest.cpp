@@ -204,6 +204,9 @@ TEST_F(SampleReunionTest, TheHeroWalksIntoTheReunionAtTheEndOfALevelOfEachWorld)
         auto* member = static_cast<PakoSoon*>(game->GetObjects("PakoSoon").front());
         const Line2 wall = member->GetTriggerLine();
         PlaceHero(Vector2(wall.a.x - 150.0f, wall.a.y + 20.0f));
+        // A level may open with a scripted camera move, which holds the hero.
+        for (int i = 0; i < 600 && hero->paused; ++i)
+            Frame();
         input.right = true;
         int frame = 0;
         while (frame < 240 && member->GetState() == PakoSoon::kWaiting) {
