@@ -7,6 +7,7 @@
 #include "graphics/DXRenderSystem.h"
 #include "effects/OrrinParticle.h"
 #include "effects/ParticleManager.h"
+#include "enemies/Druid.h"
 #include "objects/BigKamen.h"
 #include "objects/CrusherWorld.h"
 #include "objects/ShipStone.h"
@@ -276,6 +277,23 @@ TEST_F(BoulderTest, AShipStoneRollingIntoTheHeroFromTheSideHurtsHim)
     ASSERT_LE(StepsUntil([hud] { return hud->hearts < 3; }, 60), 60);
     // It hit the hero's side, not his head.
     EXPECT_LT(stone->GetAABB().max.y, hero->GetAABB().max.y + 5.0f);
+}
+
+TEST_F(BoulderTest, OnlyARollingBoulderCrushesTheEnemyItMeets)
+{
+    // The druid stands against the boulder's right side.
+    Load(Level(600.0f, {Standing(kBoulder, 1000.0f, "[NoCamera]"),
+                        LevelWriter::Placed("druid.tga", "druid.tga", {Vector2(1000.0f + 61.0f, kGround + 2.0f)}, 1)}));
+    BigKamen* boulder = Only("BigKamen");
+    ASSERT_NE(boulder, nullptr);
+    ASSERT_EQ(All<Druid>("Druid").size(), 1u);
+    All<Druid>("Druid").front()->walkSpeed = 0.0f;
+    Steps(60);
+    EXPECT_FALSE(boulder->IsRolling());
+    EXPECT_EQ(game->enemies_killed, 0);
+    boulder->MoveOffset(Vector2(-300.0f, 0.0f));
+    boulder->SetVelocity(Vector2(500.0f, 0.0f));
+    ASSERT_LE(StepsUntil([this] { return game->enemies_killed == 1; }, 60), 60);
 }
 
 TEST_F(BoulderTest, ARollingBoulderBreaksABreakableBoxAndRollsOnThroughIt)
