@@ -296,6 +296,23 @@ TEST_F(BoulderTest, OnlyARollingBoulderCrushesTheEnemyItMeets)
     ASSERT_LE(StepsUntil([this] { return game->enemies_killed == 1; }, 60), 60);
 }
 
+TEST_F(BoulderTest, TheRollSoundPlaysWhileTheBoulderRollsOnTheGroundAndStopsWithIt)
+{
+    Load(Level(600.0f, {Standing(kBoulder, 800.0f)}));
+    BigKamen* boulder = Only("BigKamen");
+    ASSERT_NE(boulder, nullptr);
+    Steps(10);
+    EXPECT_FALSE(boulder->GetRollSound().isPlay());
+    boulder->SetVelocity(Vector2(400.0f, 0.0f));
+    Steps(5);
+    EXPECT_GT(boulder->GetGroundTimer(), 0.0f);
+    EXPECT_TRUE(boulder->GetRollSound().isPlay());
+    boulder->SetVelocity(Vector2(0.0f, 0.0f));
+    boulder->SetVelocityAng(0.0f);
+    Steps(2);
+    EXPECT_FALSE(boulder->GetRollSound().isPlay());
+}
+
 TEST_F(BoulderTest, ARollingBoulderBreaksABreakableBoxAndRollsOnThroughIt)
 {
     Load(Level(600.0f, {Standing(kBoulder, 800.0f, "[NoCamera]"), Standing(kBreakable, 1100.0f, "", 0.0f, kBreakablePicture)}));
