@@ -133,13 +133,7 @@ BigKamen::BigKamen(File& file, const std::string& key, const TiXmlElement* entry
 {
     SetMass(static_cast<float>(sprite.GetXSize()) + kMassOverWidth);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kFrictionMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kGroup, kFrictionMask, kCategory, kExclusion);
     if (CurrentLevel() == kNarrowLevel) {
         object.GetGeometry()->radius -= kNarrowing;
         object.GetGeometry()->UpdateBounds();

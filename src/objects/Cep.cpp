@@ -84,26 +84,14 @@ Cep::Cep(File& file, const std::string& key) : LoadedGameObject(file, key, false
         auto link = std::make_unique<PhysicsLineObject>(at[i], at[i + 1]);
         link->SetMass(static_cast<float>(i + 3) * kLinkMassStep);
         link->SetFriction(kLinkFriction);
-        Flatland::ObjectProperties& p = link->GetObject()->properties;
-        p.bounce = 0.0f;
-        p.bounceVelocity = 0.0f;
-        p.group = 0;
-        p.frictionMask = 0;
-        p.category = kLinkCategory;
-        p.exclusion = kNothing;
+        link->SetContactMasks(0.0f, 0, 0, kLinkCategory, kNothing);
         physics->Add(link.get());
         links.push_back(std::move(link));
     }
     for (int i = 0; i < n; ++i) {
         auto ball = std::make_unique<TemplateCricle<Cep>>(this, at[i], kBallRadius);
         ball->SetMass(kBallMass);
-        Flatland::ObjectProperties& p = ball->GetObject()->properties;
-        p.bounce = 0.0f;
-        p.bounceVelocity = 0.0f;
-        p.group = kBallGroup;
-        p.frictionMask = 0;
-        p.category = kBallCategory;
-        p.exclusion = kLinkCategory;
+        ball->SetContactMasks(0.0f, kBallGroup, 0, kBallCategory, kLinkCategory);
         ball->collisionEvent.Add(delegate_provider.NewDelegate(this, &Cep::OnCollision));
         physics->Add(ball.get());
         balls.push_back(std::move(ball));

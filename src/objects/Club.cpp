@@ -70,14 +70,8 @@ Club::Club(File& file, const std::string& key) : LoadedGameObject(file, key, fal
         auto link = std::make_unique<PhysicsLineObject>(at[i], at[i + 1]);
         link->SetMass(kLinkMass);
         link->SetFriction(kLinkFriction);
-        Flatland::ObjectProperties& p = link->GetObject()->properties;
-        p.bounce = 0.0f;
-        p.bounceVelocity = 0.0f;
-        p.mass = 0.0f;
-        p.group = 0;
-        p.frictionMask = 0;
-        p.category = kLinkCategory;
-        p.exclusion = kNothing;
+        link->SetContactMasks(0.0f, 0, 0, kLinkCategory, kNothing);
+        link->GetObject()->properties.mass = 0.0f;
         physics->Add(link.get());
         links.push_back(std::move(link));
     }

@@ -65,13 +65,7 @@ DropPlatform::DropPlatform(File& file, const std::string& key)
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kGroup;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kGroup, kGroup, kCategory, kExclusion);
     vetoEvent.Add(delegates.NewDelegate(this, &DropPlatform::OnCollision));
     dBodySetGravityMode(BodyOf(*this), 0);
     PhysicsSystem* physics = PhysicsSystem::Instance();

@@ -43,14 +43,8 @@ DropingBridge::DropingBridge(File& file, const std::string& key)
       outline("drop_bridge.ai", "drop_bridge.tga", 1.0f)
 {
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kGroup;
-    p.category = kCategory;
-    p.exclusion = 0;
-    p.callbackMask = kCallbackMask;
+    SetContactMasks(0.0f, kGroup, kGroup, kCategory, 0);
+    GetObject()->properties.callbackMask = kCallbackMask;
     collisionEvent.Add(delegate_provider.NewDelegate(this, &DropingBridge::OnCollision));
     PhysicsSystem::Instance()->Add(this);
     if (Game* game = Game::Instance())

@@ -39,14 +39,8 @@ Koluchka::Koluchka(File& file, const std::string& key)
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.mass = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kGroup;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kGroup, kGroup, kCategory, kExclusion);
+    GetObject()->properties.mass = 0.0f;
     maxVelocity = Vector2(1.0f, 1.0f);
     collisionEvent.Add(delegate_provider.NewDelegate(this, &Koluchka::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();

@@ -33,13 +33,7 @@ MostBalka::MostBalka(File& file, const std::string& key)
     hinge_point = GetSpriteBox().GetCentre();
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kGroup;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kGroup, kGroup, kCategory, kExclusion);
     collisionEvent.Add(delegate_provider.NewDelegate(this, &MostBalka::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);

@@ -55,18 +55,11 @@ MovingBox::MovingBox(File& file, const std::string& key, const TiXmlElement* ent
 {
     SetMass(MassOf(entry, key, className));
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = kBounce;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kGroup;
-    p.category = kCategory;
+    SetContactMasks(kBounce, kGroup, kGroup, kCategory, HasName("Bonus") ? kPickups : 0);
     PhysicsSystem::Instance()->Add(this);
     // It hears no contact itself, but its contacts reach the others' events.
-    p.callback = &PhysicsObject::callBack;
+    GetObject()->properties.callback = &PhysicsObject::callBack;
     GetObject()->Rotate(rotation);
-    if (HasName("Bonus"))
-        p.exclusion |= kPickups;
     userFlags |= kUserFlags;
     if (Game* game = Game::Instance())
         game->explosion.Add(delegate_provider.NewDelegate(this, &MovingBox::OnExplore));

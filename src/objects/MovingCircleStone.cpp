@@ -21,13 +21,7 @@ MovingCircleStone::MovingCircleStone(File& file, const std::string& key)
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = kBounce;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kGroup;
-    p.category = kCategory;
-    p.exclusion = 0;
+    SetContactMasks(kBounce, kGroup, kGroup, kCategory, 0);
     userFlags |= kPushable;
     PhysicsSystem::Instance()->Add(this);
 }

@@ -44,13 +44,7 @@ Thorn::Thorn(File& file, const std::string& key)
       PhysicsBoxObjectStatic(Strip(GetSpriteBox(), rotation).min, Strip(GetSpriteBox(), rotation).max)
 {
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kGroup;
-    p.frictionMask = kGroup;
-    p.exclusion = kExclusion;
-    p.category = kCategory;
+    SetContactMasks(0.0f, kGroup, kGroup, kCategory, kExclusion);
     collisionEvent.Add(delegate_provider.NewDelegate(this, &Thorn::OnCollision));
     PhysicsSystem::Instance()->Add(this);
 }
