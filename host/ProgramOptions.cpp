@@ -65,7 +65,7 @@ const char* ProgramOptions::Usage()
     return "usage: stupendous-tobb [--assets DIR] [--data DIR] [--lang ID] [--size WxH]\n"
            "                      [--headless] [--frames N] [--dt SECONDS] [--touches FILE]\n"
            "                      [--capture DIR [--capture-every N]] [--log FILE] [--audio-out FILE.wav]\n"
-           "                      [--level FILE.bin]\n"
+           "                      [--level FILE.bin] [--videos]\n"
            "       stupendous-tobb --check-save FILE\n";
 }
 
@@ -79,6 +79,10 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
         }
         if (option == "--headless") {
             shell.headless = true;
+            continue;
+        }
+        if (option == "--videos") {
+            videos = true;
             continue;
         }
         static const char* const valued[] = {"--assets", "--data", "--lang", "--size", "--frames", "--dt",

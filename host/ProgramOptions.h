@@ -14,6 +14,7 @@ struct ProgramOptions {
     std::string level;     // level file to enter at once; empty for the title screen
     std::string checkSave; // save file to read back and judge instead of running; empty to run
     int lang = -1;         // language id; -1 takes it from the locale
+    bool videos = false;   // rewarded videos stand in as watched at once
     bool help = false;
 
     // Reads argv; on failure answers false with a one-line reason.

@@ -66,6 +66,7 @@ int main(int argc, char** argv)
         return 2;
     }
     JavaHost::SetLanguage(options.lang);
+    JavaHost::SetVideos(options.videos);
     SetStartLevel(options.level);
     CkConfig::SetHeadless(options.shell.headless);
     if (!options.audioOut.empty())

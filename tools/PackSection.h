@@ -51,6 +51,7 @@ PackSection Hud();
 PackSection Rides();
 PackSection Containers();
 PackSection Props();
+PackSection Shop();
 
 const std::vector<PackSection>& All();
 

@@ -21,6 +21,7 @@ const std::vector<PackSection>& PackSections::All()
         Rides(),
         Containers(),
         Props(),
+        Shop(),
     };
     return sections;
 }

@@ -17,8 +17,14 @@ using Key = std::pair<std::string, std::string>;
 using Methods = std::map<Key, JavaMethod>;
 
 const std::string kString = "Ljava/lang/String;";
+// The reward videos a level may offer while videos are on.
+constexpr int32_t kVideoRewardsPerLevel = 1000;
 
 int language_choice = -1;
+// Rewarded videos on the desktop: off by default; when on, a started video
+// counts as watched at once and is reported by the next isVideoSawn.
+bool videos_on = false;
+bool video_watched = false;
 // What getActivity hands out: the activity object has no state of its own.
 const char activity_object = 0;
 
@@ -81,16 +87,43 @@ JavaValue LangId(const JavaArgs&)
     return int32_t(language_choice >= 0 ? language_choice : LocaleLanguage::FromEnvironment());
 }
 
+// The desktop's stand-in for rewarded videos, or "not available" while
+// videos are off.
+void AddVideos(Methods& methods)
+{
+    const JavaMethod canShow = NotAvailable("canShowVideoAD", false);
+    methods[{"canShowVideoAD", "()Z"}] = [canShow](const JavaArgs& args) {
+        return videos_on ? JavaValue(true) : canShow(args);
+    };
+    const JavaMethod show = NotAvailable("showVideoAD", false);
+    methods[{"showVideoAD", "(Z)Z"}] = [show](const JavaArgs& args) {
+        if (!videos_on)
+            return show(args);
+        video_watched = true;
+        PlatformLog("JavaHost: video watched");
+        return JavaValue(true);
+    };
+    const JavaMethod sawn = NotAvailable("isVideoSawn", false);
+    methods[{"isVideoSawn", "()Z"}] = [sawn](const JavaArgs& args) {
+        if (!videos_on)
+            return sawn(args);
+        const bool watched = video_watched;
+        video_watched = false;
+        return JavaValue(watched);
+    };
+    // Without videos none may be watched in a level.
+    methods[{"rewardsPerLevel", "()I"}] = [](const JavaArgs&) {
+        return JavaValue(int32_t(videos_on ? kVideoRewardsPerLevel : 0));
+    };
+}
+
 Methods AdsAndVideos()
 {
     Methods methods;
     for (const char* name : {"showAdDown", "hideAdDown", "showAdDown2", "hideAdDown2", "showAdDown3",
-                             "hideAdDown3", "showAdDown4", "hideAdDown4", "showAdLevel",
-                             "showAdLevel2", "canShowVideoAD", "isVideoSawn"})
+                             "hideAdDown3", "showAdDown4", "hideAdDown4", "showAdLevel", "showAdLevel2"})
         methods[{name, "()Z"}] = NotAvailable(name, false);
-    methods[{"showVideoAD", "(Z)Z"}] = NotAvailable("showVideoAD", false);
-    // No videos, so none may be watched in a level.
-    methods[{"rewardsPerLevel", "()I"}] = Answer(int32_t(0));
+    AddVideos(methods);
     return methods;
 }
 
@@ -164,6 +197,12 @@ const JavaMethod* JavaHost::GetStaticMethod(const std::string& name, const std::
 void JavaHost::SetLanguage(int id)
 {
     language_choice = id;
+}
+
+void JavaHost::SetVideos(bool on)
+{
+    videos_on = on;
+    video_watched = false;
 }
 
 void JavaHost::Remove(const std::string& name, const std::string& signature)

@@ -43,6 +43,9 @@ public:
 
     // The program's language choice; -1 leaves it to the locale.
     static void SetLanguage(int id);
+    // Rewarded videos (off by default): while on, one can always be shown,
+    // and one started counts as watched at once, reported once.
+    static void SetVideos(bool on);
 
     // Changes to the table, for callers that must see a method missing or
     // answering otherwise; RestoreAll brings the activity's own table back.
