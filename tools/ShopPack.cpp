@@ -43,7 +43,7 @@ PackSection PackSections::Shop()
         // The not-enough-coins window's offer bar.
         {"coin_line_back.png", 1024, 128, Family::Ui, true, Look::Box},
         // The options and about windows' text buttons.
-        {"button_reset.png", 320, 48, Family::Ui, true, Look::Box},
+        {"button_reset.png", 576, 48, Family::Ui, true, Look::Box},
         // The game-over and leaderboard windows.
         {"game_over.png", 512, 128, Family::Ui, true, Look::Box},
         {"button_buy_5.png", 240, 120, Family::Ui, true, Look::Box},
