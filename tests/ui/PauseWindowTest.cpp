@@ -8,7 +8,10 @@
 #include "ui/GameMenuWindow.h"
 #include "ui/LevelUiFixture.h"
 #include "ui/Menu.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ClickGlowTable.h"
 #include "ui/controls/Control.h"
+#include "ui/windows/OptionsWindow.h"
 #include "world/Angel.h"
 #include "world/Game.h"
 
@@ -166,6 +169,33 @@ TEST_F(PauseWindowTest, TheShopAndTheOptionsComeOverTheWindowWhichKeepsTheMusicM
     menu->HideWinodw("OptionsWindow");
     EXPECT_TRUE(menu->IsShow("GameMenuWindow"));
     EXPECT_EQ(window->ofs.y, 0.0f) << "its buttons stand where they were";
+}
+
+TEST_F(PauseWindowTest, TheOptionsOverThePauseWindowTakeTheLevelLayoutAndKeepTheMusicDown)
+{
+    Open();
+    for (int i = 0; i < 5; ++i)
+        MenuFrame();
+    window->OnOptionsClick();
+    OptionsWindow* options = OptionsWindow::Instance();
+    ASSERT_TRUE(menu->IsShow("OptionsWindow"));
+    for (int i = 0; i < 15; ++i)
+        MenuFrame();
+    const float m = (H() - 600.0f) / 2.0f;
+    const float cx = DXRenderSystem::screen_center.x;
+    EXPECT_EQ(options->languageButton->basePos, Vector2(cx, m + 160.0f));
+    EXPECT_EQ(options->soundToggle->basePos, Vector2(cx, m + 270.0f));
+    EXPECT_EQ(options->musicToggle->basePos, Vector2(cx, m + 380.0f));
+    EXPECT_EQ(options->privacyButton->basePos, Vector2(cx, m + 70.0f)) << "where it was built";
+    // The music stays down while the window stands over the level.
+    sounds->silence_frames = 0;
+    MenuFrame();
+    EXPECT_EQ(sounds->silence_frames, 10);
+    options->OnBack();
+    for (int i = 0; i < 15; ++i)
+        MenuFrame();
+    EXPECT_FALSE(menu->IsVisible("OptionsWindow"));
+    EXPECT_TRUE(menu->IsShow("GameMenuWindow"));
 }
 
 }  // namespace

@@ -324,6 +324,19 @@ TEST_F(CoinsWindowTest, NoFliesTheWindowOutAndLeavesTheShopAsItWas)
     EXPECT_EQ(players->version, version);
 }
 
+TEST_F(CoinsWindowTest, OverTheIdleMapTheWindowIsDrawnOnceAFrame)
+{
+    OpenForHeartSlot();
+    coins->OnYes();
+    map->state = Map::kIdle;
+    coins->shownCoins = 0;
+    players->tcoins = 1000;
+    // The map draws the window above itself; the stack leaves it out.
+    map->Draw(false);
+    menu->Draw();
+    EXPECT_EQ(coins->shownCoins, 333) << "one step of the count a frame";
+}
+
 TEST_F(CoinsWindowTest, ALongTitleBreaksBeforeItsBrackets)
 {
     EXPECT_EQ(CoinsWindow::CoinItem::BreakTitle("Watch a video (free coins)"), "Watch a video\n(free coins)");
