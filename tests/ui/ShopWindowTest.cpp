@@ -8,6 +8,7 @@
 #include "UiFixture.h"
 #include "graphics/DXRenderSystem.h"
 #include "text/Lexicon.h"
+#include "app/events/DelegateProvider.h"
 #include "ui/controls/Button.h"
 #include "ui/shop/CoinItem.h"
 #include "ui/shop/CoinsWindow.h"
@@ -256,6 +257,69 @@ TEST_F(ShopWindowTest, TheShownCoinsRunTowardTheCoinsByThirdsThenSingleCoins)
     EXPECT_EQ(shown, (std::vector<int>{333, 555, 703}));
     Frames(40);
     EXPECT_EQ(shop->shownCoins, 1000);
+}
+
+TEST_F(ShopWindowTest, ARowBuysWhenATouchBeginsAndEndsOnItsButtonWhereverItWentBetween)
+{
+    MakeMenu();
+    const float W = DXRenderSystem::screen_size.x;
+    const float H = DXRenderSystem::screen_size.y;
+    struct Case {
+        const char* what;
+        Vector2 begin;
+        std::vector<Vector2> moves;
+        Vector2 end;
+        int buys;
+    };
+    const Case cases[] = {
+        {"on the button", Vector2(W - 200, 300), {}, Vector2(W - 215, 220), 1},
+        {"begun beside it", Vector2(W - 225, 220), {}, Vector2(W - 215, 220), 0},
+        {"away and back", Vector2(W - 200, 300), {Vector2(100, 100), Vector2(W - 100, 300)}, Vector2(W - 100, 300), 1},
+        {"through the top bar", Vector2(W - 200, 300), {Vector2(W - 200, H - 100)}, Vector2(W - 200, 300), 0},
+        {"ended off it", Vector2(W - 200, 300), {}, Vector2(W - 200, 400), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row row(Row::kBonus, "Buy_12_T", "Buy_12_D", "icon_magnet_b.png", "500", "-");
+        int buys = 0;
+        DelegateProvider delegates;
+        struct Counter {
+            int* n;
+            void Count(Row*) { ++*n; }
+        } counter{&buys};
+        row.onBuy.Add(delegates.NewDelegate(&counter, &Counter::Count));
+        row.Draw(Vector2(0, 200), 1.0f, 1.0f);
+        EXPECT_EQ(row.buyBox.min, Vector2(W - 220, 215));
+        EXPECT_EQ(row.buyBox.max, Vector2(W - 30, 345));
+        row.OnTouchBeg(c.begin);
+        for (const Vector2& p : c.moves)
+            row.OnTouchMove(p);
+        row.OnTouchEnd(c.end);
+        EXPECT_EQ(buys, c.buys);
+        EXPECT_EQ(row.buyPressed, 0);
+    }
+}
+
+TEST_F(ShopWindowTest, HeadersAndBoughtOutRowsTakeNoPartAndAResetVideoRowKeepsItsCaption)
+{
+    Open();
+    size_t parts = 0;
+    for (const Row* row : shop->shopRows)
+        parts += row->TakesPart();
+    EXPECT_EQ(parts, 7u);
+    Row* heart = shop->GetPSI(ShopWindow::kHeartSlotId);
+    heart->Complete(false);
+    EXPECT_FALSE(heart->TakesPart());
+    heart->focused = true;
+    heart->OnADown();
+    heart->OnAUp();
+    EXPECT_EQ(players->hslots, 3);
+    Row* video = shop->GetPSI(ShopWindow::kVideoId);
+    video->Complete(false);
+    shop->Reset();
+    EXPECT_EQ(video->buyCaption, "Go!");
+    EXPECT_FALSE(video->complete);
+    EXPECT_TRUE(heart->TakesPart());
 }
 
 // The coins window over the shop, opened for a heart slot of 2000.
