@@ -223,4 +223,5 @@ void JavaHost::Replace(const std::string& name, const std::string& signature, Ja
 void JavaHost::RestoreAll()
 {
     Table() = ActivityMethods();
+    SetVideos(false);
 }

@@ -48,7 +48,8 @@ public:
     static void SetVideos(bool on);
 
     // Changes to the table, for callers that must see a method missing or
-    // answering otherwise; RestoreAll brings the activity's own table back.
+    // answering otherwise; RestoreAll brings the activity's own table back,
+    // without videos.
     static void Remove(const std::string& name, const std::string& signature);
     static void RemoveAll();
     static void Replace(const std::string& name, const std::string& signature, JavaMethod method);

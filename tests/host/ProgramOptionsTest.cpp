@@ -19,7 +19,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     ASSERT_TRUE(Parse({"--headless", "--dt", "0.016", "--frames", "120", "--size", "800x600",
                        "--assets", "/a", "--data", "/d", "--lang", "1", "--log", "/l",
                        "--touches", "/t", "--capture", "/c", "--capture-every", "60",
-                       "--audio-out", "/w.wav", "--check-save", "/s.dat"},
+                       "--audio-out", "/w.wav", "--check-save", "/s.dat", "--videos"},
                       o, error))
         << error;
     EXPECT_TRUE(o.shell.headless);
@@ -36,6 +36,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     EXPECT_EQ(o.shell.captureEvery, 60);
     EXPECT_EQ(o.audioOut, "/w.wav");
     EXPECT_EQ(o.checkSave, "/s.dat");
+    EXPECT_TRUE(o.videos);
 }
 
 TEST(ProgramOptionsTest, DefaultsToAWindowOf1280By720)
@@ -48,6 +49,7 @@ TEST(ProgramOptionsTest, DefaultsToAWindowOf1280By720)
     EXPECT_EQ(o.shell.height, 720);
     EXPECT_EQ(o.shell.frames, -1);
     EXPECT_EQ(o.shell.fixedDt, 0.0);
+    EXPECT_FALSE(o.videos) << "no videos on the desktop by default";
 }
 
 TEST(ProgramOptionsTest, CaptureWithoutEveryCapturesEachFrame)

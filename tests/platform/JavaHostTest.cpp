@@ -211,6 +211,20 @@ TEST_F(JavaHostTest, AdsVideosRatingAndPagesAreNotAvailableAndLogged)
     }
 }
 
+TEST_F(JavaHostTest, WithVideosOnAStartedVideoCountsAsWatchedOnce)
+{
+    JavaHost::SetVideos(true);
+    EXPECT_TRUE(std::get<bool>(Call("canShowVideoAD", "()Z")));
+    EXPECT_EQ(std::get<int32_t>(Call("rewardsPerLevel", "()I")), 1000);
+    EXPECT_FALSE(std::get<bool>(Call("isVideoSawn", "()Z"))) << "none started yet";
+    EXPECT_TRUE(std::get<bool>(Call("showVideoAD", "(Z)Z", {false})));
+    EXPECT_NE(ReadText(log_path).find("JavaHost: video watched"), std::string::npos);
+    EXPECT_TRUE(std::get<bool>(Call("isVideoSawn", "()Z")));
+    EXPECT_FALSE(std::get<bool>(Call("isVideoSawn", "()Z"))) << "reported once";
+    JavaHost::RestoreAll();
+    EXPECT_FALSE(std::get<bool>(Call("canShowVideoAD", "()Z")));
+}
+
 TEST_F(JavaHostTest, SettingsAreKeptAsKeyValueLinesInTheDataPath)
 {
     const std::string get = "(" + S + ")I", set = "(" + S + "I)V";
