@@ -34,7 +34,8 @@ const Override kOverrides[] = {
     {"money2.anm", "coin2_", 16, 2},
     {"money3.anm", "coin3_", 16, 2},
     {"druid_go_left.anm", "druid_go_left", 1, 2},
-    {"fl01.anm", "fl01__flower", 15, 2},
+    // The flower opens through its eight frames.
+    {"fl01.anm", "fl01__flower", 15, 8},
     {"fl02.anm", "fl02__flower", 15, 2},
     {"fl03.anm", "fl03__flower", 15, 2},
     {"fl04.anm", "fl04__flower", 15, 2},
@@ -92,7 +93,7 @@ const FamilyRule kFamilies[] = {
     {"ponchik", Family::Prop, kSide},    {"balloon", Family::Prop, kSide},     {"kirpich", Family::Prop, kLargeSide},
     {"boxbomb", Family::Prop, kSide},    {"barel_", Family::Prop, kSide},      {"fl0", Family::Prop, kSide},
     {"tree", Family::Prop, kSide},       {"water", Family::Prop, kSide},       {"lava", Family::Prop, kSide},
-    {"hell_fire", Family::Prop, kSide},  {"flag_man", Family::Prop, kSide},
+    {"hell_fire", Family::Prop, kLargeSide},  {"flag_man", Family::Prop, kSide},
     {"big_jumper", Family::Prop, kLargeSide},
 };
 

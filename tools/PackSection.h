@@ -52,6 +52,7 @@ PackSection Rides();
 PackSection Containers();
 PackSection Props();
 PackSection Shop();
+PackSection DecorProps();
 
 const std::vector<PackSection>& All();
 

@@ -22,6 +22,7 @@ const std::vector<PackSection>& PackSections::All()
         Containers(),
         Props(),
         Shop(),
+        DecorProps(),
     };
     return sections;
 }

@@ -1,5 +1,8 @@
 #include "objects/PropServices.h"
 
+#include <tinyxml.h>
+
+#include "app/log/Globals.h"
 #include "audio/SoundManager.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsObject.h"
@@ -36,4 +39,13 @@ float WorldClock()
 {
     const Game* game = Game::Instance();
     return game ? game->level_time : 0.0f;
+}
+
+std::string RequiredSetting(const TiXmlElement* settings, const char* className, const char* attribute,
+                            const std::string& key)
+{
+    const char* value = settings ? settings->Attribute(attribute) : nullptr;
+    if (!value)
+        AppError("%s: the registry entry \"%s\" has no \"%s\"", className, key.c_str(), attribute);
+    return value;
 }

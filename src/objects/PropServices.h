@@ -8,6 +8,7 @@
 class GameObject;
 class Hero;
 class PhysicsObject;
+class TiXmlElement;
 
 // What the level's mechanisms ask of the world in their contact handlers
 // and updates, each in one place.
@@ -21,3 +22,7 @@ void PlayAt(const std::string& name, const Vector2& at, float volume);
 void RaiseBlast(GameObject* source, const Vector2& centre, float radius);
 // Seconds played in the level; 0 without a world.
 float WorldClock();
+// A registry attribute the class cannot do without; fatal, naming the
+// class, the attribute and the key, when the entry lacks it.
+std::string RequiredSetting(const TiXmlElement* settings, const char* className, const char* attribute,
+                            const std::string& key);

@@ -62,9 +62,15 @@
 #include "hero/UndeadBox.h"
 #include "objects/AngularCollider.h"
 #include "objects/AngularJumper.h"
+#include "objects/AniBack.h"
 #include "objects/Arrow.h"
+#include "objects/Bacila.h"
+#include "objects/Back.h"
+#include "objects/BackAniObject.h"
 #include "objects/Barrel.h"
 #include "objects/BarrelBomb.h"
+#include "objects/BendGrass.h"
+#include "objects/BendGrass2.h"
 #include "objects/BidirElevator.h"
 #include "objects/BigElevatorV.h"
 #include "objects/BigKamen.h"
@@ -74,6 +80,7 @@
 #include "objects/Cep.h"
 #include "objects/Club.h"
 #include "objects/Collider.h"
+#include "objects/DestructObject.h"
 #include "objects/DirJumper.h"
 #include "objects/DirectionalCollider.h"
 #include "objects/DirectionalPakomanCollider.h"
@@ -82,6 +89,8 @@
 #include "objects/DropLog.h"
 #include "objects/DropPlatform.h"
 #include "objects/DropingBridge.h"
+#include "objects/DynamicDecorObject.h"
+#include "objects/Flower.h"
 #include "objects/HelpPoint.h"
 #include "objects/Karusel.h"
 #include "objects/Kirpich.h"
@@ -89,6 +98,8 @@
 #include "objects/LRBlock.h"
 #include "objects/Lantern.h"
 #include "objects/LavaStone.h"
+#include "objects/Liana.h"
+#include "objects/LianaHor.h"
 #include "objects/Mash.h"
 #include "objects/Matras.h"
 #include "objects/MostBalka.h"
@@ -100,6 +111,7 @@
 #include "objects/PatchColliderObject.h"
 #include "objects/PathElevator.h"
 #include "objects/Press.h"
+#include "objects/RopeHor.h"
 #include "objects/Sasul.h"
 #include "objects/ShipStone.h"
 #include "objects/Telezka.h"
@@ -237,6 +249,18 @@ const std::map<std::string, Maker>& Makers()
         {"Cep", FromRecord<Cep>},
         {"Koluchka", FromRecord<Koluchka>},
         {"Club", FromRecord<Club>},
+        {"BendGrass", FromRecordAndSettings<BendGrass>},
+        {"BendGrass2", FromRecordAndSettings<BendGrass2>},
+        {"BackAniObject", FromRecord<BackAniObject>},
+        {"Back", FromRecord<Back>},
+        {"AniBack", FromRecord<AniBack>},
+        {"Flower", FromRecordAndSettings<Flower>},
+        {"DynamicDecorObject", FromRecord<DynamicDecorObject>},
+        {"DestructObject", FromRecordAndSettings<DestructObject>},
+        {"Bacila", FromRecord<Bacila>},
+        {"Liana", FromRecord<Liana>},
+        {"LianaHor", FromRecord<LianaHor>},
+        {"RopeHor", FromRecord<RopeHor>},
         // Enemies.
         {"TestMovingFrag", FromRecordAndSettings<TestMovingFrag>},
         {"TestFlyingFrag", FromRecordAndSettings<TestFlyingFrag>},

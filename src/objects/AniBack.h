@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "graphics/AnimatedSprite.h"
+#include "world/LoadedGameObject.h"
+
+class File;
+
+// An animated background picture, half transparent and additive, whose
+// frame follows the game clock. "[Down]" keeps it from floating above the
+// bottom of the view.
+class AniBack : public LoadedGameObject {
+public:
+    AniBack(File& file, const std::string& key);
+
+    void Draw() override;
+    std::string GetClassName() const override { return "AniBack"; }
+
+    // With "[Down]", how far the picture is drawn below its place, so that
+    // its bottom meets the bottom of the view; 0 otherwise.
+    float Drop() const;
+
+    // The animation named as the key, with ".anm" for its extension.
+    AnimatedSprite animation;
+};
