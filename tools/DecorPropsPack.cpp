@@ -31,6 +31,11 @@ constexpr const char* kFlowerKey = "flower01.tga";
 constexpr const char* kPlantKey = "sway_bush.tga";
 constexpr const char* kPlantOutline = "sway_bush.ai";
 constexpr const char* kStoneKey = "stone_block_all_128.tga";
+// The containers' bomb barrel on the band just past the view beside the
+// stone, whose blast reaches the stone.
+constexpr const char* kBombBarrelKey = "barrel_bomb.tga";
+// Its foot just over the top of the band.
+const Vector2 kBombBarrelAt(1090.0f, 314.0f);
 constexpr const char* kRingKey = "bacila_bubble.tga";
 // Invisible; its box, scaled about its centre, stops the rings.
 constexpr const char* kColliderKey = "collider.tga";
@@ -111,7 +116,8 @@ LevelWriter::Object OnGround(const char* key, float x, int z, float sink = 4.0f)
 // the band, the swaying bush; lianas hanging from the band and from the top
 // of the view, one spanned above the band; three rings that drop onto the
 // band and roll down against the stone, which stands on an invisible
-// collider; and a rope that only tablets keep.
+// collider, with a bomb barrel beside it just past the view; and a rope that
+// only tablets keep.
 void Helowin02(LevelWriter& writer)
 {
     writer.Add(At(kBackKey, {Vector2(0, 0)}, -16));
@@ -139,6 +145,7 @@ void Helowin02(LevelWriter& writer)
     LevelWriter::Object stop = At(kColliderKey, {stone + Vector2(kColliderSide, kColliderSide) * 0.5f}, 0);
     stop.record.scale = 2.0f;
     writer.Add(stop);
+    writer.Add(At(kBombBarrelKey, {kBombBarrelAt}, 1));
     for (const Vector2& at : {Vector2(640, 360), Vector2(790, 360), Vector2(715, 500)})
         writer.Add(At(kRingKey, {at}, 1));
 }

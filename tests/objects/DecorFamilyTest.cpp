@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "objects/Bacila.h"
+#include "objects/BarrelBomb.h"
+#include "objects/DestructObject.h"
 #include "objects/DecorWorld.h"
 #include "objects/Flower.h"
 #include "tools/LevelAssets.h"
@@ -105,9 +107,21 @@ TEST_F(DecorFamilyTest, TheSampleLevelShowsEachOfTheFamilyInItsFirstView)
     // The later back replaced the first.
     EXPECT_NE(static_cast<LoadedGameObject*>(game->GetObjects("Back").front())->tag.find("[RemBacks]"),
               std::string::npos);
+    // The bomb barrel just past the view rests close enough to shatter the stone.
+    const std::deque<GameObject*> barrels = game->GetObjects("BarrelBomb");
+    ASSERT_EQ(barrels.size(), 1u);
+    const Vector2 stone =
+        static_cast<LoadedGameObject*>(game->GetObjects("DestructObject").front())->GetSpriteBox().GetCentre();
+    EXPECT_LT((barrels.front()->GetCameraBox().GetCentre() - stone).Length(),
+              DestructObject::kReach * BarrelBomb::kBlastRadius);
     // The rings stay in view, resting against the stone.
     for (GameObject* ring : game->GetObjects("Bacila"))
         EXPECT_TRUE(ring->camera_box.TestIntersection(Camera::Instance()->GetBox()));
+    // Set off, it shatters the stone at the edge of the view.
+    static_cast<BarrelBomb*>(barrels.front())->Destruct();
+    Frames(2);
+    EXPECT_TRUE(game->GetObjects("BarrelBomb").empty());
+    EXPECT_TRUE(game->GetObjects("DestructObject").empty());
 }
 
 }  // namespace
