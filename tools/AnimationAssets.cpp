@@ -71,6 +71,8 @@ const Override kOverrides[] = {
     // The springboards' plates: eight stroke frames, frame 1 at rest.
     {"big_jumper.anm", "big_jumper_", 1, 8},
     {"big_jumper2.anm", "big_jumper2_", 1, 8},
+    // The snowman's run gives the map its boss portrait.
+    {"snowman_run.anm", "snowman_run", 1, 4},
 };
 
 struct FamilyRule {
@@ -110,6 +112,9 @@ const SizeRule kEnemySizes[] = {
     {"sheep_", 96, 64}, {"gnom_", 64, 80},
     // The worm family's bands, as wide as their chains.
     {"worm_", 96, 32}, {"crocodile_", 160, 56}, {"pingwin_", 96, 48}, {"rat_", 128, 48},
+    // The bosses' frames are drawn over their record pictures.
+    {"triton_", 288, 160}, {"satana_", 160, 160}, {"snowman_", 220, 220}, {"showman_", 220, 220},
+    {"boss_spider_", 200, 200},
 };
 
 // Enemy animations that show a motion (a walk, a turn, hiding, dying, a
@@ -128,6 +133,11 @@ const char* const kFourFrames[] = {
     "rat_turn.anm",      "rat_death.anm",     "batman_fly.anm",     "bat_turn.anm",          "bee_move.anm",
     "bee_turn.anm",      "frog_move.anm",     "frog_turn.anm",      "frog_death.anm",        "fish_move.anm",
     "fish_turn.anm",     "spider_move.anm",   "spider_fall.anm",
+    // The bosses swim, turn, leap, throw, laugh, run and swing.
+    "triton_move.anm",   "triton_turn.anm",   "triton_jump.anm",    "triton_kick.anm",       "triton_attack.anm",
+    "satana_smile.anm",  "satana_lol.anm",    "satana_attack.anm",  "satana_kicked.anm",     "satana_death.anm",
+    "snowman_turn.anm",  "snowman_jump.anm",  "snowman_kick.anm",   "snowman_death.anm",     "showman_kicked.anm",
+    "boss_spider_move.anm", "boss_spider_kicked.anm", "boss_spider_fall.anm",
 };
 constexpr int kMotionFrames = 4;
 

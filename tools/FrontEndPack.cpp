@@ -36,9 +36,9 @@ PackSection PackSections::FrontEnd()
         {"btn_b.png", 64, 64, Family::Ui, true, Look::Disc},
         {"btn_c.png", 64, 64, Family::Ui, true, Look::Disc},
         {"btn_d.png", 64, 64, Family::Ui, true, Look::Disc},
-        // Portraits beside the boss levels that no animation of the pack holds.
+        // A portrait beside the boss levels that no animation of the pack
+        // holds; the snowman's is the first frame of its run.
         {"boss_mummy_turn_head_0008.tga", 128, 128, Family::Enemy, true, Look::Disc},
-        {"snowman_run0001.tga", 128, 128, Family::Enemy, true, Look::Disc},
         // The seven worlds' skies and landscape bands.
         {"forest_sky.tga", 256, 256, Family::Plain, false, Look::Fill},
         {"forest_back1.tga", 512, 256, Family::Prop, true, Look::Box},

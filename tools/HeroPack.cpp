@@ -18,16 +18,29 @@ constexpr const char* kHeroWallPicture = "dir_pako_collider.tga";
 constexpr const char* kSlopePicture = "angle_collider.tga";
 constexpr const char* kFallingSlopeKey = "angle_collider_down.tga";
 
-// The hero's picture corner: it drops the few units onto the first hill;
-// in the crushers' level it starts in view of the presses, in pesch03 in
-// view of the containers.
+// Where the hero starts away from the first hill: in view of the presses,
+// in view of the containers, and beside the bosses in their arenas.
+struct Start {
+    const char* level;
+    Vector2 corner;
+};
+
+const Start kStarts[] = {
+    {"egipth07.bin", Vector2(1950.0f, 150.0f)},
+    {"pesch03.bin", Vector2(2400.0f, 125.0f)},
+    {"water10.bin", Vector2(2390.0f, 575.0f)},
+    {"hell10.bin", Vector2(200.0f, 300.0f)},
+    {"winter10.bin", Vector2(2450.0f, 135.0f)},
+    {"pesch10.bin", Vector2(200.0f, 300.0f)},
+};
+
+// The hero's picture corner: it drops the few units onto the first hill.
 LevelWriter::Object HeroAtStart(const std::string& level)
 {
     Vector2 at(200.0f, 125.0f);
-    if (level == "egipth07.bin")
-        at = Vector2(1950.0f, 150.0f);
-    else if (level == "pesch03.bin")
-        at = Vector2(2400.0f, 125.0f);
+    for (const Start& start : kStarts)
+        if (level == start.level)
+            at = start.corner;
     return LevelWriter::Placed(kHeroPicture, kHeroPicture, {at}, 1);
 }
 

@@ -75,6 +75,27 @@ float WidthOf(int index)
     return IsLarge(index) ? 40000.0f : 4000.0f + 1000.0f * static_cast<float>(index % 5);
 }
 
+// Levels taller than the rest: the devil's climb, and the room the big
+// spider's strand needs above its places.
+struct Height {
+    const char* level;
+    float height;
+};
+
+const Height kTallLevels[] = {
+    {"hell10.bin", 4600.0f},
+    {"pesch10.bin", 2230.0f},
+};
+constexpr float kLevelHeight = 2000.0f;
+
+float HeightOf(const std::string& name)
+{
+    for (const Height& tall : kTallLevels)
+        if (name == tall.level)
+            return tall.height;
+    return kLevelHeight;
+}
+
 // The tops of level n's n + 2 hills and the flats at both ends.
 std::vector<Vector2> GroundPoints(float width, int n)
 {
@@ -196,7 +217,7 @@ std::vector<unsigned char> LevelAssets::Level(int index)
     const std::string name = kLevelNames[index];
     const bool large = IsLarge(index);
     const float width = WidthOf(index);
-    LevelWriter writer(Box2(Vector2(width, 2000.0f), Vector2(0.0f, 0.0f)));
+    LevelWriter writer(Box2(Vector2(width, HeightOf(name)), Vector2(0.0f, 0.0f)));
     const Theme& theme = ThemeOf(name);
     const WorldScene& scene = WorldScene::Of(name);
     const std::vector<Vector2> ground = GroundPoints(width, index % 5);

@@ -53,6 +53,7 @@ PackSection Containers();
 PackSection Props();
 PackSection Shop();
 PackSection DecorProps();
+PackSection Bosses();
 
 const std::vector<PackSection>& All();
 

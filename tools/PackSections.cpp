@@ -23,6 +23,7 @@ const std::vector<PackSection>& PackSections::All()
         Props(),
         Shop(),
         DecorProps(),
+        Bosses(),
     };
     return sections;
 }

@@ -91,6 +91,9 @@ PackSection PackSections::Water()
         {kScriptKey, "WaterUDScript", {}},
     };
     section.level_objects = [](const std::string& level, LevelWriter& writer) {
+        // The boss arenas lay out their own liquids.
+        if (level == "water10.bin" || level == "hell10.bin")
+            return;
         if (StartsWith(level, "water"))
             WaterLevel(writer);
         else if (StartsWith(level, "hell"))

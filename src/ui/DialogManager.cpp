@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "app/log/Globals.h"
 #include "world/Game.h"
 
 DialogManager* DialogManager::dialog_manager = nullptr;
@@ -37,4 +38,10 @@ bool DialogManager::IsUsedIntroDialog() const
 bool DialogManager::ShowSoonDialog(const Vector2&, const Vector2&)
 {
     return false;
+}
+
+void DialogManager::ShowBossDialog(const Vector2& heroSpeaker, const Vector2& bossSpeaker)
+{
+    AddToLog("ShowBossDialog hero (%.1f, %.1f) boss (%.1f, %.1f)\n", heroSpeaker.x, heroSpeaker.y, bossSpeaker.x,
+             bossSpeaker.y);
 }

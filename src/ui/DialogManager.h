@@ -30,6 +30,10 @@ public:
     // Would start the level's closing dialog between the two speakers and
     // answer true; no level has its closing dialog yet, so none starts.
     bool ShowSoonDialog(const Vector2& heroSpeaker, const Vector2& otherSpeaker);
+    // Would start the boss level's dialog between the two speakers, after
+    // which the fight begins; the boss dialogs are not written yet, so it
+    // only logs where the speakers stand.
+    void ShowBossDialog(const Vector2& heroSpeaker, const Vector2& bossSpeaker);
     // Starts the intro story at its first page.
     void ShowIntroDialog() { intro_num = 0; }
     // The intro story page being shown.

@@ -4,6 +4,10 @@
 #include <map>
 
 #include "app/files/File.h"
+#include "bosses/BigSpider.h"
+#include "bosses/BossDevil.h"
+#include "bosses/SnowMan.h"
+#include "bosses/Triton.h"
 #include "effects/Grass.h"
 #include "effects/Palm.h"
 #include "effects/PatchedBlock.h"
@@ -288,6 +292,10 @@ const std::map<std::string, Maker>& Makers()
         {"Spider2", FromRecordAndSettings<Spider2>},
         {"Web", FromRecord<Web>},
         // Bosses.
+        {"Triton", FromRecord<Triton>},
+        {"BossDevil", FromRecord<BossDevil>},
+        {"SnowMan", FromRecord<SnowMan>},
+        {"BigSpider", FromRecord<BigSpider>},
     };
     return makers;
 }

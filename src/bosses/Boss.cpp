@@ -1,0 +1,206 @@
+#include "bosses/Boss.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
+#include "app/player/PlayersManager.h"
+#include "audio/SoundManager.h"
+#include "effects/Countdown.h"
+#include "graphics/DXRenderSystem.h"
+#include "graphics/Sprite.h"
+#include "hero/Hero.h"
+#include "ui/DialogManager.h"
+#include "ui/GameInterface.h"
+#include "ui/LevelCompleteWindow.h"
+#include "ui/Menu.h"
+#include "world/Camera.h"
+#include "world/FrameStep.h"
+#include "world/Game.h"
+
+namespace {
+
+constexpr int32_t kStartLives = 7;
+constexpr float kCameraOffset = 180.0f;
+// The results window flies in from above.
+const Vector2 kWindowFrom(0.0f, 900.0f);
+// The introduction's camera glide, in engine time.
+constexpr float kIntroRate = 2.0f;
+constexpr float kFirstIntroFrame = 0.999f;
+constexpr float kPi = 3.14159265f;
+constexpr float kBlinkFrequency = 15.0f * kPi;
+
+// A fresh fight is written with these values.
+constexpr float kRecordInt1 = 5.0f;
+
+}  // namespace
+
+Boss::Boss(File& file, const std::string& key) : LoadedGameObject(file, key, false)
+{
+    lives = maxLives = kStartLives;
+    barHide = 1.0f;
+    completed = false;
+    if (Camera* camera = Camera::Instance())
+        camera->SetDownMinFast(kCameraOffset);
+    if (Game* game = Game::Instance()) {
+        game->boss_level = true;
+        if (game->loading)
+            ++game->enemies_total;
+    }
+}
+
+Boss::~Boss()
+{
+    DXRenderSystem::clearCache();
+}
+
+void Boss::PostDraw()
+{
+    const DialogManager* dialogs = DialogManager::Instance();
+    const bool away = (dialogs && dialogs->isShowDialog()) || lives == 0;
+    const float dt = Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
+    barHide = std::clamp(barHide + (away ? kBarRate : -kBarRate) * dt, 0.0f, 1.0f);
+    portrait.Update();
+    if (lives == 0)
+        portrait.SetCurFrame(0);
+    if (GameInterface* hud = GameInterface::Instance()) {
+        Sprite frame = portrait.GetCurFrame();
+        hud->DrawBoss(frame, lives, maxLives, barHide);
+    }
+}
+
+bool Boss::DecLife()
+{
+    --lives;
+    if (lives == 0) {
+        if (SoundManager* sounds = SoundManager::Instance())
+            sounds->PlayBackground("");
+    } else {
+        OnChangeLives();
+    }
+    if (lives != 0)
+        return false;
+    if (Hero* hero = Hero::Instance())
+        hero->SetImm2();
+    return true;
+}
+
+void Boss::OnDead()
+{
+    if (completed)
+        return;
+    completed = true;
+    if (Game* game = Game::Instance())
+        game->IncCFR(obj_num);
+    if (GameInterface* hud = GameInterface::Instance())
+        hud->Show(false);
+    if (Hero* hero = Hero::Instance())
+        hero->Pause();
+    Menu* menu = Menu::Instance();
+    if (!menu)
+        return;
+    menu->ShowWindow("LevelCompleteWindow");
+    if (LevelCompleteWindow* window = LevelCompleteWindow::Instance())
+        window->BeginFly(kWindowFrom);
+    menu->active = true;
+}
+
+void Boss::NeedFrames(size_t count) const
+{
+    if (points.size() < count)
+        AppError("%s frames size < %d", GetClassName().c_str(), static_cast<int>(count));
+}
+
+bool Boss::ResumesFight() const
+{
+    const PlayersManager* players = PlayersManager::Instance();
+    return players && players->GetString1() == GetClassName();
+}
+
+void Boss::RecordFight() const
+{
+    if (PlayersManager* players = PlayersManager::Instance())
+        players->SetExtData(0.0f, 0.0f, kRecordInt1, 0.0f, GetClassName(), "");
+}
+
+void Boss::GlideCamera(float timer, const Box2& body, float lift)
+{
+    Camera* camera = Camera::Instance();
+    Hero* hero = Hero::Instance();
+    if (!camera || !hero)
+        return;
+    if (introCamera.LengthSq() < 0.0001f)
+        introCamera = camera->GetBox().GetCentre();
+    const Vector2 target = (hero->GetAABB().GetCentre() + body.GetCentre()) * 0.5f + Vector2(0.0f, lift);
+    camera->SetCameraPos(target + (introCamera - target) * (1.0f - timer));
+}
+
+void Boss::StartBossDialog(const Vector2& heroAnchor, const Vector2& bossAnchor)
+{
+    if (DialogManager* dialogs = DialogManager::Instance())
+        dialogs->ShowBossDialog(heroAnchor, bossAnchor);
+    if (Hero* hero = Hero::Instance())
+        hero->Pause();
+}
+
+bool Boss::Introduce(float& timer, const Box2& body, float lift, const Vector2& heroOffset, const Vector2& bossOffset)
+{
+    GlideCamera(timer, body, lift);
+    Hero* hero = Hero::Instance();
+    if (timer == 1.0f) {
+        const Box2 heroBox = hero ? hero->GetAABB() : body;
+        StartBossDialog(Vector2(heroBox.min.x, heroBox.max.y) + heroOffset,
+                        Vector2(body.min.x, body.max.y) + bossOffset);
+        timer = kFirstIntroFrame;
+        return false;
+    }
+    CountDown(timer, kIntroRate * GameEngine::GetDeltaTime());
+    if (timer != 0.0f)
+        return false;
+    if (hero)
+        hero->Unpause();
+    return true;
+}
+
+float Boss::Blink(float cooldown)
+{
+    return cooldown == 0.0f || std::sin(cooldown * kBlinkFrequency) > 0.0f ? 1.0f : 0.0f;
+}
+
+void Boss::DrawFlash(Sprite frame, const Vector2& corner, float flashTimer)
+{
+    if (flashTimer == 0.0f || !frame.texture)
+        return;
+    const float s = std::sin(flashTimer * kPi);
+    const unsigned blend = frame.blend;
+    frame.blend = DXRenderSystem::kBlendAdditive;
+    frame.Draw(corner, 1.0f, 0.0f, 0.0f, s);
+    frame.Draw(corner, 1.0f, 0.5f, 0.5f, s);
+    frame.Draw(corner, 1.0f, 0.5f, 0.5f, s);
+    frame.blend = blend;
+}
+
+bool Boss::TouchHurts(Hero& hero, const Box2& body, const Vector2& point)
+{
+    return hero.GetVelocity().y < 0.0f || hero.GetAABB().GetCentre().y < body.GetCentre().y || hero.CanJump() ||
+           hero.TestUpIntersection(point);
+}
+
+bool Boss::RunDown(float& timer, float rate)
+{
+    CountDown(timer, rate * FrameDeltaTime());
+    return timer == 0.0f;
+}
+
+void Boss::Play(const std::string& id, const Vector2& at)
+{
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlayID(id, at, 1.0f);
+}
+
+void Boss::PlayEverywhere(const std::string& id)
+{
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlayIDSur(id, 1.0f, false);
+}

@@ -1,0 +1,182 @@
+#include "PackSection.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "LevelAssets.h"
+
+// The sample pack's bosses: their record pictures (their bodies are insets
+// of these), their projectiles and threads, the health bar's pictures, and
+// the four boss arenas with the hero, a checkpoint and the boss.
+
+namespace {
+
+using Family = Manifest::Family;
+using Look = Manifest::Look;
+
+// Record pictures: Triton's body is the picture less 64 on each side, the
+// snowman's less 40 at the sides, 3 below and 30 above; the devil's capsule
+// needs a picture taller than 64; the spider's circle has a radius of 100.
+constexpr const char* kTriton = "triton.tga";
+constexpr const char* kDevil = "satana.tga";
+constexpr const char* kSnowMan = "snowman.tga";
+constexpr const char* kSpider = "big_spider.tga";
+constexpr int kTritonWidth = 288;
+constexpr int kTritonHeight = 160;
+constexpr int kDevilSide = 160;
+constexpr int kSnowManSide = 220;
+constexpr int kSpiderSide = 200;
+
+// Arena parts: visible blocks built from a small stone, checkpoints, liquids.
+constexpr const char* kStone = "stone_post.tga";
+constexpr float kStoneSide = 32.0f;
+constexpr const char* kCheckpoint = "restore_point.tga";
+constexpr const char* kWaterKey = "water_surface";
+constexpr const char* kLavaKey = "lava_surface";
+
+// A solid block from min to max, drawn with the small stone repeated.
+LevelWriter::Object Block(const Vector2& min, const Vector2& max)
+{
+    LevelWriter::Object o =
+        LevelWriter::Decoration(kStone, 8, {min, max - Vector2(kStoneSide, kStoneSide)}, 0);
+    o.record.collider_top = o.record.collider_left = o.record.collider_right = true;
+    return o;
+}
+
+LevelWriter::Object Checkpoint(const Vector2& at)
+{
+    return LevelWriter::Placed(kCheckpoint, kCheckpoint, {at}, 1);
+}
+
+// A liquid surface along the points, the given depth deep.
+LevelWriter::Object Surface(const char* key, const char* picture, std::vector<Vector2> points, float depth, int z)
+{
+    LevelWriter::Object o = LevelWriter::Placed(key, picture, std::move(points), z);
+    std::memcpy(o.record.param2, &depth, sizeof depth);
+    return o;
+}
+
+// A boss whose picture's lower-left corner stands on each point, the first
+// its start.
+LevelWriter::Object BossAt(const char* key, std::vector<Vector2> points, int z)
+{
+    return LevelWriter::Placed(key, key, std::move(points), z);
+}
+
+// water10: a wide pool between a wall at the end of the grassy platform,
+// which is the hero's ledge, and a wall far to the right; Triton floats with
+// its middle at the surface. The water reaches back under the ledge, so that
+// Triton finds it below the middle of the view while the hero stands there.
+constexpr float kWaterLeft = 1900.0f;
+constexpr float kPoolLeft = 2600.0f;
+constexpr float kPoolRight = 5000.0f;
+constexpr float kPoolSurface = 500.0f;
+constexpr float kLedgeTop = 568.0f;
+
+void Water10(LevelWriter& writer)
+{
+    writer.Add(Block(Vector2(2528.0f, 100.0f), Vector2(kPoolLeft, kLedgeTop)));
+    writer.Add(Block(Vector2(kPoolRight, 100.0f), Vector2(kPoolRight + 100.0f, 700.0f)));
+    writer.Add(Surface(kWaterKey, "water0_128.tga", {Vector2(kWaterLeft, kPoolSurface), Vector2(kPoolRight, kPoolSurface)},
+                       kPoolSurface - 100.0f, 9));
+    writer.Add(Checkpoint(Vector2(2060.0f, kLedgeTop)));
+    const Vector2 corner(3600.0f - kTritonWidth / 2.0f, kPoolSurface - kTritonHeight / 2.0f);
+    writer.Add(BossAt(kTriton, {corner}, 8));
+}
+
+// hell10: one lava surface as wide as the level under a climb of ledges that
+// zig-zag up from the band over the start; the devil lands on the band and
+// on every ledge, its picture 18 above the ledge so its body stands on it.
+constexpr int kClimbLedges = 15;
+constexpr float kBandLanding = 900.0f;
+constexpr float kBandTop = 280.0f;
+constexpr float kLedgeStep = 200.0f;
+constexpr float kLedgeWidth = 500.0f;
+constexpr float kLedgeThickness = 32.0f;
+constexpr float kDevilStand = 18.0f;
+
+float LedgeLeft(int i)
+{
+    return i % 2 == 1 ? 1250.0f : 650.0f;
+}
+
+void Hell10(LevelWriter& writer)
+{
+    const float width = writer.Bounds().max.x;
+    writer.Add(Surface(kLavaKey, "lava0_128.tga", {Vector2(0.0f, 60.0f), Vector2(width, 60.0f)}, 300.0f, 2));
+    writer.Add(Checkpoint(Vector2(380.0f, kBandTop)));
+    const float half = kDevilSide / 2.0f;
+    std::vector<Vector2> landings = {Vector2(kBandLanding - half, kBandTop + kDevilStand)};
+    for (int i = 1; i <= kClimbLedges; ++i) {
+        const float top = kBandTop + kLedgeStep * static_cast<float>(i);
+        const float left = LedgeLeft(i);
+        writer.Add(Block(Vector2(left, top - kLedgeThickness), Vector2(left + kLedgeWidth, top)));
+        landings.push_back(Vector2(left + kLedgeWidth / 2.0f - half, top + kDevilStand));
+    }
+    writer.Add(BossAt(kDevil, landings, 8));
+}
+
+// winter10: the snowman between the stone block and a wall on the right,
+// with two places on the ground and one on a low ledge; the hero starts on
+// the ground before it.
+void Winter10(const std::string& level, LevelWriter& writer)
+{
+    const auto ground = [&level](float x) { return Vector2(x, LevelAssets::GroundHeight(level, x)); };
+    writer.Add(Block(Vector2(3800.0f, 268.0f), Vector2(4200.0f, 300.0f)));
+    writer.Add(Block(Vector2(4700.0f, 100.0f), Vector2(4796.0f, 600.0f)));
+    writer.Add(Checkpoint(ground(2150.0f)));
+    writer.Add(BossAt(kSnowMan, {ground(2900.0f), ground(3500.0f), Vector2(3900.0f, 300.0f)}, 8));
+}
+
+// pesch10: the big spider over the band at the start, with places to its
+// left and right; the level's top stands 1900 above them.
+constexpr float kSpiderHang = 330.0f;
+
+void Pesch10(LevelWriter& writer)
+{
+    writer.Add(Checkpoint(Vector2(980.0f, kBandTop)));
+    writer.Add(BossAt(kSpider,
+                      {Vector2(450.0f, kSpiderHang), Vector2(150.0f, kSpiderHang), Vector2(750.0f, kSpiderHang)}, 8));
+}
+
+}  // namespace
+
+PackSection PackSections::Bosses()
+{
+    PackSection section;
+    section.pictures = {
+        {kTriton, kTritonWidth, kTritonHeight, Family::Enemy, true, Look::Disc},
+        {kDevil, kDevilSide, kDevilSide, Family::Enemy, true, Look::Disc},
+        {kSnowMan, kSnowManSide, kSnowManSide, Family::Enemy, true, Look::Disc},
+        {kSpider, kSpiderSide, kSpiderSide, Family::Enemy, true, Look::Disc},
+        // Projectiles, the devil's cord and the spider's thread.
+        {"triton_trezubec.tga", 160, 40, Family::Enemy, true, Look::Box},
+        {"satana_fireball.tga", 80, 80, Family::Enemy, true, Look::Disc},
+        {"snow_stone_boss.tga", 62, 62, Family::Plain, true, Look::Disc},
+        {"spider_web.tga", 30, 30, Family::Plain, true, Look::Disc},
+        {"cord_8x32.tga", 8, 32, Family::Prop, true, Look::Box},
+        {"web_part.tga", 16, 64, Family::Plain, true, Look::Box},
+        // The health bar: its back, and full and empty hearts.
+        {"gui_line.png", 512, 64, Family::Plain, true, Look::Fill},
+        {"heart_full2.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"heart_empty1.png", 64, 64, Family::Plain, true, Look::Disc},
+    };
+    section.registry = {
+        {kTriton, "Triton", {}},
+        {kDevil, "BossDevil", {}},
+        {kSnowMan, "SnowMan", {}},
+        {kSpider, "BigSpider", {}},
+    };
+    section.level_objects = [](const std::string& level, LevelWriter& writer) {
+        if (level == "water10.bin")
+            Water10(writer);
+        else if (level == "hell10.bin")
+            Hell10(writer);
+        else if (level == "winter10.bin")
+            Winter10(level, writer);
+        else if (level == "pesch10.bin")
+            Pesch10(writer);
+    };
+    return section;
+}
