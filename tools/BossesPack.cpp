@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "LevelAssets.h"
 
 // The sample pack's bosses: their record pictures (their bodies are insets
 // of these), their projectiles and threads, the health bar's pictures, and
@@ -117,16 +116,19 @@ void Hell10(LevelWriter& writer)
     writer.Add(BossAt(kDevil, landings, 8));
 }
 
-// winter10: the snowman between the stone block and a wall on the right,
-// with two places on the ground and one on a low ledge; the hero starts on
-// the ground before it.
-void Winter10(const std::string& level, LevelWriter& writer)
+// winter10: a flat floor from the stone block to a wall on the right, a
+// low step on it; the snowman's places are two on the floor and one on the
+// step. The hero starts on the floor before it.
+constexpr float kFloorTop = 200.0f;
+constexpr float kStepTop = 300.0f;
+
+void Winter10(LevelWriter& writer)
 {
-    const auto ground = [&level](float x) { return Vector2(x, LevelAssets::GroundHeight(level, x)); };
-    writer.Add(Block(Vector2(3800.0f, 268.0f), Vector2(4200.0f, 300.0f)));
+    writer.Add(Block(Vector2(1828.0f, 100.0f), Vector2(4700.0f, kFloorTop)));
+    writer.Add(Block(Vector2(3800.0f, kFloorTop), Vector2(4200.0f, kStepTop)));
     writer.Add(Block(Vector2(4700.0f, 100.0f), Vector2(4796.0f, 600.0f)));
-    writer.Add(Checkpoint(ground(2150.0f)));
-    writer.Add(BossAt(kSnowMan, {ground(2900.0f), ground(3500.0f), Vector2(3900.0f, 300.0f)}, 8));
+    writer.Add(Checkpoint(Vector2(2150.0f, kFloorTop)));
+    writer.Add(BossAt(kSnowMan, {Vector2(2800.0f, kFloorTop), Vector2(3300.0f, kFloorTop), Vector2(3950.0f, kStepTop)}, 8));
 }
 
 // pesch10: the big spider over the band at the start, with places to its
@@ -174,7 +176,7 @@ PackSection PackSections::Bosses()
         else if (level == "hell10.bin")
             Hell10(writer);
         else if (level == "winter10.bin")
-            Winter10(level, writer);
+            Winter10(writer);
         else if (level == "pesch10.bin")
             Pesch10(writer);
     };

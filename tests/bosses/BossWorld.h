@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/files/File.h"
+#include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
 #include "bosses/Boss.h"
 #include "support/HeroSoundWorld.h"
@@ -31,6 +32,8 @@ protected:
     void SetUp() override
     {
         HeroSoundWorld::SetUp();
+        // The bosses' random choices repeat from run to run.
+        SeedRandom(1);
         players = std::make_unique<PlayersManager>();
         dialogs = std::make_unique<DialogManager>();
     }
@@ -67,13 +70,19 @@ protected:
         return writer;
     }
 
-    // Loads the test's level; the spare records go into their own file.
-    void StartOwn(const LevelWriter& level, const std::vector<LevelWriter::Object>& spare = {})
+    // Writes the test's level, and the spare records into a file of their
+    // own, without loading.
+    void PrepareOwn(const LevelWriter& level, const std::vector<LevelWriter::Object>& spare = {})
     {
         LevelWriter spares(Box2(Vector2(4000.0f, 2000.0f), Vector2(0.0f, 0.0f)));
         for (const LevelWriter::Object& o : spare)
             spares.Add(o);
         UseOwnFolder({{kLevel, Encode(level)}, {kSpare, Encode(spares)}});
+    }
+
+    void StartOwn(const LevelWriter& level, const std::vector<LevelWriter::Object>& spare = {})
+    {
+        PrepareOwn(level, spare);
         LoadLevel(0, kLevel);
         FillHearts();
     }

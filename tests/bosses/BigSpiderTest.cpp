@@ -1,0 +1,121 @@
+// The big spider over its arena: the fight's legs, its swing and web balls,
+// and its stomps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "BossWorld.h"
+#include "app/log/Globals.h"
+#include "bosses/BigSpider.h"
+#include "bosses/BigSpiderBullet.h"
+
+namespace {
+
+class BigSpiderTest : public BossWorld {
+protected:
+    void StartArena(bool resumed)
+    {
+        if (resumed)
+            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "BigSpider", "");
+        SetLogFile((data / "log.txt").c_str());
+        LoadArena("pesch10.bin");
+        spider = First<BigSpider>("BigSpider");
+        ASSERT_NE(spider, nullptr);
+    }
+
+    void TearDown() override
+    {
+        SetLogFile(nullptr);
+        BossWorld::TearDown();
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        std::ifstream in(data / "log.txt");
+        std::stringstream log;
+        log << in.rdbuf();
+        return log.str().find(text) != std::string::npos;
+    }
+
+    BigSpider* spider = nullptr;
+};
+
+TEST_F(BigSpiderTest, AFreshFightOpensWithTheDialogAndRisesOutOfView)
+{
+    StartArena(false);
+    EXPECT_EQ(spider->state, BigSpider::kIntro);
+    EXPECT_EQ(players->GetString1(), "BigSpider");
+    EXPECT_EQ(spider->lives, 9);
+    EXPECT_EQ(spider->maxLives, 9);
+    const float start = spider->GetAABB().GetCentre().y;
+    ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kRise; }, 60), 60);
+    EXPECT_TRUE(Logged("ShowBossDialog"));
+    EXPECT_FALSE(hero->paused);
+    ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kMoveAnchor; }, 180), 180);
+    EXPECT_NEAR(spider->GetAABB().GetCentre().y - start, BigSpider::kStrand, 40.0f);
+    // The start's places never come back.
+    EXPECT_EQ(spider->anchorPoints.size(), 2u);
+}
+
+TEST_F(BigSpiderTest, AResumedFightSkipsTheIntroductionWithNineLives)
+{
+    StartArena(true);
+    EXPECT_EQ(spider->state, BigSpider::kRise);
+    EXPECT_EQ(spider->lives, 9);
+    Steps(30);
+    EXPECT_FALSE(Logged("ShowBossDialog"));
+}
+
+TEST_F(BigSpiderTest, ASwingFiresTenWebBallsTheLastOnTheFrameTheClimbBegins)
+{
+    StartArena(true);
+    ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kSwing; }, 600), 600);
+    int balls = Made("BigSpiderBullet");
+    int frames = 0;
+    int lastShot = -1;
+    while (spider->state == BigSpider::kSwing && frames < 600) {
+        Step();
+        ++frames;
+        const int made = Made("BigSpiderBullet");
+        if (made > 0)
+            lastShot = frames;
+        balls += made;
+    }
+    EXPECT_EQ(spider->state, BigSpider::kClimb);
+    EXPECT_EQ(balls, 10);
+    EXPECT_EQ(lastShot, frames);
+    // Four seconds of swinging.
+    EXPECT_NEAR(frames * kDt, 4.0f, 3.0f * kDt);
+}
+
+TEST_F(BigSpiderTest, AWebBallFliesStraightAndBurstsOnItsFirstContact)
+{
+    StartArena(true);
+    Steps(2);
+    const Vector2 start = hero->GetAABB().GetCentre() + Vector2(0.0f, 150.0f);
+    auto* ball = new BigSpiderBullet(start, Vector2(0.0f, -1.0f), spider->webBall);
+    game->Add(ball);
+    Step();
+    EXPECT_NEAR(ball->GetVelocity().y, -BigSpiderBullet::kSpeed, 1.0f);
+    const int hearts = GameInterface::Instance()->hearts;
+    ASSERT_LE(StepUntil([&] { return !ball->alive; }, 60), 60);
+    EXPECT_EQ(GameInterface::Instance()->hearts, hearts - 1);
+}
+
+TEST_F(BigSpiderTest, AStompKicksItDownAndItClimbsAway)
+{
+    StartArena(true);
+    ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kSwing; }, 600), 600);
+    DropOn(spider->GetAABB(), spider->GetVelocity().x);
+    ASSERT_LE(StepUntil([this] { return spider->lives == 8; }, 30), 30);
+    EXPECT_EQ(spider->state, BigSpider::kKicked);
+    EXPECT_NEAR(spider->hitBlink, 1.0f - kDt, 1e-4f);
+    EXPECT_EQ(spider->GetObject()->properties.exclusion, 0xFFFFFFFFu);
+    const int kicked = StepUntil([this] { return spider->state != BigSpider::kKicked; }, 120);
+    EXPECT_EQ(spider->state, BigSpider::kClimb);
+    EXPECT_NEAR(kicked * kDt, 0.44f, 0.05f);
+}
+
+}  // namespace

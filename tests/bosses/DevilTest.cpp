@@ -1,0 +1,151 @@
+// The devil boss in its climb: landings and fireballs, stomps, the rising
+// lava and its way back down with the hero's revival.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BossWorld.h"
+#include "bosses/BossDevil.h"
+#include "bosses/DevilBall.h"
+#include "effects/SplineWater.h"
+#include "hero/Hero.h"
+#include "world/Camera.h"
+
+namespace {
+
+class DevilTest : public BossWorld {
+protected:
+    void StartClimb(bool resumed = true)
+    {
+        if (resumed)
+            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "BossDevil", "");
+        LoadArena("hell10.bin");
+        devil = First<BossDevil>("BossDevil");
+        ASSERT_NE(devil, nullptr);
+        lava = SplineWater::GetSplineWater(hero->GetAABB().GetCentre());
+        ASSERT_NE(lava, nullptr);
+    }
+
+    // Frames until the devil stands on a landing point again; the
+    // fireballs it made in them.
+    int FireballsOfNextLanding()
+    {
+        Made("DevilBall");
+        EXPECT_LE(StepUntil([this] { return devil->state == BossDevil::kShoot; }, 600), 600);
+        const int balls = Made("DevilBall");
+        StepUntil([this] { return devil->state != BossDevil::kShoot; }, 300);
+        return balls + Made("DevilBall");
+    }
+
+    BossDevil* devil = nullptr;
+    SplineWater* lava = nullptr;
+};
+
+TEST_F(DevilTest, ItThrowsOneFireballALandingAtElevenLivesAndTwoAtTen)
+{
+    StartClimb();
+    // The lava would end the hero before the count is made.
+    hero->SetImm2();
+    for (int i = 0; i < 4; ++i)
+        devil->DecLife();
+    ASSERT_EQ(devil->lives, 11);
+    EXPECT_EQ(FireballsOfNextLanding(), 1);
+    devil->DecLife();
+    EXPECT_EQ(FireballsOfNextLanding(), 2);
+}
+
+TEST_F(DevilTest, ItLandsOnThePointJustAboveTheHeroAndFacesIt)
+{
+    StartClimb();
+    hero->SetImm2();
+    ASSERT_LE(StepUntil([this] { return devil->state == BossDevil::kDescend; }, 600), 600);
+    const float feet = hero->GetAABB().min.y;
+    const float above = devil->restPoints[devil->pointIndex].y - feet;
+    EXPECT_GT(above, 0.0f);
+    EXPECT_LT(above, 300.0f);
+    EXPECT_EQ(devil->facing, devil->GetAABB().GetCentre().x > hero->GetAABB().GetCentre().x ? 1.0f : -1.0f);
+    // The landing points are sorted lowest first.
+    for (size_t i = 1; i < devil->restPoints.size(); ++i)
+        EXPECT_LE(devil->restPoints[i - 1].y, devil->restPoints[i].y);
+}
+
+TEST_F(DevilTest, TheLavaRisesAtSeventyASecondAndNeverBelowTheView)
+{
+    StartClimb();
+    hero->SetImm2();
+    Steps(2);
+    const float before = lava->level_offset;
+    Steps(60);
+    EXPECT_NEAR(lava->level_offset - before, BossDevil::kRiseSpeed, 1.0f);
+    EXPECT_EQ(lava->level_speed, BossDevil::kRiseSpeed);
+    EXPECT_EQ(lava->level_offset, devil->liquidRise);
+    EXPECT_GE(lava->GetUpY(), Camera::Instance()->GetBox().min.y - 0.01f);
+}
+
+TEST_F(DevilTest, SideTouchesNeverHurtAndOnlyAStompOutsideTheCooldownCounts)
+{
+    StartClimb();
+    hero->SetImm2();
+    ASSERT_LE(StepUntil([this] { return devil->state == BossDevil::kShoot; }, 600), 600);
+    const Box2 box = hero->GetAABB();
+    devil->OnCollision(hero, Vector2(box.max.x, box.GetCentre().y));
+    EXPECT_EQ(devil->lives, 15);
+    const Circle2 foot = hero->GetDownCircle();
+    const Vector2 sole = foot.centre - Vector2(0.0f, foot.r);
+    devil->OnCollision(hero, sole);
+    EXPECT_EQ(devil->lives, 14);
+    EXPECT_EQ(devil->state, BossDevil::kKnocked);
+    devil->OnCollision(hero, sole);
+    EXPECT_EQ(devil->lives, 14);
+    // Knocked up the cord, then climbing: the second after the stomp still counts nothing.
+    StepUntil([this] { return devil->state == BossDevil::kClimb; }, 90);
+    ASSERT_GT(devil->hitCooldown, 0.0f);
+    devil->OnCollision(hero, hero->GetDownCircle().centre - Vector2(0.0f, foot.r));
+    EXPECT_EQ(devil->lives, 14);
+}
+
+TEST_F(DevilTest, AFireballBurstsAgainstAWallButLiesOnAFloor)
+{
+    StartClimb();
+    hero->SetImm2();
+    Steps(2);
+    // Let fall onto the band over the start, it stays there.
+    auto* lying = new DevilBall(devil->fireball, Vector2(600.0f, 380.0f), 1.0f, false);
+    game->Add(lying);
+    lying->SetVelocity(Vector2(0.0f, 0.0f));
+    Steps(60);
+    EXPECT_TRUE(lying->alive);
+    EXPECT_FALSE(lying->burst);
+    EXPECT_NEAR(lying->GetVelocity().y, 0.0f, 5.0f);
+    // One thrown against the side of the stone block bursts.
+    auto* thrown = new DevilBall(devil->fireball, Vector2(1400.0f, 260.0f), 1.0f, false);
+    game->Add(thrown);
+    EXPECT_LE(StepUntil([&] { return !thrown->alive; }, 60), 60);
+    EXPECT_TRUE(lying->alive);
+}
+
+TEST_F(DevilTest, TheLavaSinksWithTheRevivalFromItsRiseOnTheFirstCall)
+{
+    StartClimb();
+    hero->SetImm2();
+    Steps(30);
+    const float rise = devil->liquidRise;
+    ASSERT_GT(rise, 0.0f);
+    // A revival's first call may bring a t above 1.
+    devil->UpdateRestore(1.25f);
+    EXPECT_EQ(devil->savedRise, rise);
+    EXPECT_EQ(devil->liquidRise, rise);
+    devil->UpdateRestore(0.5f);
+    EXPECT_EQ(devil->liquidRise, rise * 0.5f);
+    devil->UpdateRestore(0.0f);
+    devil->FinishRestore();
+    EXPECT_EQ(devil->liquidRise, 0.0f);
+    // While the save-me offer is on top the lava stands still.
+    menu->ShowWindow("RestoreWindow");
+    Steps(1);
+    const float held = lava->level_offset;
+    Steps(20);
+    EXPECT_EQ(lava->level_offset, held);
+}
+
+}  // namespace
