@@ -69,7 +69,7 @@ LevelWriter::Object BossAt(const char* key, std::vector<Vector2> points, int z)
 // Triton finds it below the middle of the view while the hero stands there.
 constexpr float kWaterLeft = 1900.0f;
 constexpr float kPoolLeft = 2600.0f;
-constexpr float kPoolRight = 5000.0f;
+constexpr float kPoolRight = 3900.0f;
 constexpr float kPoolSurface = 500.0f;
 constexpr float kLedgeTop = 568.0f;
 
@@ -78,9 +78,9 @@ void Water10(LevelWriter& writer)
     writer.Add(Block(Vector2(2528.0f, 100.0f), Vector2(kPoolLeft, kLedgeTop)));
     writer.Add(Block(Vector2(kPoolRight, 100.0f), Vector2(kPoolRight + 100.0f, 700.0f)));
     writer.Add(Surface(kWaterKey, "water0_128.tga", {Vector2(kWaterLeft, kPoolSurface), Vector2(kPoolRight, kPoolSurface)},
-                       kPoolSurface - 100.0f, 9));
+                       kPoolSurface - 100.0f, 2));
     writer.Add(Checkpoint(Vector2(2060.0f, kLedgeTop)));
-    const Vector2 corner(3600.0f - kTritonWidth / 2.0f, kPoolSurface - kTritonHeight / 2.0f);
+    const Vector2 corner(3300.0f - kTritonWidth / 2.0f, kPoolSurface - kTritonHeight / 2.0f);
     writer.Add(BossAt(kTriton, {corner}, 8));
 }
 
@@ -124,11 +124,11 @@ constexpr float kStepTop = 300.0f;
 
 void Winter10(LevelWriter& writer)
 {
-    writer.Add(Block(Vector2(1828.0f, 100.0f), Vector2(4700.0f, kFloorTop)));
-    writer.Add(Block(Vector2(3800.0f, kFloorTop), Vector2(4200.0f, kStepTop)));
-    writer.Add(Block(Vector2(4700.0f, 100.0f), Vector2(4796.0f, 600.0f)));
-    writer.Add(Checkpoint(Vector2(2150.0f, kFloorTop)));
-    writer.Add(BossAt(kSnowMan, {Vector2(2800.0f, kFloorTop), Vector2(3300.0f, kFloorTop), Vector2(3950.0f, kStepTop)}, 8));
+    writer.Add(Block(Vector2(1828.0f, 100.0f), Vector2(4100.0f, kFloorTop)));
+    writer.Add(Block(Vector2(3200.0f, kFloorTop), Vector2(3600.0f, kStepTop)));
+    writer.Add(Block(Vector2(4100.0f, 100.0f), Vector2(4196.0f, 600.0f)));
+    writer.Add(Checkpoint(Vector2(2050.0f, kFloorTop)));
+    writer.Add(BossAt(kSnowMan, {Vector2(2450.0f, kFloorTop), Vector2(2850.0f, kFloorTop), Vector2(3300.0f, kStepTop)}, 8));
 }
 
 // pesch10: the big spider over the band at the start, with places to its

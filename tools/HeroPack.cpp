@@ -30,7 +30,7 @@ const Start kStarts[] = {
     {"pesch03.bin", Vector2(2400.0f, 125.0f)},
     {"water10.bin", Vector2(2390.0f, 575.0f)},
     {"hell10.bin", Vector2(200.0f, 300.0f)},
-    {"winter10.bin", Vector2(2300.0f, 205.0f)},
+    {"winter10.bin", Vector2(2200.0f, 205.0f)},
     {"pesch10.bin", Vector2(200.0f, 300.0f)},
 };
 

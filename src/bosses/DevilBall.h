@@ -13,7 +13,8 @@ class PhysicsObject;
 // The devil's fireball: thrown up and forward in an arc, it bursts into the
 // pieces of its outline with smoke when a wall meets it from the side or
 // when it meets the hero, whom the boss's touch rule may hurt; one that
-// lands on a floor lies there.
+// lands on a floor lies there. It answers the class name of a plain level
+// object.
 class DevilBall : public LoadedGameObject, public PhysicsCircleObject {
 public:
     static constexpr float kRadius = 40.0f;
@@ -27,7 +28,6 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
-    std::string GetClassName() const override { return "DevilBall"; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

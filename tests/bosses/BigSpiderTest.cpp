@@ -72,13 +72,13 @@ TEST_F(BigSpiderTest, ASwingFiresTenWebBallsTheLastOnTheFrameTheClimbBegins)
 {
     StartArena(true);
     ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kSwing; }, 600), 600);
-    int balls = Made("BigSpiderBullet");
+    int balls = Made<BigSpiderBullet>();
     int frames = 0;
     int lastShot = -1;
     while (spider->state == BigSpider::kSwing && frames < 600) {
         Step();
         ++frames;
-        const int made = Made("BigSpiderBullet");
+        const int made = Made<BigSpiderBullet>();
         if (made > 0)
             lastShot = frames;
         balls += made;

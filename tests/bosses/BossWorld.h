@@ -156,12 +156,14 @@ protected:
         hero->SetVelocity(Vector2(vx, -300.0f));
     }
 
-    // Objects of the class that appeared since the last call, by creation.
-    int Made(const std::string& className)
+    // Live objects of the type that appeared since the last call, by creation.
+    template <class T>
+    int Made()
     {
         int n = 0;
-        for (GameObject* object : game->GetObjects(className))
-            n += seen.insert(object->serial).second ? 1 : 0;
+        for (GameObject* object : game->GetAllObjects())
+            if (object->alive && dynamic_cast<T*>(object))
+                n += seen.insert(object->serial).second ? 1 : 0;
         return n;
     }
 

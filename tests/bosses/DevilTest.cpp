@@ -30,11 +30,11 @@ protected:
     // fireballs it made in them.
     int FireballsOfNextLanding()
     {
-        Made("DevilBall");
+        Made<DevilBall>();
         EXPECT_LE(StepUntil([this] { return devil->state == BossDevil::kShoot; }, 600), 600);
-        const int balls = Made("DevilBall");
+        const int balls = Made<DevilBall>();
         StepUntil([this] { return devil->state != BossDevil::kShoot; }, 300);
-        return balls + Made("DevilBall");
+        return balls + Made<DevilBall>();
     }
 
     BossDevil* devil = nullptr;

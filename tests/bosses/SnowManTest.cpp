@@ -61,12 +61,12 @@ TEST_F(SnowManTest, EachTargetReachedThrowsOneSnowballTowardTheMiddle)
     for (int target = 0; target < 3; ++target) {
         SCOPED_TRACE(target);
         ASSERT_LE(StepUntil([this] { return snowman->state == SnowMan::kThrowing; }, 900), 900);
-        Made("SnowManBall");
+        Made<SnowManBall>();
         const float middle = Camera::Instance()->level_min.x +
                              (Camera::Instance()->level_max.x - Camera::Instance()->level_min.x) / 2.0f;
         EXPECT_EQ(snowman->direction, middle >= snowman->position.x ? 1.0f : -1.0f);
         ASSERT_LE(StepUntil([this] { return snowman->state == SnowMan::kMoving; }, 300), 300);
-        EXPECT_EQ(Made("SnowManBall"), 1);
+        EXPECT_EQ(Made<SnowManBall>(), 1);
     }
 }
 

@@ -267,19 +267,31 @@ TEST_F(TritonTest, TheHarpoonComesATenthOfASecondIntoTheThrowAndFliesAtSixHundre
     ASSERT_NE(triton, nullptr);
     const int thrown = StepUntil([this] { return triton->state == Triton::kThrow; }, 1200);
     ASSERT_LE(thrown, 1200);
-    EXPECT_EQ(Made("Garpun"), 0);
+    EXPECT_EQ(Made<Garpun>(), 0);
     const float direction = triton->swimDir;
-    const int made = StepUntil([this] { return Made("Garpun") > 0; }, 30);
+    const int made = StepUntil([this] { return Made<Garpun>() > 0; }, 30);
     EXPECT_NEAR(made * kDt, 0.1f, 1.5f * kDt);
     Garpun* harpoon = First<Garpun>("Garpun");
     ASSERT_NE(harpoon, nullptr);
     EXPECT_EQ(harpoon->swimDir, direction);
-    const Vector2 start = harpoon->GetAABB().GetCentre();
-    Steps(12);
+    // Its flight, from the frame its own update first sets its speed until
+    // it meets the wall or the hero.
+    Step();
     ASSERT_TRUE(harpoon->flying);
-    EXPECT_NEAR(harpoon->GetVelocity().x, direction * Garpun::kSpeed, 1.0f);
-    EXPECT_NEAR(harpoon->GetAABB().GetCentre().x - start.x, direction * Garpun::kSpeed * 12.0f * kDt, 15.0f);
-    EXPECT_NEAR(harpoon->GetAABB().GetCentre().y, start.y, 1.0f);
+    const Vector2 start = harpoon->GetAABB().GetCentre();
+    Vector2 last = start;
+    int flown = 0;
+    while (flown < 12) {
+        Step();
+        if (!harpoon->flying)
+            break;
+        ++flown;
+        last = harpoon->GetAABB().GetCentre();
+        EXPECT_NEAR(harpoon->GetVelocity().x, direction * Garpun::kSpeed, 1.0f);
+    }
+    ASSERT_GE(flown, 3);
+    EXPECT_NEAR((last.x - start.x) / (flown * kDt), direction * Garpun::kSpeed, 30.0f);
+    EXPECT_NEAR(last.y, start.y, 1.0f);
 }
 
 TEST_F(TritonTest, AHarpoonThatHitsTheHeroHurtsItOnceThenFallsThroughEverything)

@@ -1,0 +1,87 @@
+// The result step of the results window: statistics to stars and bonus, the
+// completion saved in the player data, also for a boss level.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/player/PlayersManager.h"
+#include "support/HeroWorld.h"
+#include "ui/LevelCompleteWindow.h"
+#include "ui/ScoreSystem.h"
+
+namespace {
+
+class LevelResultTest : public HeroWorld {
+protected:
+    void SetUp() override
+    {
+        HeroWorld::SetUp();
+        players = std::make_unique<PlayersManager>();
+        LoadLevel(3);
+    }
+
+    void TearDown() override
+    {
+        HeroWorld::TearDown();
+        players.reset();
+    }
+
+    std::unique_ptr<PlayersManager> players;
+};
+
+TEST_F(LevelResultTest, TheShareOfWhatWasTakenGivesTheStarsAndTheBonus)
+{
+    const struct Case {
+        const char* what;
+        int coins, coinsTaken, enemies, kills, secrets, found;
+        int stars, bonus;
+    } cases[] = {
+        {"everything taken", 10, 10, 4, 4, 2, 2, 3, 8000},
+        {"all coins, no kill", 10, 10, 4, 0, 2, 0, 1, 1000},
+        {"no enemies: coins alone", 10, 10, 0, 0, 2, 0, 3, 8000},
+        {"no coins: kills alone", 0, 0, 4, 4, 2, 0, 3, 8000},
+        {"no secrets: 0.55 each", 10, 10, 4, 0, 0, 0, 1, 1000},
+        {"neither coins nor enemies", 0, 0, 0, 0, 2, 2, 0, 0},
+        {"a sum of 0.7", 10, 8, 4, 2, 2, 1, 2, 3000},
+    };
+    LevelCompleteWindow* window = LevelCompleteWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->coins_total = c.coins;
+        game->coins_collected = c.coinsTaken;
+        game->enemies_total = c.enemies;
+        game->enemies_killed = c.kills;
+        game->secrets_total = c.secrets;
+        game->secrets_found = c.found;
+        players->SetCurLevelNum(3);
+        window->SaveLevelResult();
+        EXPECT_EQ(window->Stars(), c.stars);
+        EXPECT_EQ(window->Bonus(), c.bonus);
+        EXPECT_EQ(players->GetLevelStars(3), c.stars);
+        EXPECT_EQ(players->GetMaxScore(), static_cast<int>(ScoreSystem::Instance()->GetAbsolute()) + c.bonus);
+        EXPECT_EQ(players->GetCurLevelNum(), 4);
+    }
+}
+
+TEST_F(LevelResultTest, ShowingTheWindowSavesTheResultAndEmptiesTheBossRecord)
+{
+    players->SetExtData(1.0f, 2.0f, 5.0f, 0.0f, "Triton", "x");
+    game->level_time = 75.0f;
+    const float played = players->play_time;
+    menu->ShowWindow("LevelCompleteWindow");
+    EXPECT_TRUE(menu->IsShow("LevelCompleteWindow"));
+    EXPECT_EQ(players->GetString1(), "");
+    EXPECT_EQ(players->GetString2(), "");
+    EXPECT_EQ(players->GetInt1(), 0.0f);
+    EXPECT_EQ(players->GetFloat2(), 0.0f);
+    EXPECT_EQ(players->play_time, played + 75.0f);
+    EXPECT_EQ(players->GetCurLevelNum(), 4);
+    // Read back from the save file.
+    players.reset();
+    players = std::make_unique<PlayersManager>();
+    EXPECT_EQ(players->GetString1(), "");
+    EXPECT_EQ(players->GetCurLevelNum(), 4);
+}
+
+}  // namespace
