@@ -152,17 +152,12 @@ PackSection PackSections::Bosses()
         {kDevil, kDevilSide, kDevilSide, Family::Enemy, true, Look::Disc},
         {kSnowMan, kSnowManSide, kSnowManSide, Family::Enemy, true, Look::Disc},
         {kSpider, kSpiderSide, kSpiderSide, Family::Enemy, true, Look::Disc},
-        // Projectiles, the devil's cord and the spider's thread.
+        // The projectiles; the devil's cord and the spider's thread are
+        // the rides' and the containers' pictures.
         {"triton_trezubec.tga", 160, 40, Family::Enemy, true, Look::Box},
         {"satana_fireball.tga", 80, 80, Family::Enemy, true, Look::Disc},
         {"snow_stone_boss.tga", 62, 62, Family::Plain, true, Look::Disc},
         {"spider_web.tga", 30, 30, Family::Plain, true, Look::Disc},
-        {"cord_8x32.tga", 8, 32, Family::Prop, true, Look::Box},
-        {"web_part.tga", 16, 64, Family::Plain, true, Look::Box},
-        // The health bar: its back, and full and empty hearts.
-        {"gui_line.png", 512, 64, Family::Plain, true, Look::Fill},
-        {"heart_full2.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"heart_empty1.png", 64, 64, Family::Plain, true, Look::Disc},
     };
     section.registry = {
         {kTriton, "Triton", {}},

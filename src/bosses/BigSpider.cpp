@@ -11,6 +11,7 @@
 #include "effects/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
+#include "objects/Rope.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
@@ -68,6 +69,8 @@ constexpr float kFallSpeed = -100.0f;
 constexpr float kDyingTime = 5.0f;
 constexpr float kDeadSound = 3.0f;
 constexpr float kBlinkRate = 1.0f;
+// The torn strand left hanging when the spider falls.
+constexpr int kTornPoints = 20;
 // The pointer toward the spider, beside the hero.
 constexpr float kArrowDistance = 100.0f;
 constexpr float kArrowAlpha = 0.5f;
@@ -397,9 +400,19 @@ void BigSpider::OnCollision(PhysicsObject* other, const Vector2& point)
         if (spiderJoint && PhysicsSystem::Instance())
             PhysicsSystem::Instance()->world.DeleteJoint(spiderJoint);
         spiderJoint = nullptr;
+        TearStrand();
         SetVelocityV(kFallSpeed);
     }
     Play("BigSpiderKick", GetAABB().GetCentre());
+}
+
+void BigSpider::TearStrand()
+{
+    const Line2 line = ropeLine->GetLine();
+    std::vector<Vector2> chain;
+    for (int i = 0; i < kTornPoints; ++i)
+        chain.push_back(line.a + (line.b - line.a) * (static_cast<float>(i) / static_cast<float>(kTornPoints - 1)));
+    Rope::Hang(chain, "web_part.tga", z_level);
 }
 
 void BigSpider::Draw()

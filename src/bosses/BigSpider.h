@@ -94,6 +94,8 @@ private:
     void MoveAll(const Vector2& v);
     void SetExclusion(uint32_t bits);
     void DrawArrow();
+    // A loose rope of the strand's length takes the drawn strand's place.
+    void TearStrand();
 
     dJointID anchorJoint = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "app/log/Globals.h"
 #include "bosses/BigSpider.h"
 #include "bosses/BigSpiderBullet.h"
+#include "objects/Rope.h"
 
 namespace {
 
@@ -116,6 +117,31 @@ TEST_F(BigSpiderTest, AStompKicksItDownAndItClimbsAway)
     const int kicked = StepUntil([this] { return spider->state != BigSpider::kKicked; }, 120);
     EXPECT_EQ(spider->state, BigSpider::kClimb);
     EXPECT_NEAR(kicked * kDt, 0.44f, 0.05f);
+}
+
+TEST_F(BigSpiderTest, TheLastStompTearsItFromItsStrandAndLeavesARope)
+{
+    StartArena(true);
+    while (spider->lives > 1)
+        spider->DecLife();
+    ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kSwing; }, 600), 600);
+    const Line2 strand = spider->ropeLine->GetLine();
+    DropOn(spider->GetAABB(), spider->GetVelocity().x);
+    ASSERT_LE(StepUntil([this] { return spider->lives == 0; }, 30), 30);
+    EXPECT_EQ(spider->state, BigSpider::kDying);
+    EXPECT_EQ(spider->spiderJoint, nullptr);
+    const Rope* torn = nullptr;
+    for (GameObject* object : game->GetAllObjects())
+        if (const auto* rope = dynamic_cast<const Rope*>(object))
+            torn = rope;
+    ASSERT_NE(torn, nullptr);
+    ASSERT_EQ(torn->GetChain().size(), 20u);
+    EXPECT_NEAR(torn->GetChain().front().x, strand.a.x, 30.0f);
+    EXPECT_NEAR(torn->GetChain().front().y, strand.a.y, 30.0f);
+    // It falls through everything, out of the level.
+    const float top = spider->GetAABB().max.y;
+    Steps(60);
+    EXPECT_LT(spider->GetAABB().max.y, top - 100.0f);
 }
 
 }  // namespace
