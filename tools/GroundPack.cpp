@@ -93,7 +93,9 @@ void AddShore(const std::string& level, LevelWriter& writer)
     if (StartsWith(level, "water")) {
         writer.Add(Placed("seaweed.tga", {Vector2(900, 120)}, 1, true));
         writer.Add(Placed("seaweed.tga", {Vector2(960, 120), Vector2(980, 300)}, 1, true));
-        writer.Add(Placed("water_relsa.tga", {Vector2(2600, 700), Vector2(3400, 700)}, 4, true));
+        // Triton's arena keeps its pool clear.
+        if (level != "water10.bin")
+            writer.Add(Placed("water_relsa.tga", {Vector2(2600, 700), Vector2(3400, 700)}, 4, true));
     }
 }
 
