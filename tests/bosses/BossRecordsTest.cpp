@@ -4,6 +4,7 @@
 
 #include "BossWorld.h"
 #include "support/ExitStatus.h"
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -56,6 +57,16 @@ TEST_F(BossRecordsTest, ABossRecordWithTooFewFramePointsIsFatalBeforeTheFight)
         SCOPED_TRACE(c.class_name);
         EXPECT_EXIT(LoadLevel(0, Name(c, false)), ExitedNonZero, c.message);
     }
+}
+
+TEST_F(BossRecordsTest, TheProgramEndsNonZeroOnEnteringAnArenaWhoseDevilHasThreePoints)
+{
+    UseOwnFolder({{"hell10.bin", Encode(Flat({Boss(kCases[0], 3)}))}});
+    // The front end hands over to the level about two seconds in.
+    const ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 400 --level hell10.bin --data '" +
+                                      data / "run" + "' --assets '" + assets.path() + "'");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.stderrText.find("BossDevil frames size < 4"), std::string::npos) << run.stderrText;
 }
 
 TEST_F(BossRecordsTest, TheFewestFramePointsAreEnoughToFight)
