@@ -40,7 +40,7 @@ const Manifest::PictureRow kAppPictures[] = {
     {"loading_btn_off.png", 128, 128, Family::Plain, true, Look::Disc},
     {"loading_btn.png", 128, 128, Family::Ui, true, Look::Disc},
     {"icon_coin_0.png", 64, 64, Family::Prop, true, Look::Disc},
-    {"big_star_e.png", 128, 128, Family::Ui, true, Look::Disc},
+    {"big_star_e.png", 192, 192, Family::Ui, true, Look::Disc},
     {"angel_cloud1.tga", 128, 128, Family::Plain, true, Look::Disc},
     {"angel_cloud2.tga", 128, 128, Family::Plain, true, Look::Disc},
 };

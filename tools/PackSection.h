@@ -54,6 +54,7 @@ PackSection Props();
 PackSection Shop();
 PackSection DecorProps();
 PackSection Bosses();
+PackSection Dialogs();
 
 const std::vector<PackSection>& All();
 

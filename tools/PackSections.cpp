@@ -24,6 +24,7 @@ const std::vector<PackSection>& PackSections::All()
         Shop(),
         DecorProps(),
         Bosses(),
+        Dialogs(),
     };
     return sections;
 }

@@ -23,8 +23,14 @@ constexpr const char* kWife = "pako_soon_pakowomen.tga";
 constexpr const char* kHelp = "help_point.tga";
 constexpr const char* kArrow = "arrow.tga";
 
-// The member stands this far before the right end of the level.
+// The member stands this far before the right end of the level; in a
+// level with a closing dialog far enough in that the camera, held inside
+// the level, keeps the speaker's bubble on the screen.
 constexpr float kEndMargin = 150.0f;
+constexpr float kDialogEndMargin = 650.0f;
+const char* const kClosingDialogLevels[] = {"forest01.bin", "forest05.bin",  "pesch04.bin", "egipth07.bin",
+                                            "winter03.bin", "water01.bin",   "helowin07.bin", "hell06.bin",
+                                            "hell09.bin"};
 constexpr int kPropZ = 1;
 constexpr int kCoinZ = 2;
 constexpr int kHelpZ = 3;
@@ -51,9 +57,17 @@ bool EndsWithReunion(const std::string& level)
     return level.find("10.bin") == std::string::npos;
 }
 
+bool HasClosingDialog(const std::string& level)
+{
+    for (const char* name : kClosingDialogLevels)
+        if (level == name)
+            return true;
+    return false;
+}
+
 void AddReunion(const std::string& level, LevelWriter& writer)
 {
-    const float x = writer.Bounds().max.x - kEndMargin;
+    const float x = writer.Bounds().max.x - (HasClosingDialog(level) ? kDialogEndMargin : kEndMargin);
     const char* key = MemberKey(level);
     writer.Add(LevelWriter::Placed(key, key, {Vector2(x, LevelAssets::GroundHeight(level, x))}, kPropZ));
 }

@@ -506,7 +506,7 @@ void Map::DrawWindowsOver()
     }
     // The intro story plays again when the first level is entered from here.
     if (DialogManager* dialogs = DialogManager::Instance())
-        dialogs->intro_skipped = false;
+        dialogs->intro_done = false;
 }
 
 void Map::Draw(bool)

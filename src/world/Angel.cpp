@@ -13,6 +13,7 @@
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"
 #include "ui/DialogManager.h"
+#include "ui/RestoreWindow.h"
 #include "world/Camera.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
@@ -166,6 +167,9 @@ void Angel::UpdateClosing()
 void Angel::Reload()
 {
     state = kReloading;
+    // A video continue of the old world does not carry over to the new one.
+    if (RestoreWindow* restore = RestoreWindow::Instance())
+        restore->resetVideo();
     if (LevelManager* levels = LevelManager::Instance()) {
         levels->SetCommad(restart ? LevelManager::kRestartLevel : LevelManager::kRestartCheckpoint);
         levels->CallCommand();

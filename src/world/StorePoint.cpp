@@ -13,6 +13,7 @@
 #include "ui/DialogManager.h"
 #include "ui/GameInterface.h"
 #include "ui/Menu.h"
+#include "ui/dialogs/DialogWindow.h"
 #include "world/Angel.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
@@ -246,6 +247,8 @@ void StorePoint::FinishPage()
 {
     state = kPageShown;
     timer = 1.0f;
+    if (DialogWindow* window = DialogWindow::Instance())
+        window->LoadButtonFocus();
     ActivateMenu();
     RunWorld();
     NeutralInput();

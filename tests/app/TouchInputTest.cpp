@@ -7,6 +7,7 @@
 #include "app/files/File.h"
 #include "app/engine/MyInput.h"
 #include "hero/Hero.h"
+#include "ui/DialogManager.h"
 #include "ui/GameMenuWindow.h"
 #include "ui/Map.h"
 #include "ui/Menu.h"
@@ -223,6 +224,8 @@ protected:
     {
         StartupTest::SetUp();
         RunToMainPhase();
+        // The first level's intro story would take the touches: it has ended.
+        dialog_manager->intro_done = true;
         plm->LoadLevel(0);
         // Played, as the world map leaves it once the level has come in.
         pmap->state = Map::kPlay;

@@ -160,7 +160,7 @@ TEST_F(TutorialPropsTest, WhileTheIntroStoryIsInUseNoArrowShows)
     Frames(40);
     EXPECT_EQ(arrow->GetAlpha(), 0.0f);
     // Skipped, the story leaves the controls tutorial waiting for left.
-    dialogs.intro_skipped = true;
+    dialogs.intro_done = true;
     Frames(30);
     EXPECT_EQ(arrow->GetAlpha(), 0.0f);
     steerLeft();

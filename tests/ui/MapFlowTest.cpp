@@ -164,14 +164,13 @@ TEST_F(MapFlowTest, TheZoomIntoAnOrdinaryLevelWidensToTheNormalViewAndSaysLetsGo
 TEST_F(MapFlowTest, ABossLevelWithItsDialogIsWarmedUpWithOneUpdate)
 {
     PlayToMap();
-    dialog_manager->level_keys = {"boss"};
     const Vector2 boss = LevelButton(5);
     Touch(mMultiTouchBeg, boss.x, boss.y);
     Touch(mMultiTouchEnd, boss.x, boss.y);
     RunUntil(Map::kLoaded);
     ASSERT_EQ(plm->GetCurLevelData().file_name, "forest10.bin");
+    ASSERT_TRUE(dialog_manager->IsUsedBossDialog());
     EXPECT_NEAR(plm->GetCurlevel()->level_time, 0.05f, 1e-4);
-    dialog_manager->level_keys.clear();
 }
 
 TEST_F(MapFlowTest, EveryWayOutOfALevelRunsUnderTheCurtain)

@@ -172,7 +172,6 @@ TEST_F(StoredBonusTest, InABossLevelWithDialogsTheColumnStarts53UnitsLower)
     LoadLevel(0, "forest10.bin");
     hud = GameInterface::Instance();
     DialogManager dialogs;
-    dialogs.level_keys = {"Boss1_1"};
     ASSERT_TRUE(dialogs.IsUsedBossDialog());
     hud->Draw();
     EXPECT_FLOAT_EQ(hud->bonusPos[GameInterface::kBoots].y, usual - 53.0f);

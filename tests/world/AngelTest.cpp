@@ -145,9 +145,9 @@ TEST_F(AngelTest, TheKindOfRestartDecidesTheCommandTheWarmUpAndTheStartMessage)
     };
     for (const auto& c : cases) {
         StartLevel(c.level);
-        dialogs->level_keys.clear();
+        dialogs->level_dialogs[c.level].clear();
         if (c.boss_dialog)
-            dialogs->level_keys.push_back("boss");
+            dialogs->level_dialogs[c.level].push_back("S_Angel10_1");
         Game::Instance()->level_time = 3.0f;
         const size_t before = Events().size();
         angel->SetFlyAngel(Vector2(), c.restart);

@@ -16,6 +16,7 @@
 #include "ui/Menu.h"
 #include "world/Camera.h"
 #include "world/Game.h"
+#include "world/LevelManager.h"
 #include "world/Messager.h"
 
 namespace {
@@ -32,11 +33,13 @@ protected:
         menu = std::make_unique<Menu>();
         input = std::make_unique<MyInput>();
         dialogs = std::make_unique<DialogManager>();
+        levels = std::make_unique<LevelManager>("");
     }
 
     void TearDown() override
     {
         game.reset();
+        levels.reset();
         dialogs.reset();
         input.reset();
         menu.reset();
@@ -50,6 +53,8 @@ protected:
         if (hero)
             objects.push_back(HeroAt(kHeroCorner));
         WriteLevel(level, Box2(Vector2(4000, 2000), Vector2(0, 0)), objects);
+        // The dialogs know the level by the level table's entry.
+        levels->ChangeFirstLevel(level);
         game = std::make_unique<Game>();
         game->Load(level);
         return StorePoint::Instance();
@@ -79,6 +84,7 @@ protected:
     std::unique_ptr<Menu> menu;
     std::unique_ptr<MyInput> input;
     std::unique_ptr<DialogManager> dialogs;
+    std::unique_ptr<LevelManager> levels;
     std::unique_ptr<Game> game;
 };
 
@@ -93,7 +99,7 @@ TEST_F(StorePointTest, WithoutTheIntroStoryThePathLeavesAtLevelLoad)
         {"story skipped", "forest01.bin", true},
     };
     for (const auto& c : cases) {
-        dialogs->intro_skipped = c.skipped;
+        dialogs->intro_done = c.skipped;
         StorePoint* intro = Load(c.level);
         ASSERT_NE(intro, nullptr) << c.name;
         EXPECT_FALSE(intro->alive) << c.name;
@@ -130,7 +136,7 @@ TEST_F(StorePointTest, TheCameraDriftsOverTheStopAndBreathesByStop)
     } cases[] = {{0, 0.53f}, {1, 1.05f}, {2, 0.8f}, {3, 0.75f}, {4, 0.53f}, {5, 1.05f}, {9, 1.05f}};
     for (const auto& c : cases) {
         intro->stop_index = c.stop;
-        dialogs->intro_num = c.stop;
+        dialogs->intro_story = c.stop;
         // sin(sway / 2) is 1 once the step has added its 0.3 dt.
         intro->sway_time = 3.14159265f - 0.3f * kFrame;
         Step(*intro);
@@ -149,7 +155,7 @@ TEST_F(StorePointTest, APageTurnClosesTheCloudsMovesToTheNewestPageAndOpensThem)
     StorePoint* intro = Load();
     ASSERT_NE(intro, nullptr);
     Step(*intro);
-    dialogs->intro_num = 1;
+    dialogs->intro_story = 1;
     Step(*intro);
     EXPECT_EQ(intro->state, StorePoint::kClosingPage);
     EXPECT_TRUE(game->rerun);
@@ -159,7 +165,7 @@ TEST_F(StorePointTest, APageTurnClosesTheCloudsMovesToTheNewestPageAndOpensThem)
         Step(*intro);
     EXPECT_NEAR(intro->cover, 1.0f - intro->timer, 1e-6f);
     // A second turn while closing is taken when the clouds have closed.
-    dialogs->intro_num = 2;
+    dialogs->intro_story = 2;
     EXPECT_EQ(StepsIn(*intro, StorePoint::kClosingPage), 21);
     EXPECT_EQ(intro->state, StorePoint::kMovingToStop);
     EXPECT_EQ(intro->stop_index, 2);
@@ -184,7 +190,7 @@ TEST_F(StorePointTest, ASkipDuringATurnEndsTheStoryOnTheHeroAndStartsPlay)
 {
     StorePoint* intro = Load();
     ASSERT_NE(intro, nullptr);
-    dialogs->intro_num = 1;
+    dialogs->intro_story = 1;
     Step(*intro);
     Step(*intro);
     ASSERT_EQ(intro->state, StorePoint::kClosingPage);

@@ -187,6 +187,9 @@ void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
         base = Colour::Hex(0xE85A4A);
     if (job.Has("shop") || job.Has("buy") || job.Has("bonus"))
         base = Colour::Hex(0xF0A830);
+    // The results' Next arrow is blue, apart from the green steering pads.
+    if (job.Has("left2"))
+        base = Colour::Hex(0x4A90E8);
     if (disabled)
         base = Colour::Hex(0x9A9AA6);
     if (job.Has("white"))

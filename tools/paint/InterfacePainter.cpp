@@ -60,7 +60,9 @@ void Star(Canvas& canvas, const PaintJob& job)
     canvas.Shadow([&](cairo_t* c) { Shapes::Star(c, w / 2, h / 2, r * 0.95, r * 0.42, 5, 0); }, 0, r * 0.06,
                   r * 0.12, 0.4);
     Shapes::Star(cr, w / 2, h / 2, r * 0.95, r * 0.42, 5, 0);
-    Shapes::UseVolume(cr, earned ? kGold : Colour::Hex(0x8A8A9A), w / 2, h / 2, r);
+    // The filling star of a meter is a paler gold than an earned one.
+    const Colour gold = job.Has("_ed") ? kGold.Shade(0.3) : kGold;
+    Shapes::UseVolume(cr, earned ? gold : Colour::Hex(0x8A8A9A), w / 2, h / 2, r);
     Shapes::FillOutlined(cr, kInk, r * 0.06);
     if (earned)
         Shapes::Shine(cr, w / 2 - r * 0.2, h / 2 - r * 0.28, r * 0.2, r * 0.12, 0.8);

@@ -8,6 +8,7 @@
 #include "platform/JavaHost.h"
 #include "platform/ck/Ck.h"
 #include "text/Lexicon.h"
+#include "world/Game.h"
 
 int32_t JNIMetods::is_skip_upd_counter = 0;
 bool JNIMetods::is_skip_upd = false;
@@ -119,8 +120,9 @@ void JNIMetods::onPP()
 
 bool JNIMetods::canShowVideoAD()
 {
-    // The per-level limit of rewardsPerLevel applies while a level world
-    // exists; no level world exists yet.
+    // A level pays at most the Java side's number of rewards.
+    if (const Game* game = Game::Instance(); game && game->rewarded_videos >= rewardsPerLevel())
+        return false;
     return Ask<bool>("canShowVideoAD", "()Z").value_or(false);
 }
 

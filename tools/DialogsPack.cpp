@@ -1,0 +1,67 @@
+#include "PackSection.h"
+
+#include <string>
+
+// The sample pack's story dialogs, level results and save-me offer: the
+// speech bubbles, the intro panel, the dialog buttons, the results' stars
+// and Next button, the save-me pictures, and the camera stops of the first
+// level's intro story.
+
+namespace {
+
+using Family = Manifest::Family;
+using Look = Manifest::Look;
+using Role = Manifest::Role;
+using TgaKind = Manifest::TgaKind;
+
+// The intro path's registry key, which the rooms section registers.
+constexpr const char* kIntroKey = "store_point.tga";
+
+// One stop per intro story, above the ground; the path adds the seventh
+// below the last.
+void Forest01(LevelWriter& writer)
+{
+    writer.Add(LevelWriter::Placed(kIntroKey, kIntroKey,
+                                   {Vector2(500.0f, 250.0f), Vector2(1100.0f, 300.0f), Vector2(1700.0f, 250.0f),
+                                    Vector2(2300.0f, 300.0f), Vector2(2900.0f, 250.0f), Vector2(3400.0f, 300.0f)}));
+}
+
+}  // namespace
+
+// A dialog button is as wide as its hit box and the row keeps its three
+// apart; a meter star drawn at half size is 96 units across, and the
+// results' fill of a star needs about that much.
+PackSection PackSections::Dialogs()
+{
+    PackSection section;
+    section.pictures = {
+        // The five bubble styles, light puffs that the black lines read on,
+        // and the intro page's panel under white text.
+        {"text_panel.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
+        {"text_panel2.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
+        {"text_panel3.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
+        {"text_panel4.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
+        {"text_panel5.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
+        {"intro_back.png", 512, 128, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
+        // Next, Back and Skip; Back disabled on the first line.
+        {"button_buy.png", 192, 80, Family::Ui, true, Look::Box},
+        {"button_buy_d.png", 192, 80, Family::Ui, true, Look::Box},
+        // The results: the meter's empty, filling and glowing stars (the
+        // full one is the graphics' own), and the Next button.
+        {"big_star_d.png", 192, 192, Family::Ui, true, Look::Disc},
+        {"big_star_ed.png", 192, 192, Family::Ui, true, Look::Disc},
+        {"big_star_back.png", 192, 192, Family::Ui, true, Look::Disc},
+        {"button_left2.png", 128, 128, Family::Ui, true, Look::Disc},
+        // The save-me offer: its two offers, the coin of the price, the coin
+        // counter's back and the darkening backdrop.
+        {"button_save_me.png", 256, 128, Family::Ui, true, Look::Box},
+        {"coin.png", 64, 64, Family::Prop, true, Look::Disc},
+        {"plus_back.png", 256, 64, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
+        {"map_glow2.png", 256, 256, Family::Plain, true, Look::Disc},
+    };
+    section.level_objects = [](const std::string& level, LevelWriter& writer) {
+        if (level == "forest01.bin")
+            Forest01(writer);
+    };
+    return section;
+}
