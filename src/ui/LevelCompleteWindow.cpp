@@ -11,6 +11,8 @@
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "graphics/FontProvider.h"
+#include "hero/Meshok.h"
+#include "hero/ScoresBox.h"
 #include "text/Lexicon.h"
 #include "ui/GameInterface.h"
 #include "ui/Map.h"
@@ -25,6 +27,8 @@
 
 LevelCompleteWindow* LevelCompleteWindow::ok_cancel_window = nullptr;
 bool LevelCompleteWindow::hideBanner = false;
+float LevelCompleteWindow::popTick = 1.0f;
+int LevelCompleteWindow::popCounter = 0;
 
 namespace {
 
@@ -56,6 +60,11 @@ constexpr float kPopSwell = 0.2f;
 constexpr float kFlownIn = 0.99f;
 constexpr float kCountRounding = 0.1f;
 constexpr float kRescale = 0.001f;
+// The pops of a running count: a tick of a twentieth of a second.
+constexpr float kFinished = 1e-6f;
+constexpr float kPopTickRate = 20.0f;
+constexpr int kPopSounds = 5;
+constexpr float kPopVolume = 0.5f;
 
 // The meter's thresholds, each nudging the meter past itself; the last
 // three flash their points.
@@ -271,6 +280,10 @@ void LevelCompleteWindow::CalcStats()
     if (!game)
         return;
     totalCoins = game->coins_total + kBarrelCoins * static_cast<int32_t>(game->GetObjects("Barrel").size());
+    for (GameObject* sack : game->GetObjects("Meshok"))
+        totalCoins += static_cast<Meshok*>(sack)->GetC();
+    for (GameObject* box : game->GetObjects("ScoresBox"))
+        totalCoins += static_cast<ScoresBox*>(box)->GetC();
     coinsCollected = game->coins_collected;
     totalEnemies = game->enemies_total;
     enemiesKilled = game->enemies_killed;
@@ -401,13 +414,35 @@ void LevelCompleteWindow::Count(int p0, float dt)
     CrossThresholds(before);
     if (meter > 1.0f && flashTimer == 0.0f)
         phase = kDone;
-    if (flashTimer != 0.0f || skipped || p0 == kDone)
-        return;
+    if (flashTimer == 0.0f && !skipped && p0 != kDone)
+        RunPhaseTimer(p0, dt);
+    Pop(skipped, dt);
+}
+
+void LevelCompleteWindow::RunPhaseTimer(int p0, float dt)
+{
     CountDown(phaseTimer, (p0 == kCountSecrets ? kSecretsRate : kCountRate) * dt);
     if (phaseTimer != 0.0f)
         return;
     phaseTimer = 1.0f;
     phase = p0 == kCountSecrets || phase == kDone ? kDone : phase + 100;
+}
+
+// One pop a tick while a count runs up, through five pop sounds in turn.
+void LevelCompleteWindow::Pop(bool skipped, float dt)
+{
+    if (popTick > kFinished)
+        CountDown(popTick, kPopTickRate * dt);
+    else
+        popTick = 1.0f;
+    if (flashTimer != 0.0f || skipped || phase == kDone)
+        return;
+    ++popCounter;
+    if (popTick != 1.0f)
+        return;
+    const std::string id = "Pop" + std::to_string(popCounter % kPopSounds + 1);
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlayIDSurExt(id, kPopVolume, 1.0f);
 }
 
 void LevelCompleteWindow::CrossThresholds(float before)

@@ -104,6 +104,10 @@ public:
     // Set in every frame before the tally ends, so that the banner is
     // hidden once when it does.
     static bool hideBanner;
+    // The pops of the running counts, shared by every showing: the tick
+    // falls from 1 to 0 and restarts, the counter picks the sound.
+    static float popTick;
+    static int popCounter;
 
     // The result step, also taken by a level that ends without the window:
     // the statistics, the stars and bonus, and the completion saved in the
@@ -141,6 +145,8 @@ private:
     void Tally(float dt);
     void PopRow(float dt);
     void Count(int p0, float dt);
+    void RunPhaseTimer(int p0, float dt);
+    void Pop(bool skipped, float dt);
     // Skips the counting rows with nothing to count; true when any was.
     bool SkipEmptyRows();
     // The meter's thresholds crossed since the last frame.

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "CapturedFrame.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string Quote(const std::string& s)
+{
+    return "'" + s + "'";
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The sample pack paints the dialog's buttons orange and the stars gold.
+bool Orange(const std::array<int, 3>& p)
+{
+    return p[0] > p[2] + 100 && p[1] > p[2] + 50;
+}
+
+int Luminance(const std::array<int, 3>& p)
+{
+    return (p[0] + p[1] + p[2]) / 3;
+}
+
+// The hero runs right from frame 200 and jumps now and then over the way's
+// steps until frame 1300; it meets its son, whose closing dialog opens
+// about frame 1700. Taps on Next (window pixels, y down) every half second
+// from 1750 turn its five lines; a tap while a line fades in, or while no
+// dialog shows, does nothing.
+constexpr int kRunFrame = 200;
+constexpr int kLastJump = 1300;
+constexpr int kFirstNext = 1750;
+constexpr int kLastNext = 2450;
+constexpr int kFrames = 2800;
+
+std::string Touches()
+{
+    std::ostringstream script;
+    script << kRunFrame << " began 351 660\n";
+    for (int f = 400; f <= kLastJump; f += 40)
+        script << f << " began 1150 650\n" << f + 20 << " ended 1150 650\n";
+    for (int f = kFirstNext; f <= kLastNext; f += 30)
+        script << f << " began 1150 654\n" << f + 3 << " ended 1150 654\n";
+    return script.str();
+}
+
+TEST(DialogProgramTest, ARunToTheSonsReunionTurnsTheDialogsLinesAndEndsInTheResultsWithTheirStars)
+{
+    TempDir dir;
+    std::ofstream(dir / "touches.txt") << Touches();
+    const ProgramRun run =
+        RunProgram("--headless --dt 0.016666667 --level forest05.bin --frames " + std::to_string(kFrames) +
+                   " --touches " + Quote(dir / "touches.txt") + " --capture " + Quote(dir / "frames") +
+                   " --capture-every 50 --data " + Quote(dir / "data") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_NE(ReadText(dir / "data/events.log").find("finish_level_5"), std::string::npos);
+
+    // While the dialog runs, its Skip and Next buttons stand at the bottom.
+    const Frame dialog = ReadFrame(FramePath(dir, kFirstNext));
+    // (Left of their white labels.)
+    EXPECT_TRUE(Orange(dialog.At(70, 650))) << "Skip";
+    EXPECT_TRUE(Orange(dialog.At(1085, 660))) << "Next";
+
+    // At the end the results stand over a dark column with the meter's
+    // middle star filled: every coin of the level was taken.
+    const Frame results = ReadFrame(FramePath(dir, kFrames));
+    EXPECT_LT(Luminance(results.At(400, 300)), 90) << "the dark column";
+    EXPECT_TRUE(Orange(results.At(640, 112))) << "a gold star";
+    EXPECT_FALSE(Orange(results.At(1085, 660))) << "the dialog's buttons are gone";
+}
+
+}  // namespace
