@@ -248,6 +248,20 @@ TEST_F(StoryDialogTest, TheIntroShowsFifteenPagesAndBackCrossesIntoTheStoryBefor
     EXPECT_LE(FramesUntil([this] { return Shows(DialogManager::kNone); }), 70);
 }
 
+TEST_F(StoryDialogTest, SkipEndsAnIntroShownInALevelWithoutItsIntroObject)
+{
+    Enter(kForest02, "forest02.bin");
+    dialog_manager->ShowIntroDialog();
+    ASSERT_LE(FramesUntil([this] { return Settled(); }), 600);
+    const int lgBefore = Queued("LG");
+    Tap(Buttons()->skip);
+    EXPECT_TRUE(dialog_manager->intro_done);
+    EXPECT_EQ(Queued("LG"), lgBefore + 1);
+    EXPECT_TRUE(pmenu->GetStack().empty());
+    EXPECT_TRUE(pmenu->active);
+    EXPECT_LE(FramesUntil([this] { return Shows(DialogManager::kNone); }), 62);
+}
+
 TEST_F(StoryDialogTest, EachLevelAnswersWhichDialogsItUses)
 {
     const struct Case {

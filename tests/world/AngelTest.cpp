@@ -10,6 +10,8 @@
 #include "app/engine/MyInput.h"
 #include "app/player/PlayersManager.h"
 #include "ui/DialogManager.h"
+#include "ui/Menu.h"
+#include "ui/RestoreWindow.h"
 #include "world/Camera.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
@@ -126,6 +128,23 @@ TEST_F(AngelTest, ARestartReloadsInFrame41AfterTenWarmUpStepsAndOpensAgain)
     EXPECT_TRUE(ShowsStartMessage());
     Frame();
     EXPECT_TRUE(angel->current.empty());
+}
+
+TEST_F(AngelTest, AVideoContinueOfTheOldWorldDoesNotCarryOverTheReload)
+{
+    Menu menu;
+    RestoreWindow* restore = RestoreWindow::Instance();
+    ASSERT_NE(restore, nullptr);
+    StartLevel("angel.bin");
+    restore->video_used = true;
+    angel->SetFlyAngel(Vector2(5, 5), false);
+    for (int frame = 1; frame <= 40; ++frame)
+        Frame();
+    EXPECT_TRUE(restore->video_used) << "not before the reload";
+    Frame();
+    ASSERT_EQ(angel->state, Angel::kOpening) << "reloaded in frame 41";
+    EXPECT_FALSE(restore->video_used);
+    angel.reset();
 }
 
 TEST_F(AngelTest, TheKindOfRestartDecidesTheCommandTheWarmUpAndTheStartMessage)
