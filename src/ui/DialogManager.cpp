@@ -10,6 +10,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
+#include "app/log/Globals.h"
 #include "app/loop/TouchInput.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
@@ -271,6 +272,8 @@ bool DialogManager::ShowSoonDialog(const Vector2& heroAnchor, const Vector2& spe
 
 bool DialogManager::ShowBossDialog(const Vector2& heroAnchor, const Vector2& speakerAnchor)
 {
+    AddToLog("ShowBossDialog hero (%.1f, %.1f) boss (%.1f, %.1f)\n", heroAnchor.x, heroAnchor.y, speakerAnchor.x,
+             speakerAnchor.y);
     const bool started = ShowSoonDialog(heroAnchor, speakerAnchor);
     boss_dialog = true;
     return started;

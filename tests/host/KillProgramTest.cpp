@@ -21,13 +21,15 @@ constexpr double kPatience = 240.0;
 const char* const kSaveBegins = " PlayersManager::SaveState ";
 const char* const kSaveEnds = " PlayersManager::SaveState End ";
 
-// Play in forest01.bin in the 320 x 180 window (y down): every 200 frames
-// the pause corner, the pause window's restart button (each restart saves
-// the record a few times), then a run to the right.
+// Play in forest01.bin in the 320 x 180 window (y down): Skip ends the
+// intro story, then every 200 frames the pause corner, the pause window's
+// restart button (each restart saves the record a few times), then a run
+// to the right.
 std::string PlayingScript()
 {
     std::ostringstream script;
-    for (long f = 400; f < 200000; f += 200)
+    script << "400 began 32 164\n403 ended 32 164\n";
+    for (long f = 600; f < 200000; f += 200)
         script << f << " began 308 10\n" << f + 3 << " ended 308 10\n"
                << f + 40 << " began 64 90\n" << f + 43 << " ended 64 90\n"
                << f + 100 << " began 88 162\n" << f + 160 << " ended 88 162\n";
