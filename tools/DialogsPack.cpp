@@ -64,9 +64,6 @@ PackSection PackSections::Dialogs()
         {"text_panel4.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
         {"text_panel5.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
         {"intro_back.png", 512, 128, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
-        // Next, Back and Skip; Back disabled on the first line.
-        {"button_buy.png", 192, 80, Family::Ui, true, Look::Box},
-        {"button_buy_d.png", 192, 80, Family::Ui, true, Look::Box},
         // The results: the meter's empty, filling and glowing stars (the
         // full one is the graphics' own), and the Next button.
         {"big_star_d.png", 192, 192, Family::Ui, true, Look::Disc},
