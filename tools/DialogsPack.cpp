@@ -63,7 +63,7 @@ PackSection PackSections::Dialogs()
         {"text_panel3.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
         {"text_panel4.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
         {"text_panel5.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
-        {"intro_back.png", 512, 128, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
+        {"intro_back.png", 512, 120, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
         // The results: the meter's empty, filling and glowing stars (the
         // full one is the graphics' own), and the Next button.
         {"big_star_d.png", 192, 192, Family::Ui, true, Look::Disc},

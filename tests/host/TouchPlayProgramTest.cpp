@@ -37,19 +37,19 @@ const struct {
     int frame;
 } kScreens[] = {
     {"title", 100},          {"options over the title", 180}, {"world map", 400},
-    {"shop", 480},           {"first level", 740},            {"pause window", 800},
-    {"options in the level", 880}, {"level resumed", 1060},
+    {"shop", 480},           {"first level", 740},            {"pause window", 980},
+    {"options in the level", 1060}, {"level resumed", 1240},
 };
 
 // The kept touch script plays the front end by touch: the title and its
-// options, the map, the shop and back, the first level, its pause window,
-// the options over it and back into the level. Each screen shows something
-// else than the one before it.
+// options, the map, the shop and back, the first level (its intro story
+// skipped), its pause window, the options over it and back into the level.
+// Each screen shows something else than the one before it.
 TEST(TouchPlayProgramTest, TheKeptScriptGoesFromTheTitleThroughTheShopIntoTheLevelAndItsPause)
 {
     TempDir dir;
     const std::string script = std::string(TOBB_SOURCE_DIR) + "/scripts/touches/title-shop-level-pause.txt";
-    const ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 1060 --touches " + Quote(script) +
+    const ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 1240 --touches " + Quote(script) +
                                       " --capture " + Quote(dir / "frames") + " --capture-every 20 --data " +
                                       Quote(dir / "data") + " --log " + Quote(dir / "log.txt") + " --assets " +
                                       Quote(TOBB_SAMPLE_ASSETS));
