@@ -114,7 +114,7 @@ const SizeRule kEnemySizes[] = {
     {"worm_", 96, 32}, {"crocodile_", 160, 56}, {"pingwin_", 96, 48}, {"rat_", 128, 48},
     // The bosses' frames are drawn over their record pictures.
     {"triton_", 288, 160}, {"satana_", 160, 160}, {"snowman_", 220, 220}, {"showman_", 220, 220},
-    {"boss_spider_", 200, 200},
+    {"boss_spider_", 200, 200}, {"hag_", 224, 124},
 };
 
 // Enemy animations that show a motion (a walk, a turn, hiding, dying, a
@@ -138,6 +138,7 @@ const char* const kFourFrames[] = {
     "satana_smile.anm",  "satana_lol.anm",    "satana_attack.anm",  "satana_kicked.anm",     "satana_death.anm",
     "snowman_turn.anm",  "snowman_jump.anm",  "snowman_kick.anm",   "snowman_death.anm",     "showman_kicked.anm",
     "boss_spider_move.anm", "boss_spider_kicked.anm", "boss_spider_fall.anm",
+    "hag_jump.anm",      "hag_turn.anm",      "hag_kicked.anm",     "hag_make_pump.anm",     "hag_stand.anm",
 };
 constexpr int kMotionFrames = 4;
 

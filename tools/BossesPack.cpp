@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "LevelAssets.h"
+
 
 // The sample pack's bosses: their record pictures (their bodies are insets
 // of these), their projectiles and threads, the health bar's pictures, and
@@ -26,6 +28,10 @@ constexpr int kTritonHeight = 160;
 constexpr int kDevilSide = 160;
 constexpr int kSnowManSide = 220;
 constexpr int kSpiderSide = 200;
+// The hag's body is the picture less 80 at the sides and 60 at the top.
+constexpr const char* kHag = "hag.tga";
+constexpr int kHagWidth = 224;
+constexpr int kHagHeight = 124;
 
 // Arena parts: visible blocks built from a small stone, checkpoints, liquids.
 constexpr const char* kStone = "stone_post.tga";
@@ -142,6 +148,18 @@ void Pesch10(LevelWriter& writer)
                       {Vector2(450.0f, kSpiderHang), Vector2(150.0f, kSpiderHang), Vector2(750.0f, kSpiderHang)}, 8));
 }
 
+// helowin10: the hag's five places in the air over the hills, the first
+// her start, all in view of the hero's start at the left.
+void Helowin10(LevelWriter& writer)
+{
+    const char* level = "helowin10.bin";
+    writer.Add(Checkpoint(Vector2(300.0f, LevelAssets::GroundHeight(level, 300.0f))));
+    writer.Add(BossAt(kHag,
+                      {Vector2(800.0f, 330.0f), Vector2(450.0f, 300.0f), Vector2(650.0f, 480.0f),
+                       Vector2(1000.0f, 480.0f), Vector2(1200.0f, 300.0f)},
+                      8));
+}
+
 }  // namespace
 
 PackSection PackSections::Bosses()
@@ -152,6 +170,7 @@ PackSection PackSections::Bosses()
         {kDevil, kDevilSide, kDevilSide, Family::Enemy, true, Look::Disc},
         {kSnowMan, kSnowManSide, kSnowManSide, Family::Enemy, true, Look::Disc},
         {kSpider, kSpiderSide, kSpiderSide, Family::Enemy, true, Look::Disc},
+        {kHag, kHagWidth, kHagHeight, Family::Enemy, true, Look::Disc},
         // The projectiles; the devil's cord and the spider's thread are
         // the rides' and the containers' pictures.
         {"triton_trezubec.tga", 160, 40, Family::Enemy, true, Look::Box},
@@ -164,6 +183,7 @@ PackSection PackSections::Bosses()
         {kDevil, "BossDevil", {}},
         {kSnowMan, "SnowMan", {}},
         {kSpider, "BigSpider", {}},
+        {kHag, "Hag", {}},
     };
     section.level_objects = [](const std::string& level, LevelWriter& writer) {
         if (level == "water10.bin")
@@ -174,6 +194,8 @@ PackSection PackSections::Bosses()
             Winter10(writer);
         else if (level == "pesch10.bin")
             Pesch10(writer);
+        else if (level == "helowin10.bin")
+            Helowin10(writer);
     };
     return section;
 }

@@ -6,6 +6,7 @@
 #include "app/files/File.h"
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
+#include "bosses/Hag.h"
 #include "bosses/SnowMan.h"
 #include "bosses/Triton.h"
 #include "effects/Grass.h"
@@ -296,6 +297,7 @@ const std::map<std::string, Maker>& Makers()
         {"BossDevil", FromRecord<BossDevil>},
         {"SnowMan", FromRecord<SnowMan>},
         {"BigSpider", FromRecord<BigSpider>},
+        {"Hag", FromRecord<Hag>},
     };
     return makers;
 }

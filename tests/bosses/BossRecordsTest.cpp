@@ -20,6 +20,7 @@ const Case kCases[] = {
     {"satana.tga", "BossDevil", 4, "BossDevil frames size < 4"},
     {"snowman.tga", "SnowMan", 2, "SnowMan frames size < 2"},
     {"big_spider.tga", "BigSpider", 2, "BigSpider frames size < 2"},
+    {"hag.tga", "Hag", 3, "Hag frames size < 3"},
 };
 
 class BossRecordsTest : public BossWorld {

@@ -9,6 +9,7 @@
 #include "BossWorld.h"
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
+#include "bosses/Hag.h"
 #include "bosses/SnowMan.h"
 #include "bosses/Triton.h"
 #include "ui/LevelCompleteWindow.h"
@@ -131,6 +132,20 @@ TEST_F(FightsTest, TheBigSpiderIsBeatenOverTheBand)
                       [spider] { return spider->state == BigSpider::kSwing; }};
     ExpectWon(*spider, fight, 60 * 90, 5.0f);
     EXPECT_EQ(spider->spiderJoint, nullptr);
+}
+
+TEST_F(FightsTest, TheHagIsBeatenInTheAir)
+{
+    LoadArena("helowin10.bin");
+    auto* hag = First<Hag>("Hag");
+    ASSERT_NE(hag, nullptr);
+    const Fight fight{[hag] { return hag->GetAABB(); }, [hag] { return hag->GetVelocity().x; },
+                      [hag] {
+                          return (hag->state == Hag::kChoose || hag->state == Hag::kHop || hag->state == Hag::kPumps) &&
+                                 hag->hitCooldown == 0.0f;
+                      }};
+    ExpectWon(*hag, fight, 60 * 90, 4.9f);
+    EXPECT_TRUE(game->GetObjects("Hag").empty());
 }
 
 }  // namespace
