@@ -114,7 +114,8 @@ const SizeRule kEnemySizes[] = {
     {"worm_", 96, 32}, {"crocodile_", 160, 56}, {"pingwin_", 96, 48}, {"rat_", 128, 48},
     // The bosses' frames are drawn over their record pictures.
     {"triton_", 288, 160}, {"satana_", 160, 160}, {"snowman_", 220, 220}, {"showman_", 220, 220},
-    {"boss_spider_", 200, 200}, {"hag_", 224, 124},
+    {"boss_spider_", 200, 200}, {"hag_", 224, 124}, {"boss_sarkofag", 160, 256}, {"boss_kicked", 160, 256},
+    {"boss_mummy_", 160, 256},
 };
 
 // Enemy animations that show a motion (a walk, a turn, hiding, dying, a
@@ -139,6 +140,8 @@ const char* const kFourFrames[] = {
     "snowman_turn.anm",  "snowman_jump.anm",  "snowman_kick.anm",   "snowman_death.anm",     "showman_kicked.anm",
     "boss_spider_move.anm", "boss_spider_kicked.anm", "boss_spider_fall.anm",
     "hag_jump.anm",      "hag_turn.anm",      "hag_kicked.anm",     "hag_make_pump.anm",     "hag_stand.anm",
+    "boss_sarkofag.anm", "boss_kicked.anm",   "boss_mummy_open.anm", "boss_mummy_death.anm", "boss_mummy_turn_head.anm",
+    "boss_mummy_make_mummy.anm",
 };
 constexpr int kMotionFrames = 4;
 

@@ -32,6 +32,11 @@ constexpr int kSpiderSide = 200;
 constexpr const char* kHag = "hag.tga";
 constexpr int kHagWidth = 224;
 constexpr int kHagHeight = 124;
+// The pharaoh hides below the ground line when its middle stands 128 under
+// it; its body inside is the picture less 20 at the sides and 70 at the top.
+constexpr const char* kPharaoh = "pharaoh.tga";
+constexpr int kPharaohWidth = 160;
+constexpr int kPharaohHeight = 256;
 
 // Arena parts: visible blocks built from a small stone, checkpoints, liquids.
 constexpr const char* kStone = "stone_post.tga";
@@ -160,6 +165,21 @@ void Helowin10(LevelWriter& writer)
                       8));
 }
 
+// egipth10: the pharaoh's three places on the ground, the first its start,
+// all in view of the hero's start, and a barrel beside the first that it
+// pushes aside when it rises there.
+constexpr float kBarrelLift = 30.0f;
+
+void Egipth10(LevelWriter& writer)
+{
+    const char* level = "egipth10.bin";
+    const auto ground = [level](float x) { return Vector2(x, LevelAssets::GroundHeight(level, x)); };
+    writer.Add(Checkpoint(Vector2(300.0f, LevelAssets::GroundHeight(level, 300.0f))));
+    writer.Add(BossAt(kPharaoh, {ground(700.0f), ground(480.0f), ground(900.0f)}, 8));
+    writer.Add(LevelWriter::Placed("barrel.tga", "barrel.tga",
+                                   {Vector2(620.0f, LevelAssets::GroundHeight(level, 620.0f) + kBarrelLift)}, 1));
+}
+
 }  // namespace
 
 PackSection PackSections::Bosses()
@@ -171,6 +191,7 @@ PackSection PackSections::Bosses()
         {kSnowMan, kSnowManSide, kSnowManSide, Family::Enemy, true, Look::Disc},
         {kSpider, kSpiderSide, kSpiderSide, Family::Enemy, true, Look::Disc},
         {kHag, kHagWidth, kHagHeight, Family::Enemy, true, Look::Disc},
+        {kPharaoh, kPharaohWidth, kPharaohHeight, Family::Enemy, true, Look::Box},
         // The projectiles; the devil's cord and the spider's thread are
         // the rides' and the containers' pictures.
         {"triton_trezubec.tga", 160, 40, Family::Enemy, true, Look::Box},
@@ -184,6 +205,7 @@ PackSection PackSections::Bosses()
         {kSnowMan, "SnowMan", {}},
         {kSpider, "BigSpider", {}},
         {kHag, "Hag", {}},
+        {kPharaoh, "Pharaoh", {}},
     };
     section.level_objects = [](const std::string& level, LevelWriter& writer) {
         if (level == "water10.bin")
@@ -196,6 +218,8 @@ PackSection PackSections::Bosses()
             Pesch10(writer);
         else if (level == "helowin10.bin")
             Helowin10(writer);
+        else if (level == "egipth10.bin")
+            Egipth10(writer);
     };
     return section;
 }

@@ -7,6 +7,7 @@
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
 #include "bosses/Hag.h"
+#include "bosses/Pharaoh.h"
 #include "bosses/SnowMan.h"
 #include "bosses/Triton.h"
 #include "effects/Grass.h"
@@ -298,6 +299,7 @@ const std::map<std::string, Maker>& Makers()
         {"SnowMan", FromRecord<SnowMan>},
         {"BigSpider", FromRecord<BigSpider>},
         {"Hag", FromRecord<Hag>},
+        {"Pharaoh", FromRecord<Pharaoh>},
     };
     return makers;
 }

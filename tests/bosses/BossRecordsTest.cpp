@@ -21,6 +21,7 @@ const Case kCases[] = {
     {"snowman.tga", "SnowMan", 2, "SnowMan frames size < 2"},
     {"big_spider.tga", "BigSpider", 2, "BigSpider frames size < 2"},
     {"hag.tga", "Hag", 3, "Hag frames size < 3"},
+    {"pharaoh.tga", "Pharaoh", 3, "Pharaoh frames size < 3"},
 };
 
 class BossRecordsTest : public BossWorld {

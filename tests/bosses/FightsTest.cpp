@@ -10,6 +10,7 @@
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
 #include "bosses/Hag.h"
+#include "bosses/Pharaoh.h"
 #include "bosses/SnowMan.h"
 #include "bosses/Triton.h"
 #include "ui/LevelCompleteWindow.h"
@@ -146,6 +147,16 @@ TEST_F(FightsTest, TheHagIsBeatenInTheAir)
                       }};
     ExpectWon(*hag, fight, 60 * 90, 4.9f);
     EXPECT_TRUE(game->GetObjects("Hag").empty());
+}
+
+TEST_F(FightsTest, ThePharaohIsBeatenInItsOpenSarcophagus)
+{
+    LoadArena("egipth10.bin");
+    auto* pharaoh = First<Pharaoh>("Pharaoh");
+    ASSERT_NE(pharaoh, nullptr);
+    const Fight fight{[pharaoh] { return pharaoh->bodyPart->GetAABB(); }, [] { return 0.0f; },
+                      [pharaoh] { return pharaoh->state == Pharaoh::kReleasing; }};
+    ExpectWon(*pharaoh, fight, 60 * 120, 4.9f);
 }
 
 }  // namespace
