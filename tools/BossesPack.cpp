@@ -37,6 +37,11 @@ constexpr int kHagHeight = 124;
 constexpr const char* kPharaoh = "pharaoh.tga";
 constexpr int kPharaohWidth = 160;
 constexpr int kPharaohHeight = 256;
+// The penguin boss's body is the picture less 30 at the sides, 3 below and
+// 40 above, with corners of radius 40.
+constexpr const char* kPenguin = "pen_boss.tga";
+constexpr int kPenguinWidth = 140;
+constexpr int kPenguinHeight = 123;
 
 // Arena parts: visible blocks built from a small stone, checkpoints, liquids.
 constexpr const char* kStone = "stone_post.tga";
@@ -180,6 +185,28 @@ void Egipth10(LevelWriter& writer)
                                    {Vector2(620.0f, LevelAssets::GroundHeight(level, 620.0f) + kBarrelLift)}, 1));
 }
 
+// winter05: a floor between two walls with a higher ledge on it; the
+// penguin boss's four targets, its start first, three on the floor and one
+// on the ledge. The hero starts on the floor at the left.
+constexpr float kRinkLeft = 300.0f;
+constexpr float kRinkRight = 3000.0f;
+constexpr float kRinkTop = 200.0f;
+constexpr float kRinkLedge = 320.0f;
+constexpr float kRinkWall = 96.0f;
+
+void Winter05(LevelWriter& writer)
+{
+    writer.Add(Block(Vector2(kRinkLeft, 100.0f), Vector2(kRinkRight, kRinkTop)));
+    writer.Add(Block(Vector2(kRinkLeft - kRinkWall, 100.0f), Vector2(kRinkLeft, 700.0f)));
+    writer.Add(Block(Vector2(kRinkRight, 100.0f), Vector2(kRinkRight + kRinkWall, 700.0f)));
+    writer.Add(Block(Vector2(2200.0f, kRinkTop), Vector2(2700.0f, kRinkLedge)));
+    writer.Add(Checkpoint(Vector2(450.0f, kRinkTop)));
+    writer.Add(BossAt(kPenguin,
+                      {Vector2(1300.0f, kRinkTop), Vector2(1800.0f, kRinkTop), Vector2(2400.0f, kRinkLedge),
+                       Vector2(1000.0f, kRinkTop)},
+                      8));
+}
+
 }  // namespace
 
 PackSection PackSections::Bosses()
@@ -192,6 +219,7 @@ PackSection PackSections::Bosses()
         {kSpider, kSpiderSide, kSpiderSide, Family::Enemy, true, Look::Disc},
         {kHag, kHagWidth, kHagHeight, Family::Enemy, true, Look::Disc},
         {kPharaoh, kPharaohWidth, kPharaohHeight, Family::Enemy, true, Look::Box},
+        {kPenguin, kPenguinWidth, kPenguinHeight, Family::Enemy, true, Look::Disc},
         // The projectiles; the devil's cord and the spider's thread are
         // the rides' and the containers' pictures.
         {"triton_trezubec.tga", 160, 40, Family::Enemy, true, Look::Box},
@@ -206,6 +234,7 @@ PackSection PackSections::Bosses()
         {kSpider, "BigSpider", {}},
         {kHag, "Hag", {}},
         {kPharaoh, "Pharaoh", {}},
+        {kPenguin, "BossPen", {}},
     };
     section.level_objects = [](const std::string& level, LevelWriter& writer) {
         if (level == "water10.bin")
@@ -220,6 +249,8 @@ PackSection PackSections::Bosses()
             Helowin10(writer);
         else if (level == "egipth10.bin")
             Egipth10(writer);
+        else if (level == "winter05.bin")
+            Winter05(writer);
     };
     return section;
 }

@@ -6,6 +6,7 @@
 #include "app/files/File.h"
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
+#include "bosses/BossPen.h"
 #include "bosses/Hag.h"
 #include "bosses/Pharaoh.h"
 #include "bosses/SnowMan.h"
@@ -300,6 +301,7 @@ const std::map<std::string, Maker>& Makers()
         {"BigSpider", FromRecord<BigSpider>},
         {"Hag", FromRecord<Hag>},
         {"Pharaoh", FromRecord<Pharaoh>},
+        {"BossPen", FromRecord<BossPen>},
     };
     return makers;
 }

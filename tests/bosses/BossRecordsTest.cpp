@@ -22,6 +22,7 @@ const Case kCases[] = {
     {"big_spider.tga", "BigSpider", 2, "BigSpider frames size < 2"},
     {"hag.tga", "Hag", 3, "Hag frames size < 3"},
     {"pharaoh.tga", "Pharaoh", 3, "Pharaoh frames size < 3"},
+    {"pen_boss.tga", "BossPen", 2, "BossPen frames size < 2"},
 };
 
 class BossRecordsTest : public BossWorld {

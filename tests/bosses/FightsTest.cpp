@@ -9,6 +9,7 @@
 #include "BossWorld.h"
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
+#include "bosses/BossPen.h"
 #include "bosses/Hag.h"
 #include "bosses/Pharaoh.h"
 #include "bosses/SnowMan.h"
@@ -157,6 +158,22 @@ TEST_F(FightsTest, ThePharaohIsBeatenInItsOpenSarcophagus)
     const Fight fight{[pharaoh] { return pharaoh->bodyPart->GetAABB(); }, [] { return 0.0f; },
                       [pharaoh] { return pharaoh->state == Pharaoh::kReleasing; }};
     ExpectWon(*pharaoh, fight, 60 * 120, 4.9f);
+}
+
+TEST_F(FightsTest, ThePenguinBossIsBeatenOnItsRink)
+{
+    LoadArena("winter05.bin");
+    auto* pen = First<BossPen>("BossPen");
+    ASSERT_NE(pen, nullptr);
+    // The druids it throws are taken off, so that the hero lands on the boss alone.
+    const Fight fight{[pen] { return pen->GetAABB(); }, [pen] { return pen->GetVelocity().x; },
+                      [this, pen] {
+                          for (GameObject* druid : game->GetObjects("Druid"))
+                              druid->alive = false;
+                          return (pen->state == BossPen::kRunning || pen->state == BossPen::kThrowing) &&
+                                 pen->kickCooldown < 0.5f && pen->ground != 0;
+                      }};
+    ExpectWon(*pen, fight, 60 * 90, 5.0f);
 }
 
 }  // namespace
