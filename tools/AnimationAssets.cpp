@@ -115,7 +115,7 @@ const SizeRule kEnemySizes[] = {
     // The bosses' frames are drawn over their record pictures.
     {"triton_", 288, 160}, {"satana_", 160, 160}, {"snowman_", 220, 220}, {"showman_", 220, 220},
     {"boss_spider_", 200, 200}, {"hag_", 224, 124}, {"boss_sarkofag", 160, 256}, {"boss_kicked", 160, 256},
-    {"boss_mummy_", 160, 256}, {"pen_", 140, 123},
+    {"boss_mummy_", 160, 256}, {"pen_", 140, 123}, {"dragon_", 240, 176},
 };
 
 // Enemy animations that show a motion (a walk, a turn, hiding, dying, a
@@ -143,6 +143,8 @@ const char* const kFourFrames[] = {
     "boss_sarkofag.anm", "boss_kicked.anm",   "boss_mummy_open.anm", "boss_mummy_death.anm", "boss_mummy_turn_head.anm",
     "boss_mummy_make_mummy.anm",
     "pen_turn.anm",      "pen_kicked.anm",    "pen_jump.anm",       "pen_attack.anm",        "pen_death.anm",
+    "dragon_fly.anm",    "dragon_turn.anm",   "dragon_kicked.anm",  "dragon_stand.anm",      "dragon_fire.anm",
+    "dragon_death.anm",
 };
 constexpr int kMotionFrames = 4;
 

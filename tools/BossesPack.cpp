@@ -42,6 +42,11 @@ constexpr int kPharaohHeight = 256;
 constexpr const char* kPenguin = "pen_boss.tga";
 constexpr int kPenguinWidth = 140;
 constexpr int kPenguinHeight = 123;
+// The dragon's body is the picture less 80 at the sides, 16 below and 80
+// above.
+constexpr const char* kDragon = "forest_dragon.tga";
+constexpr int kDragonWidth = 240;
+constexpr int kDragonHeight = 176;
 
 // Arena parts: visible blocks built from a small stone, checkpoints, liquids.
 constexpr const char* kStone = "stone_post.tga";
@@ -207,6 +212,16 @@ void Winter05(LevelWriter& writer)
                       8));
 }
 
+// forest10: the dragon's two bounds 1200 apart over the hills past the
+// stone block, the first its start, in view of the hero's start beside the
+// block, behind which stands the checkpoint.
+void Forest10(LevelWriter& writer)
+{
+    const char* level = "forest10.bin";
+    writer.Add(Checkpoint(Vector2(1850.0f, LevelAssets::GroundHeight(level, 1850.0f))));
+    writer.Add(BossAt(kDragon, {Vector2(2050.0f, 250.0f), Vector2(3250.0f, 250.0f)}, 3));
+}
+
 }  // namespace
 
 PackSection PackSections::Bosses()
@@ -220,12 +235,14 @@ PackSection PackSections::Bosses()
         {kHag, kHagWidth, kHagHeight, Family::Enemy, true, Look::Disc},
         {kPharaoh, kPharaohWidth, kPharaohHeight, Family::Enemy, true, Look::Box},
         {kPenguin, kPenguinWidth, kPenguinHeight, Family::Enemy, true, Look::Disc},
+        {kDragon, kDragonWidth, kDragonHeight, Family::Enemy, true, Look::Disc},
         // The projectiles; the devil's cord and the spider's thread are
         // the rides' and the containers' pictures.
         {"triton_trezubec.tga", 160, 40, Family::Enemy, true, Look::Box},
         {"satana_fireball.tga", 80, 80, Family::Enemy, true, Look::Disc},
         {"snow_stone_boss.tga", 62, 62, Family::Plain, true, Look::Disc},
         {"spider_web.tga", 30, 30, Family::Plain, true, Look::Disc},
+        {"fire_ball.tga", 40, 40, Family::Enemy, true, Look::Disc},
     };
     section.registry = {
         {kTriton, "Triton", {}},
@@ -235,6 +252,7 @@ PackSection PackSections::Bosses()
         {kHag, "Hag", {}},
         {kPharaoh, "Pharaoh", {}},
         {kPenguin, "BossPen", {}},
+        {kDragon, "ForestDragon", {}},
     };
     section.level_objects = [](const std::string& level, LevelWriter& writer) {
         if (level == "water10.bin")
@@ -251,6 +269,8 @@ PackSection PackSections::Bosses()
             Egipth10(writer);
         else if (level == "winter05.bin")
             Winter05(writer);
+        else if (level == "forest10.bin")
+            Forest10(writer);
     };
     return section;
 }

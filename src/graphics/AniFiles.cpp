@@ -189,6 +189,13 @@ const std::vector<std::string>& PreloadedAniNames()
         "almaz_rg.anm",
         "almaz_bg.anm",
         "almaz_rb.anm",
+        // The forest dragon's own animations.
+        "dragon_fly.anm",
+        "dragon_turn.anm",
+        "dragon_kicked.anm",
+        "dragon_stand.anm",
+        "dragon_fire.anm",
+        "dragon_death.anm",
     };
     return names;
 }

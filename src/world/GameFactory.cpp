@@ -7,6 +7,7 @@
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
 #include "bosses/BossPen.h"
+#include "bosses/ForestDragon.h"
 #include "bosses/Hag.h"
 #include "bosses/Pharaoh.h"
 #include "bosses/SnowMan.h"
@@ -302,6 +303,7 @@ const std::map<std::string, Maker>& Makers()
         {"Hag", FromRecord<Hag>},
         {"Pharaoh", FromRecord<Pharaoh>},
         {"BossPen", FromRecord<BossPen>},
+        {"ForestDragon", FromRecord<ForestDragon>},
     };
     return makers;
 }

@@ -23,6 +23,7 @@ const Case kCases[] = {
     {"hag.tga", "Hag", 3, "Hag frames size < 3"},
     {"pharaoh.tga", "Pharaoh", 3, "Pharaoh frames size < 3"},
     {"pen_boss.tga", "BossPen", 2, "BossPen frames size < 2"},
+    {"forest_dragon.tga", "ForestDragon", 2, "ForestDragon frames size < 2"},
 };
 
 class BossRecordsTest : public BossWorld {

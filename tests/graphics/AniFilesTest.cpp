@@ -108,13 +108,14 @@ TEST(AniListTest, TheSamplePackHoldsEveryPreloadedAnimation)
 {
     const std::vector<std::string>& names = PreloadedAniNames();
     // The game's own 149 come first; the animations of pick-ups made in
-    // play follow them.
+    // play and the forest dragon's follow them.
     ASSERT_GE(names.size(), 149u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(names.front(), "barel_clock_bomb.anm");
     EXPECT_EQ(names[148], "balloon.anm");
     for (const char* later : {"life.anm", "almaz_r.anm", "almaz_g.anm", "almaz_b.anm", "almaz_rg.anm", "almaz_bg.anm",
-                              "almaz_rb.anm"})
+                              "almaz_rb.anm", "dragon_fly.anm", "dragon_turn.anm", "dragon_kicked.anm",
+                              "dragon_stand.anm", "dragon_fire.anm", "dragon_death.anm"})
         EXPECT_NE(std::find(names.begin() + 149, names.end(), later), names.end()) << later;
 
     AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);

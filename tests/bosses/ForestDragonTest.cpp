@@ -1,0 +1,194 @@
+// The forest dragon in its arena: hops between its bounds, the fire and its
+// fireball, stomps and blasts, and the way its defeat leaves for the map.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "BossWorld.h"
+#include "bosses/DragonBullet.h"
+#include "bosses/ForestDragon.h"
+#include "support/VectorNear.h"
+#include "ui/Map.h"
+
+namespace {
+
+class ForestDragonTest : public BossWorld {
+protected:
+    void StartArena()
+    {
+        map = std::make_unique<Map>();
+        LoadArena("forest10.bin");
+        dragon = First<ForestDragon>("ForestDragon");
+        ASSERT_NE(dragon, nullptr);
+    }
+
+    void TearDown() override
+    {
+        BossWorld::TearDown();
+        map.reset();
+    }
+
+    Vector2 Sole() const
+    {
+        const Circle2 foot = hero->GetDownCircle();
+        return foot.centre - Vector2(0.0f, foot.r);
+    }
+
+    bool In(int state) const { return dragon->state == state; }
+
+    // The hero in the air before the dragon, at the height it fires at.
+    void HoldHeroInFront()
+    {
+        const Vector2 centre = dragon->GetAABB().GetCentre();
+        hero->MoveTo(Vector2(centre.x + dragon->dir * 250.0f, centre.y + 100.0f));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+    }
+
+    std::unique_ptr<Map> map;
+    ForestDragon* dragon = nullptr;
+};
+
+TEST_F(ForestDragonTest, ItStartsStandingWithSevenLivesAndHopsBetweenItsBounds)
+{
+    StartArena();
+    EXPECT_EQ(dragon->state, ForestDragon::kStand);
+    EXPECT_EQ(dragon->lives, 7);
+    EXPECT_EQ(dragon->z_level, 3);
+    EXPECT_NEAR(dragon->rightBound - dragon->leftBound, 1200.0f, 1.0f);
+    hero->SetImm2();
+    // Keep the hero out of its sight: no fire.
+    int turns = 0;
+    float lastDir = dragon->dir;
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 60 * 20 && turns < 2; ++frame) {
+        hero->MoveTo(Vector2(200.0f, 1500.0f));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+        Step();
+        ASSERT_NE(dragon->state, ForestDragon::kFire);
+        const float x = dragon->GetAABB().GetCentre().x;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+        if (dragon->dir != lastDir) {
+            ++turns;
+            lastDir = dragon->dir;
+        }
+    }
+    EXPECT_EQ(turns, 2);
+    // It turns on the first landing near a bound, a hop at most past it.
+    EXPECT_GT(lowest, dragon->leftBound - 300.0f);
+    EXPECT_LT(highest, dragon->rightBound + 300.0f);
+}
+
+TEST_F(ForestDragonTest, ItFiresAtMostOnceAHopAndTheFireballFliesLevelAndGrows)
+{
+    StartArena();
+    hero->SetImm2();
+    int fired = 0;
+    for (int hop = 0; hop < 12 && fired == 0; ++hop) {
+        ASSERT_LE(StepUntil([this] { return In(ForestDragon::kHop) && dragon->turnTimer == 0.0f; }, 300), 300);
+        int fires = 0;
+        while (In(ForestDragon::kHop) || In(ForestDragon::kFire)) {
+            const bool before = In(ForestDragon::kFire);
+            HoldHeroInFront();
+            Step();
+            fires += !before && In(ForestDragon::kFire) ? 1 : 0;
+        }
+        EXPECT_LE(fires, 1);
+        fired += fires;
+    }
+    ASSERT_EQ(fired, 1) << "one fire test in two succeeds";
+    // The fireball of that fire: made a quarter second in, level at 500.
+    Made<DragonBullet>();
+    levels.reset();
+    game = nullptr;
+    StartArena();
+    hero->SetImm2();
+    Steps(5);
+    dragon->state = ForestDragon::kFire;
+    dragon->stateTimer = 1.0f;
+    const int frames = StepUntil([this] { return Made<DragonBullet>() != 0; }, 60);
+    EXPECT_NEAR(frames * kDt, 0.25f, 1.5f * kDt);
+    DragonBullet* ball = First<DragonBullet>("DragonBullet");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_NEAR(ball->scale, 0.1f, 0.06f);
+    Steps(20);
+    if (ball->alive) {
+        EXPECT_NEAR(ball->GetVelocity().x, 500.0f * dragon->dir, 1.0f);
+        EXPECT_NEAR(ball->GetVelocity().y, 0.0f, 1.0f);
+        EXPECT_EQ(ball->scale, 1.0f);
+    }
+}
+
+TEST_F(ForestDragonTest, AFireballHurtsTheHeroOnceAndBursts)
+{
+    StartArena();
+    Steps(5);
+    const Box2 box = hero->GetAABB();
+    auto* ball = new DragonBullet(Vector2(box.max.x + 60.0f, box.GetCentre().y), -1.0f);
+    game->Add(ball);
+    const int hearts = GameInterface::Instance()->hearts;
+    ASSERT_LE(StepUntil([ball] { return !ball->alive; }, 60), 60);
+    EXPECT_EQ(GameInterface::Instance()->hearts, hearts - 1);
+}
+
+TEST_F(ForestDragonTest, AfterAStompTheHeroPassesThroughItUntilItLandsFromItsBigHop)
+{
+    StartArena();
+    Steps(10);
+    dragon->OnCollision(hero, Sole());
+    EXPECT_EQ(dragon->lives, 6);
+    EXPECT_EQ(dragon->state, ForestDragon::kKicked);
+    EXPECT_NE(dragon->GetObject()->properties.exclusion & 4u, 0u);
+    // Kicked, it takes no stomp.
+    dragon->OnCollision(hero, Sole());
+    EXPECT_EQ(dragon->lives, 6);
+    ASSERT_LE(StepUntil([this] { return In(ForestDragon::kBigHop); }, 120), 120);
+    EXPECT_NE(dragon->GetObject()->properties.exclusion & 4u, 0u);
+    ASSERT_LE(StepUntil([this] { return In(ForestDragon::kStand); }, 300), 300);
+    EXPECT_EQ(dragon->GetObject()->properties.exclusion & 4u, 0u);
+}
+
+TEST_F(ForestDragonTest, ALethalBlastSkipsTheKickAndFlingsItAwayToBounceThreeTimes)
+{
+    StartArena();
+    hero->SetImm2();
+    Steps(10);
+    while (dragon->lives > 1)
+        dragon->DecLife();
+    dragon->OnExplore(nullptr, dragon->GetAABB().GetCentre() - Vector2(60.0f, 0.0f), 80.0f);
+    EXPECT_EQ(dragon->state, ForestDragon::kDying);
+    EXPECT_EQ(dragon->deathBounces, 3);
+    EXPECT_NEAR(dragon->GetVelocity().y, 300.0f, 1.0f);
+    EXPECT_GT(dragon->GetVelocity().x, 150.0f);
+    ASSERT_LE(StepUntil([this] { return dragon->deathBounces == 0; }, 290), 290);
+}
+
+TEST_F(ForestDragonTest, ItsDefeatSavesTheLevelAndLeavesForTheMapWithoutTheResultsWindow)
+{
+    players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "ForestDragon", "");
+    StartArena();
+    const int32_t kills = players->enemies_defeated;
+    Steps(10);
+    for (int stomp = 0; stomp < 7; ++stomp) {
+        SCOPED_TRACE(stomp);
+        ASSERT_LE(StepUntil([this] { return In(ForestDragon::kStand) || In(ForestDragon::kHop); }, 600), 600);
+        dragon->OnCollision(hero, Sole());
+    }
+    EXPECT_EQ(dragon->lives, 0);
+    EXPECT_EQ(dragon->state, ForestDragon::kDying);
+    EXPECT_TRUE(hero->immune);
+    const int sound = StepUntil([this] { return PlayedSur("BossDead"); }, 300);
+    EXPECT_NEAR(sound * kDt, 2.0f, 2.5f * kDt);
+    const int left = StepUntil([this] { return map->state == Map::kLevelToMap; }, 300);
+    EXPECT_NEAR((sound + left) * kDt, 4.9f, 2.5f * kDt);
+    EXPECT_FALSE(menu->IsShow("LevelCompleteWindow"));
+    EXPECT_EQ(game->enemies_killed, 1);
+    EXPECT_EQ(players->enemies_defeated, kills + 1);
+    EXPECT_EQ(players->GetString1(), "");
+    EXPECT_GE(players->GetLevelStars(levels->GetCurLevelIndex()), 0);
+    ExpectNear(map->zoomFrom, hero->GetPos());
+    EXPECT_EQ(sounds->GetRequestedMusic(), "Menu");
+}
+
+}  // namespace
