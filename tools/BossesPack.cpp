@@ -179,11 +179,15 @@ void Helowin10(LevelWriter& writer)
 // all in view of the hero's start, and a barrel beside the first that it
 // pushes aside when it rises there.
 constexpr float kBarrelLift = 30.0f;
+// The places lie a little under the ground's curve, so that a hero
+// standing beside the sarcophagus is never taken to be below its ground
+// line.
+constexpr float kUnderGround = 10.0f;
 
 void Egipth10(LevelWriter& writer)
 {
     const char* level = "egipth10.bin";
-    const auto ground = [level](float x) { return Vector2(x, LevelAssets::GroundHeight(level, x)); };
+    const auto ground = [level](float x) { return Vector2(x, LevelAssets::GroundHeight(level, x) - kUnderGround); };
     writer.Add(Checkpoint(Vector2(300.0f, LevelAssets::GroundHeight(level, 300.0f))));
     writer.Add(BossAt(kPharaoh, {ground(700.0f), ground(480.0f), ground(900.0f)}, 8));
     writer.Add(LevelWriter::Placed("barrel.tga", "barrel.tga",

@@ -153,4 +153,23 @@ TEST_F(PharaohTest, ABlastShutsTheOpeningLidOnceAnOpening)
     EXPECT_EQ(pharaoh->lives, 8);
 }
 
+TEST_F(PharaohTest, RisingItPushesMummiesAsideAndHoldsThemForAMoment)
+{
+    StartArena(true);
+    hero->SetImm2();
+    ASSERT_LE(StepUntil([this] { return In(Pharaoh::kRising); }, 900), 900);
+    // A mummy right of the middle of the place and one left of it.
+    const Vector2 base = pharaoh->basePoint;
+    auto* right = new Mummy(base + Vector2(120.0f, 10.0f), 1.0f);
+    auto* left = new Mummy(base + Vector2(-40.0f, 10.0f), 1.0f);
+    game->Add(right);
+    game->Add(left);
+    Step();
+    ASSERT_TRUE(In(Pharaoh::kRising));
+    EXPECT_NEAR(right->GetVelocity().x, 700.0f, 1.0f);
+    EXPECT_NEAR(left->GetVelocity().x, -700.0f, 1.0f);
+    EXPECT_GT(right->startDelay, 0.25f);
+    EXPECT_GT(left->startDelay, 0.25f);
+}
+
 }  // namespace
