@@ -31,7 +31,7 @@ void Mix(uint64_t& hash, float value)
 
 } // namespace
 
-GameLevel::GameLevel(const PhysicsScene& scene, float frameTime) : frameTime(frameTime)
+GameLevel::GameLevel(const PhysicsScene& scene, float frameTime, unsigned threads) : frameTime(frameTime)
 {
     PhysicsSystem::stepRemainder = 0.0f;
     game = std::make_unique<Game>();
@@ -40,6 +40,7 @@ GameLevel::GameLevel(const PhysicsScene& scene, float frameTime) : frameTime(fra
     colliders->ListenToLevelLoaded(game->level_loaded);
     game->managers.addManager(physics);
     game->managers.addManager(colliders);
+    physics->world.SetStepThreads(threads);
     for (const Line2& line : scene.terrain)
         colliders->addLineStatic(line, 10000.0f, 0.0f, 0.0f, 1, 0, 1, 1, false);
     game->level_loaded.Raise();
@@ -59,6 +60,11 @@ void GameLevel::Frame()
     GameEngine::SetDeltaTime(frameTime);
     physics->Update();
     colliders->Update();
+}
+
+unsigned GameLevel::Threads() const
+{
+    return physics->world.GetStepThreads();
 }
 
 uint64_t GameLevel::Digest()

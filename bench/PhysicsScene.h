@@ -5,10 +5,14 @@
 #include "app/core/Line2.h"
 #include "app/core/Vector2.h"
 
-// The scene both engines step, in game units with y up: a hilly terrain of
-// static lines closed by two walls, and stacks of boxes and circles of the
-// game's sizes above it.
+// The scene both engines step, in game units with y up: a terrain of static
+// lines closed by two walls, and boxes and circles of the game's sizes above
+// it. Stacks stand close together over a hilly terrain, so that falling
+// bodies soon touch their neighbours; piles stand each in a valley of its
+// own, far from the next, and stay separate islands of the solver.
 struct PhysicsScene {
+    enum class Layout { Stacks, Piles };
+
     struct Body {
         bool circle;
         Vector2 centre;
@@ -16,7 +20,7 @@ struct PhysicsScene {
         Vector2 half;
     };
 
-    explicit PhysicsScene(int count);
+    PhysicsScene(int count, Layout layout);
 
     float width;
     float height;

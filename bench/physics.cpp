@@ -1,92 +1,192 @@
 // The cost of one physics frame as the level's world grows, in our physics
 // layer and in Box2D: the same boxes and circles of the game's sizes dropped
-// in stacks onto a hilly terrain of static lines, stepped for ten seconds of
-// game time at 60 frames a second. After the run a table gives, per size,
-// the median frame time of each, the ratio ours / Box2D and a digest of our
-// bodies' final state, which a change meant only to speed the layer up must
-// leave as it was.
+// onto a terrain of static lines and stepped for ten seconds of game time at
+// 60 frames a second, in two scenes: close stacks over hills, which soon
+// become a few large islands of touching bodies, and separate piles each in
+// its own valley, many islands that ours steps in parallel. After the run a
+// table gives, per scene and size, the median frame time of ours on one
+// thread and on N (the machine's cores, at most eight), of Box2D (which has
+// one), both ratios, and a digest of our bodies' final state per thread
+// count: the two must be equal, and a change meant only to speed the layer
+// up must leave them as they were.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <map>
+#include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Box2DLevel.h"
 #include "GameLevel.h"
 #include "PhysicsScene.h"
+#include "physics/flatland/StepThreads.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kFrames = 600;
+constexpr int kSizes[] = {200, 1000, 5000};
 
-// Median frame time in milliseconds, by body count.
-std::map<int, double> oursMedians;
-std::map<int, double> box2dMedians;
-std::map<int, uint64_t> oursDigests;
+using Layout = PhysicsScene::Layout;
+
+struct Result {
+    double medianMs = 0.0;
+    // The median processor time of the stepping thread, which other work on
+    // the machine does not stretch as it stretches the clock.
+    double cpuMedianMs = 0.0;
+    uint64_t digest = 0;
+    unsigned threads = 0;
+};
+
+// By scene, size and thread count (0 for Box2D).
+std::map<std::tuple<Layout, int, unsigned>, Result> results;
+
+unsigned ManyThreads()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 2u, Flatland::StepThreads::kMaxThreads);
+}
+
+const char* LayoutName(Layout layout)
+{
+    return layout == Layout::Stacks ? "stacks" : "piles";
+}
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double MedianMs(std::vector<double>& samples)
+{
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle * 1e3;
+}
 
 template <class Level>
-void StepFrames(benchmark::State& state, Level& level, std::map<int, double>& medians)
+void StepFrames(benchmark::State& state, Level& level, Result& result)
 {
     std::vector<double> frames;
+    std::vector<double> cpu;
     frames.reserve(kFrames);
+    cpu.reserve(kFrames);
     for (auto _ : state) {
+        const double cpuStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
         level.Frame();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        cpu.push_back(ThreadSeconds() - cpuStart);
         state.SetIterationTime(took.count());
         frames.push_back(took.count());
     }
-    const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
-    std::nth_element(frames.begin(), middle, frames.end());
-    const int count = static_cast<int>(state.range(0));
-    medians[count] = *middle * 1e3;
-    state.counters["median_ms"] = medians[count];
-    state.counters["bodies"] = count;
+    result.medianMs = MedianMs(frames);
+    result.cpuMedianMs = MedianMs(cpu);
+    state.counters["median_ms"] = result.medianMs;
 }
 
-void Ours(benchmark::State& state)
+void Ours(benchmark::State& state, Layout layout, int count, unsigned threads)
 {
-    GameLevel level(PhysicsScene(static_cast<int>(state.range(0))), kFrameTime);
-    StepFrames(state, level, oursMedians);
-    oursDigests[static_cast<int>(state.range(0))] = level.Digest();
+    GameLevel level(PhysicsScene(count, layout), kFrameTime, threads);
+    Result& result = results[{layout, count, threads}];
+    StepFrames(state, level, result);
+    result.digest = level.Digest();
+    result.threads = level.Threads();
 }
 
-void Box2D(benchmark::State& state)
+void Box2D(benchmark::State& state, Layout layout, int count)
 {
-    Box2DLevel level(PhysicsScene(static_cast<int>(state.range(0))), GameGravity(), kFrameTime);
-    StepFrames(state, level, box2dMedians);
+    Box2DLevel level(PhysicsScene(count, layout), GameGravity(), kFrameTime);
+    StepFrames(state, level, results[{layout, count, 0}]);
 }
 
-void PrintComparison()
+void Timed(benchmark::internal::Benchmark* b)
 {
-    std::printf("\n%8s %14s %14s %12s %18s\n", "bodies", "ours ms", "Box2D ms", "ours/Box2D", "ours digest");
-    for (const auto& [count, ours] : oursMedians) {
-        const auto box2d = box2dMedians.find(count);
-        const uint64_t digest = oursDigests[count];
-        if (box2d == box2dMedians.end())
-            std::printf("%8d %14.3f %14s %12s %18" PRIx64 "\n", count, ours, "-", "-", digest);
-        else
-            std::printf("%8d %14.3f %14.3f %12.2f %18" PRIx64 "\n", count, ours, box2d->second,
-                        ours / box2d->second, digest);
+    b->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void Register(Layout layout, int count, unsigned many)
+{
+    const std::string name = std::string(LayoutName(layout)) + "/" + std::to_string(count);
+    for (unsigned threads : {1u, many})
+        Timed(benchmark::RegisterBenchmark((name + "/ours/threads:" + std::to_string(threads)).c_str(), Ours,
+                                           layout, count, threads));
+    Timed(benchmark::RegisterBenchmark((name + "/box2d").c_str(), Box2D, layout, count));
+}
+
+// A missing run (filtered out) prints as a dash.
+void PrintCell(const char* format, bool present, double value)
+{
+    if (present)
+        std::printf(format, value);
+    else
+        std::printf(" %*s", std::atoi(format + 2), "-");
+}
+
+void PrintComparison(unsigned many)
+{
+    std::printf("\n%-7s %6s %10s %10s %10s %8s %8s %8s %17s %17s %3s\n", "scene", "bodies", "ours 1 ms",
+                "ours N ms", "Box2D ms", "1/Box2D", "N/Box2D", "cpu 1/B", "digest 1", "digest N", "N");
+    for (Layout layout : {Layout::Stacks, Layout::Piles}) {
+        for (int count : kSizes) {
+            const auto one = results.find({layout, count, 1});
+            const auto n = results.find({layout, count, many});
+            const auto box2d = results.find({layout, count, 0});
+            const bool hasOne = one != results.end(), hasN = n != results.end(), hasBox2D = box2d != results.end();
+            if (!hasOne && !hasN && !hasBox2D)
+                continue;
+            std::printf("%-7s %6d", LayoutName(layout), count);
+            PrintCell(" %10.3f", hasOne, hasOne ? one->second.medianMs : 0.0);
+            PrintCell(" %10.3f", hasN, hasN ? n->second.medianMs : 0.0);
+            PrintCell(" %10.3f", hasBox2D, hasBox2D ? box2d->second.medianMs : 0.0);
+            PrintCell(" %8.2f", hasOne && hasBox2D, hasOne && hasBox2D ? one->second.medianMs / box2d->second.medianMs : 0.0);
+            PrintCell(" %8.2f", hasN && hasBox2D, hasN && hasBox2D ? n->second.medianMs / box2d->second.medianMs : 0.0);
+            PrintCell(" %8.2f", hasOne && hasBox2D,
+                      hasOne && hasBox2D ? one->second.cpuMedianMs / box2d->second.cpuMedianMs : 0.0);
+            std::printf(" %17" PRIx64 " %17" PRIx64 " %3u", hasOne ? one->second.digest : 0, hasN ? n->second.digest : 0,
+                        hasN ? n->second.threads : 0);
+            std::printf("%s\n", hasOne && hasN && one->second.digest != n->second.digest ? "  DIGESTS DIFFER" : "");
+        }
     }
+}
+
+// Takes "--threads N" (the N of the table) out of the arguments.
+unsigned ThreadsOption(int& argc, char** argv)
+{
+    unsigned many = ManyThreads();
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != "--threads")
+            continue;
+        many = static_cast<unsigned>(std::clamp(std::atoi(argv[i + 1]), 2, int(Flatland::StepThreads::kMaxThreads)));
+        std::copy(argv + i + 2, argv + argc + 1, argv + i);
+        argc -= 2;
+        break;
+    }
+    return many;
 }
 
 } // namespace
 
-BENCHMARK(Ours)->Arg(200)->Arg(1000)->Arg(5000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Box2D)->Arg(200)->Arg(1000)->Arg(5000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
+    const unsigned many = ThreadsOption(argc, argv);
+    for (Layout layout : {Layout::Stacks, Layout::Piles}) {
+        for (int count : kSizes)
+            Register(layout, count, many);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    PrintComparison();
+    PrintComparison(many);
     return 0;
 }

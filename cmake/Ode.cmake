@@ -35,6 +35,9 @@ check_include_files(stdint.h HAVE_STDINT_H)
 check_include_files(sys/time.h HAVE_SYS_TIME_H)
 check_include_files(sys/types.h HAVE_SYS_TYPES_H)
 check_include_files(unistd.h HAVE_UNISTD_H)
+set(CMAKE_REQUIRED_LIBRARIES pthread)
+check_function_exists(pthread_condattr_setclock HAVE_PTHREAD_CONDATTR_SETCLOCK)
+unset(CMAKE_REQUIRED_LIBRARIES)
 set(PENTIUM ON)
 set(X86_64_SYSTEM ON)
 set(ODE_GEN_DIR ${CMAKE_BINARY_DIR}/ode-gen)
@@ -67,9 +70,14 @@ add_library(ode_core STATIC ${ODE_SOURCES})
 target_include_directories(ode_core SYSTEM PUBLIC ${ODE_GEN_DIR} ${ODE_DIR}/include)
 target_include_directories(ode_core PRIVATE ${ODE_GEN_DIR} ${ODE_DIR}/ode/src
                            ${ODE_DIR}/ode/src/joints ${ODE_DIR}/ou/include)
+# With ODE's own threading (its thread pool and multi-threaded implementation,
+# which need the utility library's atomics) independent islands are stepped
+# in parallel; without the collision library no per-thread data is needed.
 target_compile_definitions(ode_core PUBLIC dIDESINGLE PRIVATE ODE_LIB dOU_ENABLED
-  dTHREADING_INTF_DISABLED _OU_NAMESPACE=odeou _OU_FEATURE_SET=_OU_FEATURE_SET_BASICS
-  _OU_TARGET_OS=_OU_TARGET_OS_GENUNIX dTRIMESH_ENABLED=0)
+  dATOMICS_ENABLED dBUILTIN_THREADING_IMPL_ENABLED _OU_NAMESPACE=odeou
+  _OU_FEATURE_SET=_OU_FEATURE_SET_ATOMICS _OU_TARGET_OS=_OU_TARGET_OS_GENUNIX dTRIMESH_ENABLED=0)
+find_package(Threads REQUIRED)
+target_link_libraries(ode_core PUBLIC Threads::Threads)
 target_compile_options(ode_core PRIVATE -w)
 # ODE's argument checks stay on (no dNODEBUG): callers rely on its "Bad
 # argument(s)" reports. Its checks name the collision classes we leave out,

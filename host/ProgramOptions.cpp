@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "physics/PhysicsSystem.h"
 #include "world/LevelManager.h"
 
 namespace {
@@ -65,7 +66,7 @@ const char* ProgramOptions::Usage()
     return "usage: stupendous-tobb [--assets DIR] [--data DIR] [--lang ID] [--size WxH]\n"
            "                      [--headless] [--frames N] [--dt SECONDS] [--touches FILE]\n"
            "                      [--capture DIR [--capture-every N]] [--log FILE] [--audio-out FILE.wav]\n"
-           "                      [--level FILE.bin] [--videos]\n"
+           "                      [--level FILE.bin] [--videos] [--physics-threads N]\n"
            "       stupendous-tobb --check-save FILE\n";
 }
 
@@ -87,7 +88,7 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
         }
         static const char* const valued[] = {"--assets", "--data", "--lang", "--size", "--frames", "--dt",
                                              "--touches", "--capture", "--capture-every", "--log",
-                                             "--audio-out", "--level", "--check-save"};
+                                             "--audio-out", "--level", "--check-save", "--physics-threads"};
         bool known = false;
         for (const char* name : valued)
             known = known || option == name;
@@ -122,6 +123,9 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
             ok = ToLong(value, number) && number >= 0 && number <= 10 && ((lang = int(number)), true);
         else if (option == "--frames")
             ok = ToLong(value, number) && number >= 0 && ((shell.frames = number), true);
+        else if (option == "--physics-threads")
+            ok = ToLong(value, number) && number >= 1 && number <= long(PhysicsSystem::kMaxStepThreads) &&
+                 ((physicsThreads = int(number)), true);
         else if (option == "--capture-every")
             ok = ToLong(value, number) && number > 0 && ((shell.captureEvery = number), true);
         else if (option == "--dt")

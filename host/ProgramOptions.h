@@ -15,6 +15,7 @@ struct ProgramOptions {
     std::string checkSave; // save file to read back and judge instead of running; empty to run
     int lang = -1;         // language id; -1 takes it from the locale
     bool videos = false;   // rewarded videos stand in as watched at once
+    int physicsThreads = 0; // threads the physics steps islands on; 0 for the default
     bool help = false;
 
     // Reads argv; on failure answers false with a one-line reason.

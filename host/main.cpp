@@ -8,6 +8,7 @@
 #include "app/loop/MainLoop.h"
 #include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
+#include "physics/PhysicsSystem.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaHost.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
     JavaHost::SetLanguage(options.lang);
     JavaHost::SetVideos(options.videos);
     SetStartLevel(options.level);
+    if (options.physicsThreads > 0)
+        PhysicsSystem::SetStepThreads(static_cast<unsigned>(options.physicsThreads));
     CkConfig::SetHeadless(options.shell.headless);
     if (!options.audioOut.empty())
         CkConfig::SetWaveOutput(options.audioOut);

@@ -176,7 +176,7 @@ void DXRenderSystem::DisableClipPlane()
 void DXRenderSystem::DestroyTexture(const TextureObject& texture)
 {
     if (texture.texture != 0)
-        glDeleteTextures(1, &texture.texture);
+        DeleteTexture(texture);
 }
 
 void DXRenderSystem::Execute(unsigned opcode)

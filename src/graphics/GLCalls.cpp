@@ -2,9 +2,110 @@
 
 #include <GLES/gl.h>
 
+#include <vector>
+
 #include "graphics/DXRenderSystem.h"
 
 namespace {
+
+// Whether every texel of a texture has full alpha, by GL name. Never
+// freed: textures are still deleted while the program's exit destroys the
+// objects that hold them, after this file's own statics.
+std::vector<bool>& OpaqueTextures()
+{
+    static auto* opaque = new std::vector<bool>();
+    return *opaque;
+}
+
+void SetOpaque(GLuint texture, bool opaque)
+{
+    std::vector<bool>& all = OpaqueTextures();
+    if (texture >= all.size())
+        all.resize(texture + 1, false);
+    all[texture] = opaque;
+}
+
+bool IsBoundTextureOpaque()
+{
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const std::vector<bool>& all = OpaqueTextures();
+    return static_cast<size_t>(bound) < all.size() && all[static_cast<size_t>(bound)];
+}
+
+// Every texel of the pixels has full alpha.
+bool HasFullAlpha(unsigned format, unsigned type, unsigned count, const unsigned char* pixels)
+{
+    if (format == GL_RGB)
+        return true;
+    if (!pixels)
+        return false;
+    if (format == GL_RGBA && type == GL_UNSIGNED_BYTE) {
+        for (unsigned i = 0; i < count; ++i) {
+            if (pixels[4 * i + 3] != 0xFF)
+                return false;
+        }
+        return true;
+    }
+    if (format == GL_RGBA && type == GL_UNSIGNED_SHORT_4_4_4_4) {
+        // Alpha in the low four bits of each native-endian texel.
+        const auto* texels = reinterpret_cast<const unsigned short*>(pixels);
+        for (unsigned i = 0; i < count; ++i) {
+            if ((texels[i] & 0xFu) != 0xFu)
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The alpha of every fragment of the draw is 1: from the texture (when
+// texturing), the current colour, and the vertex colours if any.
+bool DrawsFullAlpha(const float* colours, unsigned n)
+{
+    if (glIsEnabled(GL_TEXTURE_2D) && !IsBoundTextureOpaque())
+        return false;
+    if (colours) {
+        for (unsigned v = 0; v < n; ++v) {
+            if (colours[4 * v + 3] != 1.0f)
+                return false;
+        }
+        return true;
+    }
+    GLfloat colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    return colour[3] == 1.0f;
+}
+
+// Blending that leaves a fragment of full alpha as it is: ordinary and
+// premultiplied alpha blending.
+bool BlendKeepsOpaque()
+{
+    if (!glIsEnabled(GL_BLEND))
+        return false;
+    GLint source = 0;
+    GLint destination = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    return (source == GL_SRC_ALPHA || source == GL_ONE) && destination == GL_ONE_MINUS_SRC_ALPHA;
+}
+
+// Modulating by white changes nothing: the cheaper replace gives the same
+// fragments.
+void ChooseTextureEnv(bool colours)
+{
+    GLint mode = GL_MODULATE;
+    if (!colours) {
+        GLfloat colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        if (colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f && colour[3] == 1.0f)
+            mode = GL_REPLACE;
+    }
+    GLint current = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &current);
+    if (mode != current)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+}
 
 GLint WrapMode(unsigned flag)
 {
@@ -37,23 +138,32 @@ void SetDepthMode(unsigned mode)
 }
 
 // Vertices as recorded: 3n positions, 2n texture coordinates, then 4n
-// colours when there are colours.
-void DrawVertices(CommandCursor& at, GLenum mode, bool colours)
+// colours when there are colours. A draw whose fragments all have full
+// alpha is drawn without blending, which would leave them as they are:
+// the rasteriser then skips reading and mixing the pixels below.
+void DrawVertices(CommandCursor& at, GLenum mode, bool withColours)
 {
     const unsigned n = *at.i++;
     const float* positions = at.f;
     const float* uvs = positions + 3 * n;
     at.f = uvs + 2 * n;
+    const float* colours = withColours ? at.f : nullptr;
     if (colours) {
         glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(4, GL_FLOAT, 0, at.f);
+        glColorPointer(4, GL_FLOAT, 0, colours);
         at.f += 4 * n;
     } else {
         glDisableClientState(GL_COLOR_ARRAY);
     }
+    ChooseTextureEnv(colours != nullptr);
+    const bool unblended = BlendKeepsOpaque() && DrawsFullAlpha(colours, n);
+    if (unblended)
+        glDisable(GL_BLEND);
     glVertexPointer(3, GL_FLOAT, 0, positions);
     glTexCoordPointer(2, GL_FLOAT, 0, uvs);
     glDrawArrays(mode, 0, static_cast<GLsizei>(n));
+    if (unblended)
+        glEnable(GL_BLEND);
     if (colours)
         glDisableClientState(GL_COLOR_ARRAY);
 }
@@ -119,4 +229,11 @@ void UploadTexture(TextureObject& texture, unsigned format, unsigned type, unsig
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(width),
                  static_cast<GLsizei>(height), 0, format, type, pixels);
+    SetOpaque(texture.texture, HasFullAlpha(format, type, width * height, pixels));
+}
+
+void DeleteTexture(const TextureObject& texture)
+{
+    glDeleteTextures(1, &texture.texture);
+    SetOpaque(texture.texture, false);
 }

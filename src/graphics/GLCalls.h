@@ -15,3 +15,4 @@ void ReplayCommand(unsigned opcode, CommandCursor& at);
 // A new texture, left bound, with the pixels uploaded and no mipmaps.
 void UploadTexture(TextureObject& texture, unsigned format, unsigned type, unsigned width,
                    unsigned height, const unsigned char* pixels);
+void DeleteTexture(const TextureObject& texture);

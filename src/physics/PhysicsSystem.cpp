@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/FatalError.h"
-#include "physics/flatland/Numeric.h"
 
 float PhysicsSystem::stepRemainder = 0.0f;
 PhysicsSystem* PhysicsSystem::physics_system = nullptr;
+unsigned PhysicsSystem::stepThreads = 0;
 
 namespace {
 
@@ -33,9 +34,15 @@ Box2 PointBox(const Vector2& p)
     return Box2(p + Vector2(1.0f, 1.0f), p - Vector2(1.0f, 1.0f));
 }
 
+// x - x is 0 for every finite x and NaN for a NaN or an infinity, and a sum
+// with a NaN is NaN: one test for the whole vector, asked of every body's
+// state each substep.
 bool Finite(const dReal* v, int n)
 {
-    return std::none_of(v, v + n, [](dReal x) { return Flatland::is_nan(x); });
+    dReal sum = 0.0f;
+    for (int i = 0; i < n; ++i)
+        sum += v[i] - v[i];
+    return sum == 0.0f;
 }
 
 bool FinitePose(dBodyID body)
@@ -74,6 +81,7 @@ PhysicsSystem::PhysicsSystem(const Box2& levelBox)
     dWorldSetQuickStepW(world.world, 1.3f);
     stepTime = 0.005f;
     world.initWorld(ToAabb(levelBox));
+    world.SetStepThreads(GetStepThreads());
     fineStepA = 0;
     fineStepB = 0;
     fineStepC = 0;
@@ -88,6 +96,18 @@ PhysicsSystem::~PhysicsSystem()
 PhysicsSystem* PhysicsSystem::Instance()
 {
     return physics_system;
+}
+
+void PhysicsSystem::SetStepThreads(unsigned count)
+{
+    stepThreads = std::max(count, 1u);
+}
+
+unsigned PhysicsSystem::GetStepThreads()
+{
+    if (stepThreads == 0)
+        stepThreads = std::clamp(std::thread::hardware_concurrency(), 1u, kDefaultStepThreadLimit);
+    return stepThreads;
 }
 
 float PhysicsSystem::GetFrameTime()

@@ -9,6 +9,7 @@
 #include "app/core/Box2.h"
 #include "app/core/Line2.h"
 #include "app/core/Vector2.h"
+#include "physics/flatland/StepThreads.h"
 #include "physics/flatland/World.h"
 
 class PhysicsObject;
@@ -28,8 +29,17 @@ public:
     explicit PhysicsSystem(const Box2& levelBox);
     ~PhysicsSystem() override;
 
+    // The most threads a level's solver may use.
+    static constexpr unsigned kMaxStepThreads = Flatland::StepThreads::kMaxThreads;
+    // Without a request: the machine's cores, up to this.
+    static constexpr unsigned kDefaultStepThreadLimit = 4;
+
     // Null while no level exists.
     static PhysicsSystem* Instance();
+    // The threads the solver steps independent islands on, for every level
+    // made from now on (the results do not depend on it).
+    static void SetStepThreads(unsigned count);
+    static unsigned GetStepThreads();
     // The frame time: the level world's while one exists, else the engine's.
     static float GetFrameTime();
 
@@ -84,6 +94,7 @@ public:
     // Carried from frame to frame and from level to level.
     static float stepRemainder;
     static PhysicsSystem* physics_system;
+    static unsigned stepThreads;
 
 private:
     void Register(PhysicsObject* p);

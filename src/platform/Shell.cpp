@@ -151,7 +151,7 @@ bool Shell::Run(ShellApplication& application)
             ++frame_;
             if (options_.captureEvery > 0 && frame_ % options_.captureEvery == 0)
                 Capture();
-            SDL_GL_SwapWindow(window_);
+            EndFrame();
         } else {
             ++frame_; // frames go on while the clock is stopped, so scripts can resume it
         }
@@ -160,6 +160,17 @@ bool Shell::Run(ShellApplication& application)
     if (ShellSignals::StopRequested())
         PlatformLog("Shell: stopped by a signal after frame %ld", frame_);
     return true;
+}
+
+void Shell::EndFrame()
+{
+    SDL_GL_SwapWindow(window_);
+    // The offscreen driver's surface is a pbuffer, whose swap does nothing:
+    // without this the GL driver would keep every frame's drawing queued.
+    // Finishing, as a window's swap waits for the frame before, keeps one
+    // frame in flight.
+    if (options_.headless)
+        glFinish();
 }
 
 void Shell::StepFrame()

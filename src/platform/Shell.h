@@ -79,6 +79,8 @@ private:
     void TouchEnded(const ShellTouch& touch);
     void TouchCancelled(const ShellTouch& touch);
     void StepFrame();
+    // Shows the frame; a headless frame is handed to the driver all the same.
+    void EndFrame();
     void Capture();
     void Pace();
 

@@ -168,4 +168,61 @@ TEST_F(RendererDrawTest, TheClipPlaneKeepsWhatLiesBelowIt)
     ExpectPixel(32, 54, {255, 255, 255});
 }
 
+TEST_F(RendererDrawTest, DrawsLookTheSameWhetherOrNotTheyNeedBlending)
+{
+    // Over a (0.2, 0.2, 0.2) background: whatever the renderer leaves out
+    // for a draw of full alpha, each result is the blended one.
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> texel;
+        std::array<float, 4> colour;
+        std::array<int, 4> expected;
+    };
+    const Case cases[] = {
+        {"opaque texel, white", {204, 102, 0, 255}, {1, 1, 1, 1}, {204, 102, 0}},
+        {"opaque texel, tinted", {204, 102, 0, 255}, {0.5f, 1, 1, 1}, {102, 102, 0}},
+        {"opaque texel, half alpha", {204, 102, 0, 255}, {1, 1, 1, 0.5f}, {128, 77, 26}},
+        {"half alpha texel, white", {204, 102, 0, 128}, {1, 1, 1, 1}, {128, 77, 26}},
+        {"opaque texel, transparent", {204, 102, 0, 255}, {1, 1, 1, 0}, {51, 51, 51}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gl->BeginFrame(S, S, 0.2f, 0.2f, 0.2f);
+        render().SetBlendFunc(0);
+        render().Bind(Texture(1, 1, c.texel));
+        FullQuad(c.colour[0], c.colour[1], c.colour[2], c.colour[3]);
+        ExpectPixel(32, 32, c.expected, 3);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    }
+}
+
+TEST_F(RendererDrawTest, ATintFollowingAWhiteDrawStillTints)
+{
+    render().Bind(White());
+    FullQuad();
+    ExpectPixel(32, 32, {255, 255, 255});
+    FullQuad(0, 1, 0, 1);
+    ExpectPixel(32, 32, {0, 255, 0});
+    // Vertex colours tint too, after either.
+    FullQuad();
+    render().DrawQuadAdv(0, 0, 0, 0, 0, 0, 1, 1, S, 0, 1, 0, 0, 0, 1, 1, S, S, 1, 1, 0, 0, 1, 1, 0, S,
+                         0, 1, 0, 0, 1, 1);
+    ExpectPixel(32, 32, {0, 0, 255});
+}
+
+TEST_F(RendererDrawTest, AReplacedTextureIsJudgedByItsNewPixels)
+{
+    // GL may give a deleted texture's name to the next one: a translucent
+    // picture made after an opaque one went still blends.
+    TextureObject first = Texture(1, 1, {255, 0, 0, 255});
+    render().DestroyTexture(first);
+    textures.clear();
+    const TextureObject second = Texture(1, 1, {255, 0, 0, 128});
+    gl->BeginFrame(S, S, 0.0f, 0.0f, 1.0f);
+    render().SetBlendFunc(0);
+    render().Bind(second);
+    FullQuad();
+    ExpectPixel(32, 32, {128, 0, 127}, 3);
+}
+
 } // namespace

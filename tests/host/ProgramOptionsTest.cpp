@@ -19,7 +19,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     ASSERT_TRUE(Parse({"--headless", "--dt", "0.016", "--frames", "120", "--size", "800x600",
                        "--assets", "/a", "--data", "/d", "--lang", "1", "--log", "/l",
                        "--touches", "/t", "--capture", "/c", "--capture-every", "60",
-                       "--audio-out", "/w.wav", "--check-save", "/s.dat", "--videos"},
+                       "--audio-out", "/w.wav", "--check-save", "/s.dat", "--videos", "--physics-threads", "3"},
                       o, error))
         << error;
     EXPECT_TRUE(o.shell.headless);
@@ -37,6 +37,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     EXPECT_EQ(o.audioOut, "/w.wav");
     EXPECT_EQ(o.checkSave, "/s.dat");
     EXPECT_TRUE(o.videos);
+    EXPECT_EQ(o.physicsThreads, 3);
 }
 
 TEST(ProgramOptionsTest, DefaultsToAWindowOf1280By720)
@@ -50,6 +51,7 @@ TEST(ProgramOptionsTest, DefaultsToAWindowOf1280By720)
     EXPECT_EQ(o.shell.frames, -1);
     EXPECT_EQ(o.shell.fixedDt, 0.0);
     EXPECT_FALSE(o.videos) << "no videos on the desktop by default";
+    EXPECT_EQ(o.physicsThreads, 0);
 }
 
 TEST(ProgramOptionsTest, CaptureWithoutEveryCapturesEachFrame)
@@ -66,6 +68,7 @@ TEST(ProgramOptionsTest, RejectsBadCommandLines)
         {"--fullscreen"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"},
         {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "2"}, {"--size", "1280"},
         {"--size", "0x720"}, {"--size", "1280x720x3"}, {"--lang", "11"}, {"--capture-every", "0"},
+        {"--physics-threads", "0"}, {"--physics-threads", "9"}, {"--physics-threads", "two"},
     };
     for (const auto& args : bad) {
         ProgramOptions o;

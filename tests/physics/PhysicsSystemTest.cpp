@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <ode/ode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 
 #include "PhysicsFixture.h"
 #include "physics/PhysicsBoxObject.h"
@@ -336,6 +338,23 @@ TEST_F(PhysicsSystemTest, TestIntersectionIOIgnoresTheListedObjects)
     const Line2 s({50, 100}, {250, 100});
     EXPECT_TRUE(physics->TestIntersectionIO(s, 1, {a}));
     EXPECT_FALSE(physics->TestIntersectionIO(s, 1, {a, b}));
+}
+
+TEST(PhysicsSystemThreadsTest, LevelsStepOnTheChosenThreadsAndDefaultToTheCoresUpToALimit)
+{
+    const unsigned chosen = PhysicsSystem::GetStepThreads();
+    EXPECT_EQ(chosen, std::clamp(std::thread::hardware_concurrency(), 1u, PhysicsSystem::kDefaultStepThreadLimit));
+    struct Case {
+        unsigned asked;
+        unsigned used;
+    };
+    for (const Case& c : {Case{3, 3}, Case{1, 1}, Case{0, 1}}) {
+        SCOPED_TRACE(c.asked);
+        PhysicsSystem::SetStepThreads(c.asked);
+        const PhysicsSystem level(Box2(Vector2(100, 100), Vector2(0, 0)));
+        EXPECT_EQ(level.world.GetStepThreads(), c.used);
+    }
+    PhysicsSystem::SetStepThreads(chosen);
 }
 
 TEST(PhysicsSystemDeathTest, UnusableLevelBoxIsFatal)

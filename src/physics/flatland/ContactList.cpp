@@ -86,16 +86,16 @@ void ContactList::RunCallbacks()
     std::swap(first, second);
 }
 
-bool ContactList::IsRemoved(const Object* object) const
-{
-    return removed && std::find(removed->begin(), removed->end(), object) != removed->end();
-}
-
 void ContactList::CreateJoints(dWorldID world, dJointGroupID group) const
 {
     for (int i = 0; i < count; ++i) {
-        dJointID joint = dJointCreateContact(world, group, &contacts[i]);
-        dJointAttach(joint, BodyOf(contacts[i].geom.g1), BodyOf(contacts[i].geom.g2));
+        // Friction acts in the plane only. ODE's second friction direction
+        // is z, along which no body moves: given no friction (mu2 is 0) it
+        // needs no solver rows, and the result is the same.
+        dContact planar = contacts[i];
+        planar.surface.mode |= dContactMu2;
+        dJointID joint = dJointCreateContact(world, group, &planar);
+        dJointAttach(joint, BodyOf(planar.geom.g1), BodyOf(planar.geom.g2));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <ode/contact.h>
 #include <ode/common.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "physics/flatland/vec2.h"
@@ -45,7 +46,11 @@ public:
 private:
     void SetSurfaces();
     void RunCallbacks();
-    bool IsRemoved(const Object* object) const;
+    // Asked twice a pair; the list is almost always empty.
+    bool IsRemoved(const Object* object) const
+    {
+        return removed && !removed->empty() && std::find(removed->begin(), removed->end(), object) != removed->end();
+    }
 };
 
 } // namespace Flatland

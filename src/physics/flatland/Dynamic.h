@@ -16,7 +16,7 @@ namespace Flatland {
 template <class G>
 class Dynamic : public Object {
 public:
-    Dynamic(G* geometry_, dBodyID body_) : geometry(geometry_), body(body_)
+    Dynamic(G* geometry_, dBodyID body_) : Object(geometry_, true), geometry(geometry_), body(body_)
     {
         if (body)
             dBodySetFirstGeom(body, AsGeom());

@@ -15,7 +15,7 @@ void Object::Move()
         return;
     const dReal* r = dBodyGetRotation(body);
     const dReal* p = dBodyGetPosition(body);
-    Geometry* geometry = GetGeometry();
+    Geometry* geometry = shape;
     geometry->SetAxis({r[0], r[4]});
     geometry->SetCenter({p[0], p[1]});
     geometry->UpdateBounds();

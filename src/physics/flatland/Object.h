@@ -22,6 +22,11 @@ public:
     // duplicate check, in place of a search of the candidate list. First,
     // beside the vtable pointer, as both are read for every candidate.
     uint64_t candidateMark = 0;
+    // The geometry and the kind that GetGeometry and IsDynamic answer, read
+    // without a virtual call by the contact pass, which asks them of every
+    // candidate.
+    Geometry* const shape;
+    const bool moves;
     CellRange cellRange;
     CellRange previousCellRange;
     // The cell lists still have to follow a range change.
@@ -36,7 +41,7 @@ public:
     // that runs repeat. 0 until then.
     uint64_t serial = 0;
 
-    Object() = default;
+    Object(Geometry* geometry, bool dynamic) : shape(geometry), moves(dynamic) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;

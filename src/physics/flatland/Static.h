@@ -11,7 +11,7 @@ namespace Flatland {
 template <class G>
 class Static : public Object {
 public:
-    explicit Static(G* geometry_) : geometry(geometry_) {}
+    explicit Static(G* geometry_) : Object(geometry_, false), geometry(geometry_) {}
     ~Static() override { delete geometry; }
 
     G* GetGeometry() override { return geometry; }

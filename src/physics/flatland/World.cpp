@@ -8,6 +8,7 @@
 
 #include "physics/flatland/Intersection.h"
 #include "physics/flatland/Numeric.h"
+#include "physics/flatland/StepThreads.h"
 
 namespace Flatland {
 
@@ -50,6 +51,8 @@ World::World()
 
 World::~World()
 {
+    if (stepThreads > 1)
+        StepThreads::Release(world);
     dJointGroupDestroy(contactGroup);
     dWorldDestroy(world);
 }
@@ -180,8 +183,8 @@ void World::updateDynamicObjects()
     for (Object* object : activeOrder) {
         if (object->global)
             continue;
-        object->GetGeometry()->UpdateBounds();
-        const CellRange range = grid.RangeOf(object->GetGeometry()->bounds);
+        object->shape->UpdateBounds();
+        const CellRange range = grid.RangeOf(object->shape->bounds);
         if (range != object->cellRange) {
             object->previousCellRange = object->cellRange;
             object->rebin = true;
@@ -222,7 +225,13 @@ void World::CalcCDObjects(Object* object)
 
 bool World::PassesFilter(Object* a, Object* b) const
 {
-    if (!b || b == a || (!a->IsDynamic() && !b->IsDynamic()))
+    if (!b || b == a)
+        return false;
+    // Most candidates only share a cell: the bounds, which the pair test
+    // checks first anyway, turn them away before anything else is read.
+    const Geometry& ga = *a->shape;
+    const Geometry& gb = *b->shape;
+    if (!ga.bounds.Overlaps(gb.bounds) || (!a->moves && !b->moves))
         return false;
     const ObjectProperties& pa = a->properties;
     const ObjectProperties& pb = b->properties;
@@ -230,7 +239,7 @@ bool World::PassesFilter(Object* a, Object* b) const
         return false;
     if ((pa.group & pb.group) == 0)
         return false;
-    return Intersection::Test(*a->GetGeometry(), *b->GetGeometry());
+    return Intersection::Test(ga, gb);
 }
 
 void World::GenerateContacts()
@@ -247,13 +256,13 @@ void World::GenerateContacts()
         if (IsRemoved(a))
             continue;
         CalcCDObjects(a);
-        const Geometry& geometry = *a->GetGeometry();
+        const Geometry& geometry = *a->shape;
         for (size_t i = 0; i < candidates.size() && !IsRemoved(a); ++i) {
             Object* b = candidates[i];
             if (IsRemoved(b) || !PassesFilter(a, b))
                 continue;
             contacts.Reset(a, b);
-            Intersection::Find(geometry, *b->GetGeometry(), contacts);
+            Intersection::Find(geometry, *b->shape, contacts);
             contacts.Finalize();
             if (IsRemoved(a) || IsRemoved(b))
                 continue;
@@ -309,7 +318,17 @@ bool World::IsCorrupt() const
 
 void World::QuickStep(float step)
 {
+    if (stepThreads > 1 && !StepThreads::Available()) {
+        StepThreads::Release(world);
+        stepThreads = 1;
+    }
     dWorldQuickStep(world, step);
+}
+
+unsigned World::SetStepThreads(unsigned count)
+{
+    stepThreads = StepThreads::Assign(world, count);
+    return stepThreads;
 }
 
 dBodyID World::BodyCreate()

@@ -72,6 +72,11 @@ public:
     void updateDynamicObjects();
 
     void QuickStep(float step);
+    // Independent islands are stepped on up to count threads; the results
+    // are the same for any count. Answers the count in use (1 where threads
+    // cannot start).
+    unsigned SetStepThreads(unsigned count);
+    unsigned GetStepThreads() const { return stepThreads; }
     dBodyID BodyCreate();
     void SetCFM(float cfm);
     // Also the error reduction that joints made afterwards start with.
@@ -116,6 +121,7 @@ private:
     std::deque<Object*> Collect(const aabb& box, bool withStatic) const;
     dJointID MakeMotor(dBodyID a, dBodyID b, float maxForce);
 
+    unsigned stepThreads = 1;
     std::vector<Object*> activeOrder;
     // The contact pass walks this copy of activeOrder, reused every substep.
     std::vector<Object*> passObjects;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace Flatland {
 
 // Axis-aligned box: min x, min y, max x, max y.
@@ -24,7 +26,14 @@ struct aabb {
     {
         return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
     }
-    void Include(const aabb& o);
+    // Inline: every quad's bounds are four of these each substep.
+    void Include(const aabb& o)
+    {
+        minX = std::min(minX, o.minX);
+        minY = std::min(minY, o.minY);
+        maxX = std::max(maxX, o.maxX);
+        maxY = std::max(maxY, o.maxY);
+    }
 };
 
 } // namespace Flatland

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ode/common.h>
+
+namespace Flatland {
+
+// ODE's thread pool and its multi-threaded implementation, made once for
+// the program and shared by every world: a world given more than one thread
+// steps its independent islands in parallel. Each island is stepped by one
+// thread as it would be alone, so the results do not depend on the count.
+class StepThreads {
+public:
+    // The most threads a world may use: the pool's size.
+    static constexpr unsigned kMaxThreads = 8;
+
+    // Steps the world's islands on up to count threads (at most kMaxThreads);
+    // 1, or a pool that cannot start, keeps ODE's own single thread. Answers
+    // the count now in use.
+    static unsigned Assign(dWorldID world, unsigned count);
+    // Before the world is destroyed, or to step it alone again.
+    static void Release(dWorldID world);
+    // False in a child made by fork, which has none of the pool's threads.
+    static bool Available();
+};
+
+} // namespace Flatland

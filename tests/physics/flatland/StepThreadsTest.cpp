@@ -1,0 +1,117 @@
+// Independent islands stepped on several threads: the same world as on one.
+#include <gtest/gtest.h>
+#include <ode/ode.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "physics/flatland/Circle.h"
+#include "physics/flatland/Dynamic.h"
+#include "physics/flatland/Line.h"
+#include "physics/flatland/Static.h"
+#include "physics/flatland/StepThreads.h"
+#include "physics/flatland/World.h"
+
+namespace {
+
+using Flatland::vec2;
+
+constexpr int kPiles = 6;
+constexpr int kPileBodies = 12;
+constexpr float kPileSpacing = 500.0f;
+constexpr int kSteps = 300;
+
+// Piles of boxes and circles far apart on one ground line, each pile its
+// own island, with the game's world constants; stepped for a game second
+// and a half, then every body's state read back bit for bit.
+class Piles {
+public:
+    explicit Piles(unsigned threads)
+    {
+        world.initWorld({0, 0, kPiles * kPileSpacing, 1500});
+        world.SetCFM(0);
+        world.SetERP(0.3f);
+        dWorldSetQuickStepNumIterations(world.world, 7);
+        world.SetContactMaxCorrectingVel(150);
+        world.SetGravity({0, -1500});
+        dWorldSetQuickStepW(world.world, 1.3f);
+        threadsInUse = world.SetStepThreads(threads);
+        auto* ground = new Flatland::Static<Flatland::Line>(
+            new Flatland::Line(vec2(0, 100), vec2(kPiles * kPileSpacing, 100)));
+        objects.emplace_back(ground);
+        world.AddStatic(ground);
+        for (int pile = 0; pile < kPiles; ++pile) {
+            for (int i = 0; i < kPileBodies; ++i)
+                AddBody(vec2(kPileSpacing * (pile + 0.5f) + 7.0f * (i % 3), 150.0f + 45.0f * i), i % 2 == 0);
+        }
+    }
+
+    std::vector<unsigned char> Run()
+    {
+        for (int i = 0; i < kSteps; ++i) {
+            world.GenerateContacts();
+            world.QuickStep(0.005f);
+        }
+        std::vector<unsigned char> state;
+        for (dBodyID body : bodies) {
+            for (const dReal* v : {dBodyGetPosition(body), dBodyGetQuaternion(body), dBodyGetLinearVel(body),
+                                   dBodyGetAngularVel(body)}) {
+                const auto* bytes = reinterpret_cast<const unsigned char*>(v);
+                state.insert(state.end(), bytes, bytes + 3 * sizeof(dReal));
+            }
+        }
+        return state;
+    }
+
+    unsigned threadsInUse = 0;
+
+private:
+    void AddBody(vec2 centre, bool box)
+    {
+        dBodyID body = world.BodyCreate();
+        std::unique_ptr<Flatland::Object> object;
+        if (box)
+            object = std::make_unique<Flatland::Dynamic<Flatland::Block>>(new Flatland::Block(centre, 40, 30), body);
+        else
+            object = std::make_unique<Flatland::Dynamic<Flatland::Circle>>(new Flatland::Circle(centre, 18), body);
+        dMatrix3 R;
+        dRFromAxisAndAngle(R, 0, 0, 1, 0.1f * static_cast<float>(bodies.size() % 5));
+        dBodyInit(body, R, centre.x, centre.y);
+        object->SetMass(5);
+        object->properties.friction = 1;
+        world.Add(object.get());
+        bodies.push_back(body);
+        objects.push_back(std::move(object));
+    }
+
+    // Objects go before the world that holds their bodies.
+    Flatland::World world;
+    std::vector<std::unique_ptr<Flatland::Object>> objects;
+    std::vector<dBodyID> bodies;
+};
+
+TEST(StepThreadsTest, IslandsSteppedOnSeveralThreadsEndAsOnOne)
+{
+    const std::vector<unsigned char> alone = Piles(1).Run();
+    for (unsigned threads : {2u, 4u, Flatland::StepThreads::kMaxThreads}) {
+        SCOPED_TRACE(threads);
+        Piles piles(threads);
+        EXPECT_EQ(piles.threadsInUse, threads);
+        const std::vector<unsigned char> shared = piles.Run();
+        ASSERT_EQ(shared.size(), alone.size());
+        EXPECT_EQ(std::memcmp(shared.data(), alone.data(), alone.size()), 0);
+    }
+}
+
+TEST(StepThreadsTest, CountsOutsideOneToTheLimitAreBroughtInside)
+{
+    Flatland::World world;
+    EXPECT_EQ(world.GetStepThreads(), 1u);
+    EXPECT_EQ(world.SetStepThreads(0), 1u);
+    EXPECT_EQ(world.SetStepThreads(100), Flatland::StepThreads::kMaxThreads);
+    EXPECT_EQ(world.GetStepThreads(), Flatland::StepThreads::kMaxThreads);
+    EXPECT_EQ(world.SetStepThreads(1), 1u);
+}
+
+} // namespace
