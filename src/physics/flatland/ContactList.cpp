@@ -70,6 +70,12 @@ void ContactList::SetSurfaces()
     }
 }
 
+bool ContactList::CallsBack(const Object& a, const Object& b)
+{
+    return (a.properties.callbackMask & b.properties.callbackMask) != 0 &&
+           (a.properties.callback || b.properties.callback);
+}
+
 void ContactList::RunCallbacks()
 {
     Object* const a = first;

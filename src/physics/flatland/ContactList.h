@@ -40,6 +40,8 @@ public:
     void AddContact(const vec2& position, const vec2& normal, float depth);
     // Surface values from both objects, then their contact callbacks.
     void Finalize();
+    // Whether Finalize runs a callback for the pair.
+    static bool CallsBack(const Object& a, const Object& b);
     // One contact joint per contact, attached to the objects' bodies.
     void CreateJoints(dWorldID world, dJointGroupID group) const;
 

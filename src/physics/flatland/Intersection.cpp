@@ -16,12 +16,14 @@ namespace {
 using TestFunction = bool (*)(const Geometry&, const Geometry&);
 using FindFunction = void (*)(const Geometry&, const Geometry&, ContactList&);
 
-// Written by the quad and terrain tests, read by the finders that follow.
-QuadPair quadPair;
+// Written by the quad and terrain tests, read by the finders that follow;
+// one copy a thread, as the contact pass searches pairs on several.
+thread_local QuadPair quadPair;
 struct TerrainRange {
     int first = 0;
     int last = -1;
-} terrainRange;
+};
+thread_local TerrainRange terrainRange;
 
 const Quad& AsQuad(const Geometry& g)
 {

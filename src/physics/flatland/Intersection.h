@@ -9,8 +9,8 @@ class ContactList;
 // The narrow phase: whether two geometries touch, and where. Every normal
 // points from the second geometry into the first. Find is only valid right
 // after Test returned true for the same pair: the quad and terrain tests
-// leave state for their finders (one copy for the program, so the functions
-// are not reentrant).
+// leave state for their finders (one copy a thread, so the functions are
+// not reentrant).
 class Intersection {
 public:
     // Strict bounds overlap first, then the pair test of the two shapes.

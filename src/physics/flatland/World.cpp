@@ -25,6 +25,9 @@ void InitOdeOnce()
 
 // Process-wide, so that no two objects share a serial even across worlds.
 uint64_t nextSerial = 1;
+// A pass of fewer objects is not worth sharing out.
+constexpr size_t kObjectsWorthThreads = 64;
+
 // Counts CalcCDObjects calls (see Object::candidateMark); process-wide, so
 // that a mark left by one world never matches a pass of another.
 uint64_t candidatePass = 0;
@@ -201,26 +204,13 @@ void World::updateDynamicObjects()
 void World::CalcCDObjects(Object* object)
 {
     candidates.clear();
-    if (object->testAll) {
-        candidates.assign(activeOrder.begin(), activeOrder.end());
-        return;
-    }
     const uint64_t pass = ++candidatePass;
-    auto append = [this, pass](Object* other) {
-        if (other->candidateMark != pass) {
-            other->candidateMark = pass;
-            candidates.push_back(other);
-        }
-    };
-    grid.ForEachCell(object->cellRange, [&](int n, int, int) {
-        for (Object* other : grid.dynamicCells[n]) {
-            if (other != object)
-                append(other);
-        }
-        for (Object* other : grid.staticCells[n])
-            append(other);
+    GatherCandidates(object, candidates, [pass](Object* other) {
+        if (other->candidateMark == pass)
+            return false;
+        other->candidateMark = pass;
+        return true;
     });
-    candidates.insert(candidates.end(), globals.begin(), globals.end());
 }
 
 bool World::PassesFilter(Object* a, Object* b) const
@@ -252,26 +242,63 @@ void World::GenerateContacts()
     inPass = true;
     removedInPass.clear();
     passObjects.assign(activeOrder.begin(), activeOrder.end());
-    for (Object* a : passObjects) {
+    // Until a callback runs nothing changes: the pairs can be found ahead,
+    // on the threads.
+    bool searching = stepThreads == 1 || passObjects.size() < kObjectsWorthThreads;
+    if (!searching)
+        finder.Search(*this, passObjects, stepThreads);
+    for (size_t i = 0; i < passObjects.size(); ++i) {
+        Object* a = passObjects[i];
         if (IsRemoved(a))
             continue;
-        CalcCDObjects(a);
-        const Geometry& geometry = *a->shape;
-        for (size_t i = 0; i < candidates.size() && !IsRemoved(a); ++i) {
-            Object* b = candidates[i];
-            if (IsRemoved(b) || !PassesFilter(a, b))
-                continue;
-            contacts.Reset(a, b);
-            Intersection::Find(geometry, *b->shape, contacts);
-            contacts.Finalize();
-            if (IsRemoved(a) || IsRemoved(b))
-                continue;
-            contacts.CreateJoints(world, contactGroup);
-            contactCount += contacts.count;
+        if (!searching) {
+            searching = FoundPairsOf(i, a);
+            continue;
         }
+        CalcCDObjects(a);
+        PairsFrom(a, 0);
     }
     inPass = false;
     removedInPass.clear();
+}
+
+void World::PairsFrom(Object* a, size_t first)
+{
+    const Geometry& geometry = *a->shape;
+    for (size_t i = first; i < candidates.size() && !IsRemoved(a); ++i) {
+        Object* b = candidates[i];
+        if (IsRemoved(b) || !PassesFilter(a, b))
+            continue;
+        contacts.Reset(a, b);
+        Intersection::Find(geometry, *b->shape, contacts);
+        contacts.Finalize();
+        if (IsRemoved(a) || IsRemoved(b))
+            continue;
+        contacts.CreateJoints(world, contactGroup);
+        contactCount += contacts.count;
+    }
+}
+
+bool World::FoundPairsOf(size_t index, Object* a)
+{
+    const PairFinder::Found found = finder.Get(index);
+    for (size_t p = 0; p < found.pairCount; ++p) {
+        const PairFinder::Pair& pair = found.pairs[p];
+        Object* b = found.candidates[pair.candidate];
+        if (ContactList::CallsBack(*a, *b)) {
+            candidates.assign(found.candidates, found.candidates + found.candidateCount);
+            PairsFrom(a, pair.candidate);
+            return true;
+        }
+        contacts.Reset(a, b);
+        std::copy(found.contacts + pair.firstContact, found.contacts + pair.firstContact + pair.count,
+                  contacts.contacts);
+        contacts.count = pair.count;
+        contacts.Finalize();
+        contacts.CreateJoints(world, contactGroup);
+        contactCount += contacts.count;
+    }
+    return false;
 }
 
 std::deque<Object*> World::Collect(const aabb& box, bool withStatic) const

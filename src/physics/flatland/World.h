@@ -10,6 +10,7 @@
 #include "physics/flatland/ContactList.h"
 #include "physics/flatland/Grid.h"
 #include "physics/flatland/Object.h"
+#include "physics/flatland/PairFinder.h"
 
 namespace Flatland {
 
@@ -69,6 +70,31 @@ public:
     int getMaxY(const aabb& box) const;
     int getN(int x, int y) const;
     void CalcCDObjects(Object* object);
+    // The candidates of the object in the order the contact pass takes
+    // them; firstTime(other) answers whether other is not taken yet (and
+    // takes it).
+    template <class FirstTime>
+    void GatherCandidates(Object* object, std::vector<Object*>& out, FirstTime firstTime) const
+    {
+        if (object->testAll) {
+            out.insert(out.end(), activeOrder.begin(), activeOrder.end());
+            return;
+        }
+        grid.ForEachCell(object->cellRange, [&](int n, int, int) {
+            for (Object* other : grid.dynamicCells[n]) {
+                if (other != object && firstTime(other))
+                    out.push_back(other);
+            }
+            for (Object* other : grid.staticCells[n]) {
+                if (firstTime(other))
+                    out.push_back(other);
+            }
+        });
+        out.insert(out.end(), globals.begin(), globals.end());
+    }
+    // Whether the pass makes contacts for the pair; pure, but leaves the
+    // pair test's record for a Find that follows on the same thread.
+    bool PassesFilter(Object* a, Object* b) const;
     void updateDynamicObjects();
 
     void QuickStep(float step);
@@ -117,11 +143,17 @@ private:
         return !removedInPass.empty() &&
                std::find(removedInPass.begin(), removedInPass.end(), object) != removedInPass.end();
     }
-    bool PassesFilter(Object* a, Object* b) const;
+    // The pass's own search of a's candidates from the first given one on.
+    void PairsFrom(Object* a, size_t first);
+    // a's joints from what was found ahead, up to a pair whose callbacks
+    // would run, from which the pass searches itself: answers whether it
+    // had to.
+    bool FoundPairsOf(size_t index, Object* a);
     std::deque<Object*> Collect(const aabb& box, bool withStatic) const;
     dJointID MakeMotor(dBodyID a, dBodyID b, float maxForce);
 
     unsigned stepThreads = 1;
+    PairFinder finder;
     std::vector<Object*> activeOrder;
     // The contact pass walks this copy of activeOrder, reused every substep.
     std::vector<Object*> passObjects;

@@ -1,12 +1,15 @@
-// Independent islands stepped on several threads: the same world as on one.
+// Independent islands stepped, and the contact pass's pairs found, on
+// several threads: the same world as on one.
 #include <gtest/gtest.h>
 #include <ode/ode.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "physics/flatland/Circle.h"
+#include "physics/flatland/ContactList.h"
 #include "physics/flatland/Dynamic.h"
 #include "physics/flatland/Line.h"
 #include "physics/flatland/Static.h"
@@ -24,10 +27,11 @@ constexpr int kSteps = 300;
 
 // Piles of boxes and circles far apart on one ground line, each pile its
 // own island, with the game's world constants; stepped for a game second
-// and a half, then every body's state read back bit for bit.
+// and a half, then every body's state read back bit for bit. Some bodies
+// may have a contact callback that changes the world as the pass goes.
 class Piles {
 public:
-    explicit Piles(unsigned threads)
+    Piles(unsigned threads, bool callbacks)
     {
         world.initWorld({0, 0, kPiles * kPileSpacing, 1500});
         world.SetCFM(0);
@@ -44,6 +48,16 @@ public:
         for (int pile = 0; pile < kPiles; ++pile) {
             for (int i = 0; i < kPileBodies; ++i)
                 AddBody(vec2(kPileSpacing * (pile + 0.5f) + 7.0f * (i % 3), 150.0f + 45.0f * i), i % 2 == 0);
+        }
+        if (!callbacks)
+            return;
+        // Each keeps one contact of a pair and turns the other body's
+        // collisions off or on again, which later pairs of the pass see.
+        for (size_t i = 20; i < objects.size(); i += 25) {
+            objects[i]->properties.callback = [](Flatland::ContactList& list) {
+                list.second->properties.exclusion ^= 1u;
+                list.count = std::min(list.count, 1);
+            };
         }
     }
 
@@ -80,6 +94,7 @@ private:
         dBodyInit(body, R, centre.x, centre.y);
         object->SetMass(5);
         object->properties.friction = 1;
+        object->properties.category = 1;
         world.Add(object.get());
         bodies.push_back(body);
         objects.push_back(std::move(object));
@@ -93,14 +108,17 @@ private:
 
 TEST(StepThreadsTest, IslandsSteppedOnSeveralThreadsEndAsOnOne)
 {
-    const std::vector<unsigned char> alone = Piles(1).Run();
-    for (unsigned threads : {2u, 4u, Flatland::StepThreads::kMaxThreads}) {
-        SCOPED_TRACE(threads);
-        Piles piles(threads);
-        EXPECT_EQ(piles.threadsInUse, threads);
-        const std::vector<unsigned char> shared = piles.Run();
-        ASSERT_EQ(shared.size(), alone.size());
-        EXPECT_EQ(std::memcmp(shared.data(), alone.data(), alone.size()), 0);
+    for (bool callbacks : {false, true}) {
+        SCOPED_TRACE(callbacks ? "with callbacks" : "without callbacks");
+        const std::vector<unsigned char> alone = Piles(1, callbacks).Run();
+        for (unsigned threads : {2u, 4u, Flatland::StepThreads::kMaxThreads}) {
+            SCOPED_TRACE(threads);
+            Piles piles(threads, callbacks);
+            EXPECT_EQ(piles.threadsInUse, threads);
+            const std::vector<unsigned char> shared = piles.Run();
+            ASSERT_EQ(shared.size(), alone.size());
+            EXPECT_EQ(std::memcmp(shared.data(), alone.data(), alone.size()), 0);
+        }
     }
 }
 

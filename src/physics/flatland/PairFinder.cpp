@@ -1,0 +1,254 @@
+#include "physics/flatland/PairFinder.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "physics/flatland/ContactList.h"
+#include "physics/flatland/Intersection.h"
+#include "physics/flatland/StepThreads.h"
+#include "physics/flatland/World.h"
+
+namespace Flatland {
+
+namespace {
+
+// Objects a lane takes at a time: few enough to share the work out evenly,
+// enough to keep the lanes off the shared counter.
+constexpr size_t kChunk = 16;
+
+// Set in a forked child, which has none of the helper threads.
+bool forkedChild = false;
+
+// Helper threads that run a job's lanes beside the caller, made once for
+// the program as the first search needs them; they wait between jobs.
+class LanePool {
+public:
+    LanePool()
+    {
+        pthread_atfork(nullptr, nullptr, [] { forkedChild = true; });
+        for (unsigned i = 1; i < StepThreads::kMaxThreads; ++i)
+            helpers.emplace_back([this, i] { Serve(i); });
+    }
+    ~LanePool()
+    {
+        if (forkedChild) {
+            // The threads stayed in the parent; nothing here may join them.
+            for (std::thread& helper : helpers)
+                helper.detach();
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+
+    // Runs work(lane) for lanes below count, lane 0 on the caller, and
+    // returns when the work is done: a helper not yet running when the
+    // caller's lane ran out of work is not waited for (the lanes share the
+    // work out among themselves, so nothing is left to it).
+    void Run(unsigned count, const std::function<void(unsigned)>& work)
+    {
+        count = std::min(count, static_cast<unsigned>(helpers.size()) + 1);
+        if (forkedChild || count == 1) {
+            work(0);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            job = &work;
+            lanes = count;
+            open = true;
+            ++generation;
+        }
+        wake.notify_all();
+        work(0);
+        std::unique_lock<std::mutex> lock(mutex);
+        open = false;
+        done.wait(lock, [this] { return active == 0; });
+        job = nullptr;
+    }
+
+private:
+    void Serve(unsigned lane)
+    {
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || generation != seen; });
+            if (stopping)
+                return;
+            seen = generation;
+            if (!open || lane >= lanes)
+                continue;
+            ++active;
+            const std::function<void(unsigned)>* work = job;
+            lock.unlock();
+            (*work)(lane);
+            lock.lock();
+            if (--active == 0)
+                done.notify_one();
+        }
+    }
+
+    std::vector<std::thread> helpers;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable done;
+    const std::function<void(unsigned)>* job = nullptr;
+    unsigned lanes = 0;
+    // Helpers inside the job; none may enter once the caller closed it.
+    unsigned active = 0;
+    bool open = false;
+    uint64_t generation = 0;
+    bool stopping = false;
+};
+
+LanePool& Pool()
+{
+    static LanePool pool;
+    return pool;
+}
+
+// The objects already taken as candidates of one object: open addressing by
+// address, emptied at once by moving to the next round.
+class SeenSet {
+public:
+    void Clear()
+    {
+        used = 0;
+        if (++round == 0) {
+            std::fill(slots.begin(), slots.end(), Slot{});
+            round = 1;
+        }
+    }
+    // False when the object was there already.
+    bool Insert(const Object* object)
+    {
+        if (2 * (used + 1) > slots.size())
+            Grow();
+        if (!Place(slots, object, round))
+            return false;
+        ++used;
+        return true;
+    }
+
+private:
+    struct Slot {
+        const Object* object = nullptr;
+        uint32_t round = 0;
+    };
+
+    static bool Place(std::vector<Slot>& table, const Object* object, uint32_t round)
+    {
+        const size_t mask = table.size() - 1;
+        size_t at = (reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        while (table[at].round == round) {
+            if (table[at].object == object)
+                return false;
+            at = (at + 1) & mask;
+        }
+        table[at] = {object, round};
+        return true;
+    }
+    void Grow()
+    {
+        std::vector<Slot> larger(std::max<size_t>(64, slots.size() * 2));
+        for (const Slot& slot : slots) {
+            if (slot.round == round)
+                Place(larger, slot.object, 1);
+        }
+        slots.swap(larger);
+        round = 1;
+    }
+
+    std::vector<Slot> slots;
+    size_t used = 0;
+    uint32_t round = 1;
+};
+
+} // namespace
+
+// One thread's share: its buffers, reused pass after pass.
+struct PairFinder::Lane {
+    std::vector<Object*> candidates;
+    std::vector<Pair> pairs;
+    std::vector<dContact> contacts;
+    ContactList list;
+    SeenSet seen;
+    std::atomic<size_t>* next = nullptr;
+};
+
+PairFinder::PairFinder() = default;
+
+PairFinder::~PairFinder() = default;
+
+void PairFinder::Search(const World& world, const std::vector<Object*>& objects, unsigned threads)
+{
+    threads = std::max(1u, std::min(threads, StepThreads::kMaxThreads));
+    while (lanes.size() < threads)
+        lanes.push_back(std::make_unique<Lane>());
+    records.assign(objects.size(), Record{});
+    std::atomic<size_t> next{0};
+    for (unsigned i = 0; i < threads; ++i) {
+        Lane& lane = *lanes[i];
+        lane.candidates.clear();
+        lane.pairs.clear();
+        lane.contacts.clear();
+        lane.next = &next;
+    }
+    Pool().Run(threads, [&](unsigned lane) { SearchChunks(*lanes[lane], lane, world, objects); });
+}
+
+void PairFinder::SearchChunks(Lane& lane, unsigned laneIndex, const World& world, const std::vector<Object*>& objects)
+{
+    for (;;) {
+        const size_t first = lane.next->fetch_add(kChunk);
+        if (first >= objects.size())
+            return;
+        const size_t last = std::min(first + kChunk, objects.size());
+        for (size_t i = first; i < last; ++i)
+            SearchObject(lane, laneIndex, world, objects[i], records[i]);
+    }
+}
+
+void PairFinder::SearchObject(Lane& lane, unsigned laneIndex, const World& world, Object* object, Record& record)
+{
+    record.lane = laneIndex;
+    record.firstCandidate = lane.candidates.size();
+    record.firstPair = lane.pairs.size();
+    lane.seen.Clear();
+    world.GatherCandidates(object, lane.candidates, [&lane](const Object* other) { return lane.seen.Insert(other); });
+    record.candidateCount = lane.candidates.size() - record.firstCandidate;
+    const Geometry& geometry = *object->shape;
+    for (size_t i = 0; i < record.candidateCount; ++i) {
+        Object* other = lane.candidates[record.firstCandidate + i];
+        if (!world.PassesFilter(object, other))
+            continue;
+        lane.list.Reset(object, other);
+        Intersection::Find(geometry, *other->shape, lane.list);
+        lane.pairs.push_back({i, lane.contacts.size(), lane.list.count});
+        lane.contacts.insert(lane.contacts.end(), lane.list.contacts, lane.list.contacts + lane.list.count);
+    }
+    record.pairCount = lane.pairs.size() - record.firstPair;
+}
+
+PairFinder::Found PairFinder::Get(size_t index) const
+{
+    const Record& record = records[index];
+    const Lane& lane = *lanes[record.lane];
+    return {lane.candidates.data() + record.firstCandidate, record.candidateCount,
+            lane.pairs.data() + record.firstPair, record.pairCount, lane.contacts.data()};
+}
+
+} // namespace Flatland
