@@ -94,9 +94,11 @@ public:
     // Carried from frame to frame and from level to level.
     static float stepRemainder;
     static PhysicsSystem* physics_system;
-    static unsigned stepThreads;
 
 private:
+    // 0 until asked or set: then the default.
+    static unsigned stepThreads;
+
     void Register(PhysicsObject* p);
     void LimitSpeeds();
     // A body whose state is no longer finite is stopped and logged, so that
