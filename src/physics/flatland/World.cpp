@@ -25,8 +25,9 @@ void InitOdeOnce()
 
 // Process-wide, so that no two objects share a serial even across worlds.
 uint64_t nextSerial = 1;
-// A pass of fewer objects is not worth sharing out.
-constexpr size_t kObjectsWorthThreads = 64;
+// A pass or a step of fewer objects is not worth sharing out: handing the
+// work to the threads and waiting for them costs more than it saves.
+constexpr size_t kObjectsWorthThreads = 256;
 
 // Counts CalcCDObjects calls (see Object::candidateMark); process-wide, so
 // that a mark left by one world never matches a pass of another.
@@ -54,7 +55,7 @@ World::World()
 
 World::~World()
 {
-    if (stepThreads > 1)
+    if (poolAssigned)
         StepThreads::Release(world);
     dJointGroupDestroy(contactGroup);
     dWorldDestroy(world);
@@ -345,16 +346,26 @@ bool World::IsCorrupt() const
 
 void World::QuickStep(float step)
 {
-    if (stepThreads > 1 && !StepThreads::Available()) {
-        StepThreads::Release(world);
+    if (stepThreads > 1 && !StepThreads::Available())
         stepThreads = 1;
+    const bool pool = stepThreads > 1 && activeOrder.size() >= kObjectsWorthThreads;
+    if (pool != poolAssigned) {
+        if (pool)
+            StepThreads::Assign(world, stepThreads);
+        else
+            StepThreads::Release(world);
+        poolAssigned = pool;
     }
     dWorldQuickStep(world, step);
 }
 
 unsigned World::SetStepThreads(unsigned count)
 {
+    // Checks that the pool starts; the world steps alone until it has
+    // enough bodies for it.
     stepThreads = StepThreads::Assign(world, count);
+    StepThreads::Release(world);
+    poolAssigned = false;
     return stepThreads;
 }
 

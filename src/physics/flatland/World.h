@@ -153,6 +153,8 @@ private:
     dJointID MakeMotor(dBodyID a, dBodyID b, float maxForce);
 
     unsigned stepThreads = 1;
+    // The world steps on the pool now (see QuickStep).
+    bool poolAssigned = false;
     PairFinder finder;
     std::vector<Object*> activeOrder;
     // The contact pass walks this copy of activeOrder, reused every substep.

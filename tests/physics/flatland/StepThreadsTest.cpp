@@ -20,7 +20,7 @@ namespace {
 
 using Flatland::vec2;
 
-constexpr int kPiles = 6;
+constexpr int kPiles = 24;
 constexpr int kPileBodies = 12;
 constexpr float kPileSpacing = 500.0f;
 constexpr int kSteps = 300;
