@@ -37,6 +37,9 @@ TEST(AppErrorTest, EndsWithAFailureStatusAndTellsStandardError)
 
 TEST(AppErrorTest, LogsTheMessageWhenTheLogHasAFile)
 {
+    // A forked child writes into the folder this process made; a fresh one
+    // would make its own.
+    GTEST_FLAG_SET(death_test_style, "fast");
     TempDir dir;
     const std::string log = dir / "log.txt";
     EXPECT_EXIT(
