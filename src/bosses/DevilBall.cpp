@@ -28,13 +28,7 @@ DevilBall::DevilBall(const AILoader& shape, const Vector2& position, float direc
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMask;
-    p.frictionMask = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kMask, kMask, kCategory, kExclusion);
     collisionEvent.Add(delegates.NewDelegate(this, &DevilBall::OnCollision));
     PhysicsSystem::Instance()->Add(this);
     SetVelocity(Vector2(direction * kSpeed, fast ? kFastLift : kSlowLift));

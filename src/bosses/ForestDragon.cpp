@@ -127,13 +127,7 @@ ForestDragon::ForestDragon(File& file, const std::string& key)
     NeedFrames(kMinFrames);
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMask;
-    p.frictionMask = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kMask, kMask, kCategory, kExclusion);
     z_level = kZLevel;
     collisionEvent.Add(delegates.NewDelegate(this, &ForestDragon::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();

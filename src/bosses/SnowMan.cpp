@@ -99,13 +99,7 @@ SnowMan::SnowMan(File& file, const std::string& key)
         camera->SetDownMinFast(kCameraOffset);
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMask;
-    p.frictionMask = kMask;
-    p.category = kCategory;
-    p.exclusion = 0;
+    SetContactMasks(0.0f, kMask, kMask, kCategory, 0);
     collisionEvent.Add(delegates.NewDelegate(this, &SnowMan::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);

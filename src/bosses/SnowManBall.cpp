@@ -39,13 +39,7 @@ SnowManBall::SnowManBall(const Vector2& position, float dir, const AILoader& sha
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
-    p.group = kMask;
-    p.frictionMask = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(0.0f, kMask, kMask, kCategory, kExclusion);
     PhysicsSystem* physics = PhysicsSystem::Instance();
     collisionEvent.Add(delegates.NewDelegate(this, &SnowManBall::OnCollision));
     physics->Add(this);
