@@ -62,6 +62,12 @@ const Vector2 kCounterShadow(2.0f, -2.0f);
 constexpr int kCountShare = 3;
 constexpr int kCountSteps = 2;
 
+// The tips take turns, one a showing, in the free space under the offers.
+constexpr int kTipCount = 3;
+constexpr float kTipY = 150.0f;
+constexpr float kTipWrap = 900.0f;
+constexpr int kTipFont = 10;
+
 Vector2 Centre(const Button* button)
 {
     return button->hitBox.GetCentre();
@@ -299,6 +305,7 @@ void RestoreWindow::Draw(const Vector2& v)
     DrawCaptions(pulse);
     StepCounter();
     DrawCounter(dim, ofs + v);
+    DrawTip(ofs + v);
     Window::Draw(v);
 }
 
@@ -335,4 +342,20 @@ void RestoreWindow::DrawCounter(float dim, const Vector2& offset)
     const Vector2 at = corner + kCounterTextFromCorner;
     font.PrintL(0.0f, 0.0f, 0.0f, kShadowAlpha * a, scale, at + kCounterShadow, "xX%d", shownCoins);
     font.PrintL(1.0f, 1.0f, 1.0f, a, scale, at, "xX%d", shownCoins);
+}
+
+std::string RestoreWindow::TipKey() const
+{
+    return "Tip" + std::to_string(tipCounter % kTipCount + 1);
+}
+
+// A tip the language tables lack is left out rather than shown as its key.
+void RestoreWindow::DrawTip(const Vector2& offset)
+{
+    const std::string key = TipKey();
+    const Lexicon* lexicon = Lexicon::Instance();
+    if (!lexicon || !lexicon->IsExistString(key))
+        return;
+    const Vector2 at(DXRenderSystem::screen_center.x, kTipY);
+    FontHelper::Instance()->PrintCHelp(kTipFont, at + offset, kTipWrap, TR(key), alpha, -1);
 }

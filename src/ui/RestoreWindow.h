@@ -13,7 +13,7 @@ class ShopButton;
 // point: continue there with a free save-me, for the Java side's coin
 // price or by watching a rewarded video; or restart the level, leave for
 // the title, or visit the shop. It shows the player's coins counting in the
-// corner. One showing takes one choice: after a continue, a restart or the
+// corner and one of the tips under the offers. One showing takes one choice: after a continue, a restart or the
 // way out, its buttons and the video report wait for the next showing.
 class RestoreWindow : public FlyWindow {
 public:
@@ -40,6 +40,10 @@ public:
     void OnMenu();
     void OnShop();
 
+    // The key of this showing's tip: "Tip1" to "Tip3" in turn, one more at
+    // every showing.
+    std::string TipKey() const;
+
     // Forgets a video continue granted before a restart or a new level.
     void resetVideo() { video_used = false; }
 
@@ -64,6 +68,7 @@ private:
     void StepCounter();
     void DrawCaptions(float pulse);
     void DrawCounter(float dim, const Vector2& offset);
+    void DrawTip(const Vector2& offset);
 
     static RestoreWindow* ok_cancel_window;
 };

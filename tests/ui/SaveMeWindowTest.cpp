@@ -1,10 +1,21 @@
 // The save-me window over a running level, its stack updated and drawn
 // every frame, with taps on its buttons: the price rule, the first level's
-// free save-me, a watched video, one choice per showing, the coin counter.
+// free save-me, a watched video, one choice per showing, the coin counter,
+// the tip of each showing.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "LevelUiFixture.h"
+#include "app/log/Globals.h"
+#include "graphics/FontHelper.h"
 #include "platform/JavaHost.h"
+#include "text/Lexicon.h"
+#include "text/XMLPlug.h"
 #include "ui/RestoreWindow.h"
 #include "ui/controls/Button.h"
 #include "ui/shop/CoinsWindow.h"
@@ -27,9 +38,31 @@ protected:
 
     void TearDown() override
     {
+        SetLogFile(nullptr);
+        lexicon.reset();
+        XMLPlug::Instance()->setFontEN();
         JavaHost::SetVideos(false);
         JavaHost::RestoreAll();
         LevelUiTest::TearDown();
+    }
+
+    // English texts, printed from the next frame on (a new stack holds
+    // them back at first), each new raster logged.
+    void PrintEnglish()
+    {
+        XMLPlug::Instance()->setFontEN();
+        lexicon = std::make_unique<Lexicon>("");
+        FontHelper::Instance()->hold_off = 0;
+        SetLogFile(log.c_str());
+    }
+
+    // The text was rasterised for the screen since the log was opened.
+    bool Printed(const std::string& text) const
+    {
+        std::ifstream in(log);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str().find("Create sprite: " + text) != std::string::npos;
     }
 
     // The level of the table, with the player's coins and no free save-me.
@@ -76,6 +109,8 @@ protected:
     int Command() const { return levels->GetCommand(); }
 
     RestoreWindow* window = nullptr;
+    std::unique_ptr<Lexicon> lexicon;
+    const std::string log = data / "log.txt";
 };
 
 TEST_F(SaveMeWindowTest, SaveMeForCoinsChargesThePriceOnceAndContinues)
@@ -188,6 +223,36 @@ TEST_F(SaveMeWindowTest, TheCoinCounterMovesTowardThePlayersCoinsBothWays)
             Step();
         EXPECT_EQ(window->shownCoins, coins);
     }
+}
+
+TEST_F(SaveMeWindowTest, EachShowingShowsTheNextOfTheThreeTips)
+{
+    Enter(kForest10, 1500);
+    PrintEnglish();
+    const char* const expected[] = {"Tip1", "Tip2", "Tip3", "Tip1"};
+    for (const char* key : expected) {
+        SCOPED_TRACE(key);
+        Show();
+        EXPECT_EQ(window->TipKey(), key);
+        ASSERT_NE(TR(key), key);
+        EXPECT_TRUE(Printed(TR(key)));
+        menu->HideAll();
+    }
+}
+
+TEST_F(SaveMeWindowTest, ATipTheTextTablesLackIsLeftOutNotShownAsItsKey)
+{
+    Enter(kForest10, 1500);
+    PrintEnglish();
+    std::deque<LexXMLD>& texts = XMLPlug::Instance()->texts;
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const LexXMLD& e) { return e.key == "Tip1"; }),
+                texts.end());
+    lexicon->Reload("");
+    ASSERT_FALSE(lexicon->IsExistString("Tip1"));
+    Show();
+    EXPECT_EQ(window->TipKey(), "Tip1");
+    EXPECT_TRUE(Printed(std::string("\xE2\x96\xB6 ") + TR("SaveMeVideo"))) << "the window's texts are printed";
+    EXPECT_FALSE(Printed("Tip")) << "neither a tip nor a key";
 }
 
 }  // namespace
