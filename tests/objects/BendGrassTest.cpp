@@ -5,6 +5,7 @@
 #include "objects/BendGrass.h"
 #include "objects/BendGrass2.h"
 #include "objects/DecorWorld.h"
+#include "support/GLContext.h"
 
 namespace {
 
@@ -143,6 +144,48 @@ TEST_F(BendGrassTest, AWideTuftTouchedOnceDrawsAsAMeshForTenSeconds)
     for (const BendGrass2::Strand& strand : touched->strands)
         for (float a : strand.angles)
             EXPECT_EQ(a, 0.0f);
+}
+
+TEST_F(BendGrassTest, ATuftScaledAboveOneAndAHalfDrawsUprightAtItsScaleWhileBent)
+{
+    // A solid 32 x 64 picture scaled twice about its middle: the box spans
+    // x 112..176 and y 100..228, standing on the ground.
+    const std::string key = "tuft.tga";
+    LoadDecor(100.0f, {[&] {
+                  LevelWriter::Object o = At(key, {Vector2(128, kGround + 32.0f)}, 2);
+                  o.record.scale = 2.0f;
+                  return o;
+              }()},
+              {Registry("<Object File=\"tuft.tga\" ClassName=\"BendGrass\"/>\n"), TgaFile(key, 32, 64)});
+    Steps(3);
+    auto* tuft = First<BendGrass>("BendGrass");
+    ASSERT_NE(tuft, nullptr);
+    // Leant right as far as it goes: a strip would put its tip over 20 units
+    // right of the upright box.
+    std::fill(tuft->angles.begin() + 1, tuft->angles.end(), -tuft->max_angle);
+    tuft->bent = true;
+    tuft->bend_time = tuft->max_angle;
+    tuft->CalcPoint();
+    ASSERT_GT(tuft->joints.back().x - tuft->joints.front().x, 20.0f);
+    // The frame shows 256 x 256 units, four a pixel.
+    GLContext& gl = GLContext::Instance();
+    gl.BeginFrame(256.0f, 256.0f);
+    tuft->Draw();
+    const struct {
+        const char* where;
+        int x, y;
+        bool lit;
+    } pixels[] = {
+        {"near the foot, left", 29, 26, true},   {"near the foot, right", 43, 26, true},
+        {"near the top, left", 29, 55, true},    {"near the top, right", 43, 55, true},
+        {"left of the box", 26, 40, false},      {"right of the box", 46, 40, false},
+        {"right of the top", 47, 55, false},     {"above the box", 36, 59, false},
+        {"below the ground", 36, 23, false},
+    };
+    for (const auto& p : pixels) {
+        SCOPED_TRACE(p.where);
+        EXPECT_EQ(gl.ReadPixel(p.x, p.y)[1] > 80, p.lit);
+    }
 }
 
 }  // namespace
