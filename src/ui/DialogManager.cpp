@@ -116,14 +116,6 @@ void NeutralInput()
         input->Reset();
 }
 
-void RunWorld()
-{
-    if (Game* game = Game::Instance()) {
-        game->pause = false;
-        game->time_scale = 1.0f;
-    }
-}
-
 void SetMenuActive(bool active)
 {
     if (Menu* menu = Menu::Instance())
@@ -218,6 +210,21 @@ bool DialogManager::IsUsedBossDialog() const
 bool DialogManager::IsUsedIntroDialog() const
 {
     return !intro_done && strcasecmp(CurrentLevelName().c_str(), kIntroLevel) == 0;
+}
+
+bool DialogManager::SoonDialogUsed()
+{
+    return dialog_manager && dialog_manager->IsUsedSoonDialog();
+}
+
+bool DialogManager::BossDialogUsed()
+{
+    return dialog_manager && dialog_manager->IsUsedBossDialog();
+}
+
+bool DialogManager::IntroDialogUsed()
+{
+    return dialog_manager && dialog_manager->IsUsedIntroDialog();
 }
 
 bool DialogManager::PageExists(int story, int page) const
@@ -468,8 +475,7 @@ void DialogManager::SkipIntro()
         intro->OnSkipButton();
     else
         FinishIntroWithoutObject();
-    RunWorld();
-    NeutralInput();
+    Game::SetCurrentRunning(true);
     boss_dialog = false;
 }
 
@@ -497,8 +503,7 @@ void DialogManager::SkipLevelDialog()
     }
     state = kLevelSlidingOut;
     if (boss_dialog) {
-        RunWorld();
-        NeutralInput();
+        Game::SetCurrentRunning(true);
     } else {
         ShowResults();
     }

@@ -78,6 +78,10 @@ public:
     // The first level is played and its intro story has not ended since the
     // world map was last drawn.
     bool IsUsedIntroDialog() const;
+    // The same questions of the manager; false while there is none.
+    static bool SoonDialogUsed();
+    static bool BossDialogUsed();
+    static bool IntroDialogUsed();
     int GetIntroNum() const { return intro_story; }
     void SetIntroNum(int story) { intro_story = story; }
 

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "app/engine/GameEngine.h"
-#include "app/engine/MyInput.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -162,12 +161,7 @@ void GameMenuWindow::Leave()
         // No window has this name: nothing more is shown.
         menu->ShowWindow("GameWindow");
     }
-    if (Game* game = Game::Instance()) {
-        game->pause = false;
-        game->time_scale = 1.0f;
-    }
-    if (MyInput* input = MyInput::Instance())
-        input->Reset();
+    Game::SetCurrentRunning(true);
 }
 
 void GameMenuWindow::Draw(const Vector2& v)

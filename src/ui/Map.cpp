@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/engine/GameEngine.h"
-#include "app/engine/MyInput.h"
 #include "app/log/Globals.h"
 #include "app/loop/FrameDrawing.h"
 #include "app/player/JNIMetods.h"
@@ -35,10 +34,7 @@ constexpr float kChosenRate = 19.0f;
 constexpr float kZoomInRate = 1.5f;
 constexpr float kLevelToMapRate = 1.5f;
 
-// The warm-up of a loaded level: world updates of this step, one when a
-// boss dialog is pending; the step the frame goes on with afterwards.
-constexpr float kWarmupStep = 0.05f;
-constexpr int kWarmupUpdates = 10;
+// The step the frame goes on with after the warm-up of a loaded level.
 constexpr float kAfterWarmupStep = 0.01f;
 
 // The idle map's cloud-load poll, after a true and a false answer.
@@ -49,28 +45,6 @@ constexpr float kPollAgain = 5.0f;
 // intro story's view.
 constexpr float kZoomInFrom = 0.75f;
 constexpr float kIntroZoom = 0.5f;
-
-void NeutralInput()
-{
-    if (MyInput* input = MyInput::Instance())
-        input->Reset();
-}
-
-void PauseWorld()
-{
-    if (Game* game = Game::Instance()) {
-        game->pause = true;
-        game->time_scale = 0.0f;
-    }
-}
-
-void UnpauseWorld()
-{
-    if (Game* game = Game::Instance()) {
-        game->pause = false;
-        game->time_scale = 1.0f;
-    }
-}
 
 void SetMenuActive(bool on)
 {
@@ -111,24 +85,6 @@ void ClearLevel()
 {
     if (LevelManager* levels = LevelManager::Instance())
         levels->ClearLevel();
-}
-
-bool BossDialog()
-{
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->IsUsedBossDialog();
-}
-
-bool IntroDialog()
-{
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->IsUsedIntroDialog();
-}
-
-bool SoonDialog()
-{
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->IsUsedSoonDialog();
 }
 
 Vector2 CameraCentre(const Camera& camera)
@@ -359,16 +315,8 @@ void Map::Warmup()
         ShowMapWindow();
         return;
     }
-    UnpauseWorld();
-    GameEngine::SetDeltaTime(kWarmupStep);
-    const int updates = BossDialog() ? 1 : kWarmupUpdates;
-    for (int i = 0; i < updates; ++i) {
-        NeutralInput();
-        game->Update();
-    }
+    game->WarmUp();
     GameEngine::SetDeltaTime(kAfterWarmupStep);
-    PauseWorld();
-    NeutralInput();
 }
 
 void Map::ZoomIn(float p)
@@ -376,17 +324,17 @@ void Map::ZoomIn(float p)
     Camera* camera = Camera::Instance();
     if (!camera)
         return;
-    const float zoom = IntroDialog() ? kIntroZoom : kZoomInFrom + (1.0f - kZoomInFrom) * (1.0f - p);
+    const float zoom =
+        DialogManager::IntroDialogUsed() ? kIntroZoom : kZoomInFrom + (1.0f - kZoomInFrom) * (1.0f - p);
     camera->Scale(zoom, CameraCentre(*camera));
     camera->MoveScaled(Vector2(0.0f, 0.0f), 1.0f);
 }
 
 void Map::EndZoomIn()
 {
-    UnpauseWorld();
-    NeutralInput();
-    const bool intro = IntroDialog();
-    if (BossDialog() || intro) {
+    Game::SetCurrentRunning(true);
+    const bool intro = DialogManager::IntroDialogUsed();
+    if (DialogManager::BossDialogUsed() || intro) {
         // The story dialog's window takes the input.
         SetMenuActive(true);
     } else {
@@ -410,7 +358,7 @@ void Map::ZoomOut(float p)
     if (!camera)
         return;
     const float w = std::clamp(1.0f - p, 0.0f, 1.0f);
-    if (SoonDialog())
+    if (DialogManager::SoonDialogUsed())
         camera->Scale(1.0f - 0.5f * w, CameraCentre(*camera));
     else
         camera->Scale(3.0f - 2.0f * w, zoomFrom);
@@ -433,8 +381,7 @@ void Map::SetReturnToMenu()
 
 void Map::SetReturnToMenuGame()
 {
-    PauseWorld();
-    NeutralInput();
+    Game::SetCurrentRunning(false);
     SetMenuActive(false);
     state = kLevelToTitle;
     phase = 1.0f;
@@ -447,8 +394,7 @@ void Map::SetZoomOut(const Vector2& from, const Vector2&, bool next)
     state = next ? kLevelToNext : kLevelToMap;
     phase = 1.0f;
     zoomFrom = from;
-    PauseWorld();
-    NeutralInput();
+    Game::SetCurrentRunning(false);
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->PlayBackground("Menu");
 }
@@ -458,8 +404,7 @@ void Map::SetZoomOutEnd(const Vector2& from)
     state = kZoomOutToTitle;
     phase = 1.0f;
     zoomFrom = from;
-    PauseWorld();
-    NeutralInput();
+    Game::SetCurrentRunning(false);
 }
 
 void Map::SetLoadLevel(int level)

@@ -51,24 +51,6 @@ void NeutralInput()
         input->Reset();
 }
 
-void RunWorld(Game& game, bool run)
-{
-    game.pause = !run;
-    game.time_scale = run ? 1.0f : 0.0f;
-}
-
-bool BossDialog()
-{
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->IsUsedBossDialog();
-}
-
-bool IntroDialog()
-{
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->IsUsedIntroDialog();
-}
-
 void Zoom(float zoom)
 {
     if (Camera* camera = Camera::Instance())
@@ -174,17 +156,8 @@ void Angel::Reload()
         levels->SetCommad(restart ? LevelManager::kRestartLevel : LevelManager::kRestartCheckpoint);
         levels->CallCommand();
     }
-    if (Game* game = Game::Instance()) {
-        RunWorld(*game, true);
-        NeutralInput();
-        GameEngine::SetDeltaTime(kWarmUpStep);
-        const int updates = BossDialog() ? 1 : kWarmUpUpdates;
-        for (int i = 0; i < updates; ++i) {
-            NeutralInput();
-            game->Update();
-        }
-        RunWorld(*game, false);
-    }
+    if (Game* game = Game::Instance())
+        game->WarmUp();
     NeutralInput();
     state = kOpening;
     timer = 1.0f;
@@ -197,7 +170,7 @@ void Angel::UpdateOpening()
         CountDown(timer, kTimerSpeed * GameEngine::GetDeltaTime());
     else
         Finish();
-    Zoom(IntroDialog() ? 0.75f : 1.0f - 0.25f * timer);
+    Zoom(DialogManager::IntroDialogUsed() ? 0.75f : 1.0f - 0.25f * timer);
     PlaceCurrent(1.0f - timer);
 }
 
@@ -205,18 +178,15 @@ void Angel::Finish()
 {
     timer = 0.0f;
     state = kIdle;
-    Game* game = Game::Instance();
-    if (game)
-        RunWorld(*game, true);
-    NeutralInput();
-    if (!BossDialog() && !IntroDialog()) {
+    Game::SetCurrentRunning(true);
+    if (!DialogManager::BossDialogUsed() && !DialogManager::IntroDialogUsed()) {
         if (Messager* messages = Messager::Instance())
             messages->ShowMessage("LG", false, 0, 1.0f);
         if (SoundManager* sounds = SoundManager::Instance())
             sounds->PlayIDSur("M_LetsGo", 1.0f, false);
         mClearTouch();
     }
-    if (game)
+    if (Game* game = Game::Instance())
         game->freeze = true;
 }
 

@@ -18,8 +18,6 @@ public:
     // The clouds are laid out in a frame of this size, around its centre.
     static constexpr float kFrameWidth = 1024.0f;
     static constexpr float kFrameHeight = 600.0f;
-    static constexpr int kWarmUpUpdates = 10;
-    static constexpr float kWarmUpStep = 0.05f;
 
     Angel();
     ~Angel();

@@ -31,6 +31,8 @@ public:
     static constexpr int kDrawLists = kMultiZ - kMinZ + 1;
     // Activation tests per frame, whatever the size of the level.
     static constexpr int kRoundRobin = 1100;
+    static constexpr int kWarmUpUpdates = 10;
+    static constexpr float kWarmUpStep = 0.05f;
 
     Game();
     ~Game();
@@ -52,6 +54,17 @@ public:
     void ReloadLevel(bool full);
     // Continues after the save-me offer without reloading.
     void ReloadLevelSaveMe();
+    // At full speed (pause off, time scale 1) or stopped (pause on, time
+    // scale 0).
+    void SetRunning(bool run);
+    // The current world, when there is one, set running or stopped, and the
+    // controls let go, so that none held before acts after the change.
+    static void SetCurrentRunning(bool run);
+    // Runs a freshly loaded level for a moment behind the curtain, so that it
+    // opens on settled bodies and a placed camera: kWarmUpUpdates updates of
+    // kWarmUpStep seconds, one while a boss dialog waits, the controls
+    // neutral before each; the world is left stopped, the controls neutral.
+    void WarmUp();
 
     // Takes ownership of an object made during play; it is active at once.
     void Add(GameObject* object);

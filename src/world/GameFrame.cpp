@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/engine/GameEngine.h"
+#include "app/engine/MyInput.h"
 #include "audio/SoundManager.h"
 #include "effects/GrassManager.h"
 #include "effects/ParticleManager.h"
@@ -250,13 +251,48 @@ void Game::UpdateViewObjects()
     KeepEffectTextures();
 }
 
+void Game::SetRunning(bool run)
+{
+    pause = !run;
+    time_scale = run ? 1.0f : 0.0f;
+}
+
+namespace {
+
+void NeutralInput()
+{
+    if (MyInput* input = MyInput::Instance())
+        input->Reset();
+}
+
+} // namespace
+
+void Game::SetCurrentRunning(bool run)
+{
+    if (instance)
+        instance->SetRunning(run);
+    NeutralInput();
+}
+
+void Game::WarmUp()
+{
+    SetRunning(true);
+    GameEngine::SetDeltaTime(kWarmUpStep);
+    const int updates = DialogManager::BossDialogUsed() ? 1 : kWarmUpUpdates;
+    for (int i = 0; i < updates; ++i) {
+        NeutralInput();
+        Update();
+    }
+    SetRunning(false);
+    NeutralInput();
+}
+
 void Game::PlayLevelMusic() const
 {
     SoundManager* sounds = SoundManager::Instance();
     if (!sounds)
         return;
-    const DialogManager* dialogs = DialogManager::Instance();
-    if (dialogs && dialogs->IsUsedBossDialog()) {
+    if (DialogManager::BossDialogUsed()) {
         sounds->PlayBackground("Boss");
         return;
     }

@@ -74,14 +74,6 @@ void NeutralInput()
         input->Reset();
 }
 
-void RunWorld()
-{
-    if (Game* game = Game::Instance()) {
-        game->pause = false;
-        game->time_scale = 1.0f;
-    }
-}
-
 } // namespace
 
 StorePoint::StorePoint(File& file, const std::string& key) : LoadedGameObject(file, key, true)
@@ -250,8 +242,7 @@ void StorePoint::FinishPage()
     if (DialogWindow* window = DialogWindow::Instance())
         window->LoadButtonFocus();
     ActivateMenu();
-    RunWorld();
-    NeutralInput();
+    Game::SetCurrentRunning(true);
 }
 
 void StorePoint::FinishStory()
@@ -271,8 +262,7 @@ void StorePoint::FinishStory()
     ActivateMenu();
     if (GameInterface* hud = GameInterface::Instance())
         hud->Show(true);
-    RunWorld();
-    NeutralInput();
+    Game::SetCurrentRunning(true);
 }
 
 void StorePoint::PostPostDraw()
