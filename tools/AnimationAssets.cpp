@@ -5,7 +5,7 @@
 #include <set>
 
 #include "AnmWriter.h"
-#include "Picture.h"
+#include "RgbaPicture.h"
 #include "PicturePainter.h"
 #include "TgaWriter.h"
 #include "graphics/AniFiles.h"
@@ -200,7 +200,7 @@ AnimationAssets::Row RowFor(const std::string& anm)
 }
 
 // A colour step on odd frames and a marker that moves along the bottom.
-void MarkFrame(Picture& picture, int index, int count)
+void MarkFrame(RgbaPicture& picture, int index, int count)
 {
     const int w = picture.GetWidth(), h = picture.GetHeight();
     if (index % 2 == 1)
@@ -246,7 +246,7 @@ bool AnimationAssets::Write(const Writer& write, PicturePainter& painter, const 
             const Manifest::Look look =
                 row.family == Family::Enemy || row.family == Family::Hero ? Manifest::Look::Disc : Manifest::Look::Box;
             const Manifest::PictureRow picture{frames[i].c_str(), row.width, row.height, row.family, true, look};
-            Picture frame(row.width, row.height);
+            RgbaPicture frame(row.width, row.height);
             const int index = static_cast<int>(i);
             if (!painter.Paint(picture, frame, error, index, row.count))
                 return false;

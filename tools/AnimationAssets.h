@@ -6,7 +6,7 @@
 
 #include "Manifest.h"
 
-class Picture;
+class RgbaPicture;
 class PicturePainter;
 
 // The sample pack's frame animations: every ".anm" file of the game's
@@ -18,7 +18,7 @@ public:
     // Writes one pack file; false stops the generator.
     using Writer = std::function<bool(const std::string& name, const std::vector<unsigned char>& bytes)>;
     // Is shown every frame picture painted, for the contact sheet.
-    using Sink = std::function<void(const std::string& name, const Picture& picture)>;
+    using Sink = std::function<void(const std::string& name, const RgbaPicture& picture)>;
 
     struct Row {
         std::string anm;

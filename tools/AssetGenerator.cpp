@@ -12,7 +12,7 @@
 #include "JpegWriter.h"
 #include "LevelAssets.h"
 #include "Manifest.h"
-#include "Picture.h"
+#include "RgbaPicture.h"
 #include "PicturePainter.h"
 #include "SoundAssets.h"
 #include "TgaWriter.h"
@@ -32,7 +32,7 @@ bool IsIndexable(const std::string& name)
            name.find("..") == std::string::npos;
 }
 
-std::vector<unsigned char> EncodeTga(const Manifest::PictureRow& row, const Picture& picture)
+std::vector<unsigned char> EncodeTga(const Manifest::PictureRow& row, const RgbaPicture& picture)
 {
     switch (row.tga) {
     case Manifest::TgaKind::Grey: return TgaWriter::EncodeGrey(picture);
@@ -44,7 +44,7 @@ std::vector<unsigned char> EncodeTga(const Manifest::PictureRow& row, const Pict
 
 // The picture loader picks its decoder by the name's extension: ".png" and
 // ".jpg" names get those files, anything else a TGA of the row's kind.
-bool Encode(const Manifest::PictureRow& row, const Picture& picture, std::vector<unsigned char>& bytes)
+bool Encode(const Manifest::PictureRow& row, const RgbaPicture& picture, std::vector<unsigned char>& bytes)
 {
     const fs::path extension = fs::path(row.name).extension();
     if (extension == ".jpg")
@@ -103,7 +103,7 @@ bool AssetGenerator::WritePictures(PicturePainter& painter, ContactSheet* sheet)
     for (const Manifest::PictureRow& row : Manifest::Pictures()) {
         if (row.width <= 0 || row.height <= 0 || row.width > kMaxPictureSide || row.height > kMaxPictureSide)
             return Fail(std::string("bad size for ") + row.name);
-        Picture picture(row.width, row.height);
+        RgbaPicture picture(row.width, row.height);
         std::string error;
         if (!painter.Paint(row, picture, error))
             return Fail(error);
@@ -150,7 +150,7 @@ bool AssetGenerator::WriteSpriteAssets(PicturePainter& painter, ContactSheet* sh
     const auto write = [this](const std::string& name, const std::vector<unsigned char>& bytes) {
         return WriteFile(name, bytes);
     };
-    const AnimationAssets::Sink sink = [sheet](const std::string& name, const Picture& picture) {
+    const AnimationAssets::Sink sink = [sheet](const std::string& name, const RgbaPicture& picture) {
         if (sheet)
             sheet->Add(name, picture);
     };

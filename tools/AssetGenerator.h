@@ -4,7 +4,7 @@
 #include <vector>
 
 class ContactSheet;
-class Picture;
+class RgbaPicture;
 class PicturePainter;
 
 // Writes the sample asset pack into one folder: every manifest row, then

@@ -66,7 +66,7 @@ void Label(cairo_t* cr, TextRasterizer& text, const std::string& name, double x,
 
 } // namespace
 
-void ContactSheet::Add(const std::string& name, const Picture& picture)
+void ContactSheet::Add(const std::string& name, const RgbaPicture& picture)
 {
     entries_.push_back({name, picture});
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
+#include "RgbaPicture.h"
 
 class TextRasterizer;
 
@@ -17,7 +17,7 @@ public:
     static constexpr int kGap = 8;
     static constexpr int kColumns = 16;
 
-    void Add(const std::string& name, const Picture& picture);
+    void Add(const std::string& name, const RgbaPicture& picture);
     size_t Count() const { return entries_.size(); }
     // Writes the sheet as a PNG; false with the reason when it cannot.
     bool Write(const std::string& path, TextRasterizer& text, std::string& error) const;
@@ -25,7 +25,7 @@ public:
 private:
     struct Entry {
         std::string name;
-        Picture picture;
+        RgbaPicture picture;
     };
     std::vector<Entry> entries_;
 };

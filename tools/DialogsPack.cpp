@@ -56,13 +56,13 @@ PackSection PackSections::Dialogs()
 {
     PackSection section;
     section.pictures = {
-        // The five bubble styles, light puffs that the black lines read on,
-        // and the intro page's panel under white text.
-        {"text_panel.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
-        {"text_panel2.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
-        {"text_panel3.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
-        {"text_panel4.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
-        {"text_panel5.png", 256, 128, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Particle},
+        // The five bubble styles, light outlined bubbles that the black
+        // lines read on, and the intro page's panel under white text.
+        {"text_panel.png", 256, 128, Family::Ui, true, Look::Box},
+        {"text_panel2.png", 256, 128, Family::Ui, true, Look::Box},
+        {"text_panel3.png", 256, 128, Family::Ui, true, Look::Box},
+        {"text_panel4.png", 256, 128, Family::Ui, true, Look::Box},
+        {"text_panel5.png", 256, 128, Family::Ui, true, Look::Box},
         {"intro_back.png", 512, 120, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
         // The results: the meter's empty, filling and glowing stars (the
         // full one is the graphics' own), and the Next button.

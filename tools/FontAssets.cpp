@@ -85,7 +85,7 @@ bool Rasterise(TextRasterizer& text, char c, int size, int threshold, Glyph& out
     return true;
 }
 
-void Put(Picture& picture, const Glyph& glyph, int left, int top)
+void Put(RgbaPicture& picture, const Glyph& glyph, int left, int top)
 {
     for (int y = 0; y < glyph.height; ++y)
         for (int x = 0; x < glyph.width; ++x)
@@ -112,7 +112,7 @@ std::vector<FontAssets::Row> FontAssets::Rows()
     return rows;
 }
 
-bool FontAssets::Paint(const Row& row, TextRasterizer& text, Picture& out, std::string& error)
+bool FontAssets::Paint(const Row& row, TextRasterizer& text, RgbaPicture& out, std::string& error)
 {
     const int threshold = row.single_row ? 0 : kInkThreshold;
     std::vector<Glyph> glyphs(row.chars.size());
@@ -135,7 +135,7 @@ bool FontAssets::Paint(const Row& row, TextRasterizer& text, Picture& out, std::
     if (row.single_row)
         width = x;
     const int height = row.single_row ? line : kMargin + (band + 1) * (line + kMargin);
-    out = Picture(width, height);
+    out = RgbaPicture(width, height);
     for (size_t i = 0; i < glyphs.size(); ++i)
         Put(out, glyphs[i], places[i].first, row.single_row ? 0 : places[i].second);
     return true;
@@ -149,7 +149,7 @@ bool FontAssets::Write(const Writer& write, std::string& error)
         return false;
     }
     for (const Row& row : Rows()) {
-        Picture picture(1, 1);
+        RgbaPicture picture(1, 1);
         if (!Paint(row, text, picture, error))
             return false;
         std::vector<unsigned char> png;

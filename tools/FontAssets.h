@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
+#include "RgbaPicture.h"
 
 class TextRasterizer;
 
@@ -32,6 +32,6 @@ public:
 
     static std::vector<Row> Rows();
     // White glyphs on a clear picture.
-    static bool Paint(const Row& row, TextRasterizer& text, Picture& out, std::string& error);
+    static bool Paint(const Row& row, TextRasterizer& text, RgbaPicture& out, std::string& error);
     static bool Write(const Writer& write, std::string& error);
 };

@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-#include "Picture.h"
+#include "RgbaPicture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void Fail(j_common_ptr info)
     std::longjmp(reinterpret_cast<Failure*>(info->err)->resume, 1);
 }
 
-std::vector<unsigned char> RgbRows(const Picture& picture)
+std::vector<unsigned char> RgbRows(const RgbaPicture& picture)
 {
     std::vector<unsigned char> rgb;
     rgb.reserve(static_cast<size_t>(picture.GetWidth()) * picture.GetHeight() * 3);
@@ -67,7 +67,7 @@ bool Compress(jpeg_compress_struct& info, unsigned char* rgb, int width, int hei
 
 } // namespace
 
-bool JpegWriter::Encode(const Picture& picture, std::vector<unsigned char>& out)
+bool JpegWriter::Encode(const RgbaPicture& picture, std::vector<unsigned char>& out)
 {
     out.clear();
     if (picture.GetWidth() <= 0 || picture.GetHeight() <= 0)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
+#include "RgbaPicture.h"
 
 // Every asset the sample pack holds. Each subsystem keeps its rows in its
 // own section of Manifest.cpp; sizes the game's logic depends on are read

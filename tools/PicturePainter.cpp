@@ -35,9 +35,9 @@ std::string PicturePainter::ShortName(const std::string& name)
     return base.substr(0, base.find('.'));
 }
 
-bool PicturePainter::Paint(const Manifest::PictureRow& row, Picture& out, std::string& error, int frame, int frames)
+bool PicturePainter::Paint(const Manifest::PictureRow& row, RgbaPicture& out, std::string& error, int frame, int frames)
 {
-    out = Picture(row.width, row.height);
+    out = RgbaPicture(row.width, row.height);
     if (row.look == Manifest::Look::Clear)
         return true;
     if (row.look == Manifest::Look::Fill && !(style_ == Style::Painted && IsBackground(row))) {
@@ -57,7 +57,7 @@ bool PicturePainter::IsBackground(const Manifest::PictureRow& row)
     return role == Manifest::Role::Sky || role == Manifest::Role::Backdrop;
 }
 
-void PicturePainter::Painted(const Manifest::PictureRow& row, Picture& out, int frame, int frames)
+void PicturePainter::Painted(const Manifest::PictureRow& row, RgbaPicture& out, int frame, int frames)
 {
     const PaintJob job = PaintJob::For(row, frame, frames);
     Canvas canvas(row.width, row.height);
@@ -70,7 +70,7 @@ void PicturePainter::Painted(const Manifest::PictureRow& row, Picture& out, int 
     canvas.CopyTo(out);
 }
 
-bool PicturePainter::Lettered(const Manifest::PictureRow& row, Picture& out, std::string& error)
+bool PicturePainter::Lettered(const Manifest::PictureRow& row, RgbaPicture& out, std::string& error)
 {
     const Rgba colour = Manifest::ColourOf(row.family);
     if (!row.alpha)
@@ -79,7 +79,7 @@ bool PicturePainter::Lettered(const Manifest::PictureRow& row, Picture& out, std
     return Letter(out, ShortName(row.name), error);
 }
 
-void PicturePainter::Cover(Picture& picture, const Region& inside, const Rgba& colour)
+void PicturePainter::Cover(RgbaPicture& picture, const Region& inside, const Rgba& colour)
 {
     const double step = 1.0 / kSamples;
     for (int y = 0; y < picture.GetHeight(); ++y) {
@@ -93,14 +93,14 @@ void PicturePainter::Cover(Picture& picture, const Region& inside, const Rgba& c
     }
 }
 
-void PicturePainter::Ringed(Picture& picture, const Outline& outline, const Rgba& colour)
+void PicturePainter::Ringed(RgbaPicture& picture, const Outline& outline, const Rgba& colour)
 {
     const double rim = std::max(1.0, std::min(picture.GetWidth(), picture.GetHeight()) / 32.0);
     Cover(picture, outline(0.0), Darker(colour));
     Cover(picture, outline(rim), colour);
 }
 
-void PicturePainter::Shape(Picture& picture, Manifest::Look look, const Rgba& colour)
+void PicturePainter::Shape(RgbaPicture& picture, Manifest::Look look, const Rgba& colour)
 {
     const double w = picture.GetWidth();
     const double h = picture.GetHeight();
@@ -125,7 +125,7 @@ void PicturePainter::Shape(Picture& picture, Manifest::Look look, const Rgba& co
     }
 }
 
-void PicturePainter::Apple(Picture& picture, const Rgba& colour)
+void PicturePainter::Apple(RgbaPicture& picture, const Rgba& colour)
 {
     const double w = picture.GetWidth();
     const double h = picture.GetHeight();
@@ -142,7 +142,7 @@ void PicturePainter::Apple(Picture& picture, const Rgba& colour)
 }
 
 // The largest size that fits 85% of the width, white on a dark shadow.
-bool PicturePainter::Letter(Picture& picture, const std::string& label, std::string& error)
+bool PicturePainter::Letter(RgbaPicture& picture, const std::string& label, std::string& error)
 {
     const int fit = picture.GetWidth() * 85 / 100;
     TextRasterizer::Bitmap text;

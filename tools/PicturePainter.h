@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Manifest.h"
-#include "Picture.h"
+#include "RgbaPicture.h"
 
 class TextRasterizer;
 
@@ -20,7 +20,7 @@ public:
 
     Style GetStyle() const { return style_; }
     // False only when the lettering could not be rasterised.
-    bool Paint(const Manifest::PictureRow& row, Picture& out, std::string& error, int frame = 0, int frames = 1);
+    bool Paint(const Manifest::PictureRow& row, RgbaPicture& out, std::string& error, int frame = 0, int frames = 1);
 
     // The name without folder or extension: "yabl" for "yabl.tga".
     static std::string ShortName(const std::string& name);
@@ -30,14 +30,14 @@ private:
     // The region of a shape shrunk by an inset, in pixels.
     using Outline = std::function<Region(double inset)>;
 
-    static void Cover(Picture& picture, const Region& inside, const Rgba& colour);
+    static void Cover(RgbaPicture& picture, const Region& inside, const Rgba& colour);
     // The shape in a darker rim with the family colour inside.
-    static void Ringed(Picture& picture, const Outline& outline, const Rgba& colour);
-    static void Shape(Picture& picture, Manifest::Look look, const Rgba& colour);
-    static void Apple(Picture& picture, const Rgba& colour);
-    bool Letter(Picture& picture, const std::string& label, std::string& error);
-    bool Lettered(const Manifest::PictureRow& row, Picture& out, std::string& error);
-    static void Painted(const Manifest::PictureRow& row, Picture& out, int frame, int frames);
+    static void Ringed(RgbaPicture& picture, const Outline& outline, const Rgba& colour);
+    static void Shape(RgbaPicture& picture, Manifest::Look look, const Rgba& colour);
+    static void Apple(RgbaPicture& picture, const Rgba& colour);
+    bool Letter(RgbaPicture& picture, const std::string& label, std::string& error);
+    bool Lettered(const Manifest::PictureRow& row, RgbaPicture& out, std::string& error);
+    static void Painted(const Manifest::PictureRow& row, RgbaPicture& out, int frame, int frames);
     static bool IsBackground(const Manifest::PictureRow& row);
 
     TextRasterizer& text_;

@@ -4,6 +4,8 @@ namespace {
 
 using Family = Manifest::Family;
 using Look = Manifest::Look;
+using Role = Manifest::Role;
+using TgaKind = Manifest::TgaKind;
 
 }  // namespace
 
@@ -24,9 +26,9 @@ PackSection PackSections::Shop()
         {"coin.png", 64, 64, Family::Prop, true, Look::Disc},
         {"complete.png", 144, 144, Family::Ui, true, Look::Disc},
         {"h1.png", 48, 48, Family::Ui, true, Look::Disc},
-        {"h2.png", 48, 48, Family::Plain, true, Look::Disc},
+        {"h2.png", 48, 48, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Interface},
         {"k1.png", 44, 44, Family::Ui, true, Look::Disc},
-        {"k2.png", 44, 44, Family::Plain, true, Look::Disc},
+        {"k2.png", 44, 44, Family::Plain, true, Look::Disc, TgaKind::TrueColour, Role::Interface},
         // The offers' icons.
         {"shop_icon_heart_slot.png", 128, 128, Family::Ui, true, Look::Disc},
         {"shop_icon_water_slot.png", 128, 128, Family::Ui, true, Look::Disc},

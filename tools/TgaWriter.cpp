@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "Picture.h"
+#include "RgbaPicture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void PutShort(std::vector<unsigned char>& out, size_t at, int value)
     out[at + 1] = static_cast<unsigned char>((value >> 8) & 0xFF);
 }
 
-std::vector<unsigned char> Header(const Picture& picture, int type, int depth)
+std::vector<unsigned char> Header(const RgbaPicture& picture, int type, int depth)
 {
     std::vector<unsigned char> out(TgaWriter::kHeaderSize, 0);
     out[2] = static_cast<unsigned char>(type);
@@ -26,7 +26,7 @@ std::vector<unsigned char> Header(const Picture& picture, int type, int depth)
 }
 
 // Visits the pixels in file order: bottom row first.
-void EachPixel(const Picture& picture, const std::function<void(const Rgba&)>& visit)
+void EachPixel(const RgbaPicture& picture, const std::function<void(const Rgba&)>& visit)
 {
     for (int y = picture.GetHeight() - 1; y >= 0; --y)
         for (int x = 0; x < picture.GetWidth(); ++x)
@@ -40,7 +40,7 @@ uint32_t Key(const Rgba& p, int dropBits)
 }
 
 // Colours in order of first use, each with its palette index.
-std::map<uint32_t, int> Palette(const Picture& picture, int dropBits, std::vector<uint32_t>& order)
+std::map<uint32_t, int> Palette(const RgbaPicture& picture, int dropBits, std::vector<uint32_t>& order)
 {
     std::map<uint32_t, int> index;
     order.clear();
@@ -54,7 +54,7 @@ std::map<uint32_t, int> Palette(const Picture& picture, int dropBits, std::vecto
 
 } // namespace
 
-std::vector<unsigned char> TgaWriter::Encode(const Picture& picture, bool alpha)
+std::vector<unsigned char> TgaWriter::Encode(const RgbaPicture& picture, bool alpha)
 {
     const int bytesPerPixel = alpha ? 4 : 3;
     std::vector<unsigned char> out = Header(picture, 2, bytesPerPixel * 8);
@@ -70,7 +70,7 @@ std::vector<unsigned char> TgaWriter::Encode(const Picture& picture, bool alpha)
     return out;
 }
 
-std::vector<unsigned char> TgaWriter::EncodeGrey(const Picture& picture)
+std::vector<unsigned char> TgaWriter::EncodeGrey(const RgbaPicture& picture)
 {
     std::vector<unsigned char> out = Header(picture, 3, 8);
     out.reserve(out.size() + static_cast<size_t>(picture.GetWidth()) * picture.GetHeight());
@@ -80,7 +80,7 @@ std::vector<unsigned char> TgaWriter::EncodeGrey(const Picture& picture)
     return out;
 }
 
-std::vector<unsigned char> TgaWriter::EncodeIndexed(const Picture& picture)
+std::vector<unsigned char> TgaWriter::EncodeIndexed(const RgbaPicture& picture)
 {
     std::vector<uint32_t> order;
     int dropBits = 0;

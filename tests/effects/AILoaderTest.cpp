@@ -218,7 +218,7 @@ std::vector<std::array<int, 4>> QuarterPixels(float size)
 
 TEST_F(AILoaderTest, PiecesFirstShowThePictureWhereItWasDrawn)
 {
-    Picture quarters(64, 64);
+    RgbaPicture quarters(64, 64);
     const Rgba colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)

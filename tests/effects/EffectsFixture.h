@@ -15,7 +15,7 @@
 #include "graphics/SimpleSpriteManager.h"
 #include "support/AssetFolderTest.h"
 #include "support/GLContext.h"
-#include "tools/Picture.h"
+#include "tools/RgbaPicture.h"
 #include "tools/TgaWriter.h"
 
 // A level's particle services over a temporary asset folder, with a current
@@ -55,7 +55,7 @@ protected:
     // A 32-bit picture of one colour; 50 x 50 unless said otherwise.
     void WritePicture(const std::string& name, int width, int height, Rgba colour = {255, 255, 255, 255})
     {
-        Picture picture(width, height);
+        RgbaPicture picture(width, height);
         picture.Fill(colour);
         AddAsset(name, TgaWriter::Encode(picture, true));
     }

@@ -14,7 +14,7 @@
 #include "physics/PhysicsSystem.h"
 #include "support/AssetFolderTest.h"
 #include "support/GLContext.h"
-#include "tools/Picture.h"
+#include "tools/RgbaPicture.h"
 #include "tools/TgaWriter.h"
 #include "world/Camera.h"
 #include "world/Game.h"
@@ -60,7 +60,7 @@ protected:
 
     void WritePicture(const std::string& name, int width, int height)
     {
-        Picture picture(width, height);
+        RgbaPicture picture(width, height);
         picture.Fill({200, 100, 50, 255});
         AddAsset(name, TgaWriter::Encode(picture, true));
     }

@@ -9,7 +9,7 @@
 #include "app/files/File.h"
 #include "objects/CrusherWorld.h"
 #include "tools/Manifest.h"
-#include "tools/Picture.h"
+#include "tools/RgbaPicture.h"
 #include "tools/TgaWriter.h"
 #include "world/LevelFile.h"
 
@@ -54,7 +54,7 @@ protected:
 
     static std::pair<std::string, std::string> TgaFile(const std::string& name, int width, int height)
     {
-        Picture picture(width, height);
+        RgbaPicture picture(width, height);
         picture.Fill(Rgba{90, 160, 70, 255});
         const std::vector<unsigned char> bytes = TgaWriter::Encode(picture, true);
         return {name, std::string(bytes.begin(), bytes.end())};

@@ -114,6 +114,8 @@ TEST(PaintedPackTest, ThePainterFollowsTheWordsOfTheName)
         {"button_play2.png", Family::Ui, Look::Box, Role::Interface},
         {"w_ul.tga", Family::Ui, Look::Box, Role::Interface},
         {"destr_box_smoke1.tga", Family::Prop, Look::Disc, Role::Particle},
+        {"dragon_fire_0002.tga", Family::Enemy, Look::Disc, Role::Enemy},
+        {"forest_dragon.tga", Family::Enemy, Look::Disc, Role::Enemy},
         {"lava0_128_spline.tga", Family::Fallback, Look::Box, Role::Liquid},
         {"pako_stand_0001.tga", Family::Hero, Look::Disc, Role::Hero},
         {"pako_m_icos_0001.tga", Family::Ui, Look::Box, Role::Interface},

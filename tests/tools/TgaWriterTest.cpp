@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tools/Picture.h"
+#include "tools/RgbaPicture.h"
 #include "tools/TgaWriter.h"
 
 namespace {
 
 // A picture of width * height distinct colours.
-Picture Gradient(int width, int height)
+RgbaPicture Gradient(int width, int height)
 {
-    Picture picture(width, height);
+    RgbaPicture picture(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             picture.Blend(x, y, Rgba{static_cast<unsigned char>(x * 4), static_cast<unsigned char>(y * 4),
@@ -44,7 +44,7 @@ TEST(TgaWriter, IndexedPaletteHoldsAtMost256Colours)
     const PaletteCase cases[] = {{16, 16, 0}, {64, 64, 64}};
     for (const PaletteCase& c : cases) {
         SCOPED_TRACE(c.width);
-        const Picture picture = Gradient(c.width, c.height);
+        const RgbaPicture picture = Gradient(c.width, c.height);
         const std::vector<unsigned char> file = TgaWriter::EncodeIndexed(picture);
         ASSERT_GE(file.size(), 18u);
         const size_t palette = file[5] | file[6] << 8;

@@ -22,6 +22,9 @@ const struct {
 } kGlyphs[] = {
     // A level's button shows its number, printed at run time.
     {"sel_level", GlyphKind::None},
+    // The steering pads and the results' Next are named for the other
+    // side: the left pad shows "button_right", Next is "button_left2".
+    {"button_left", GlyphKind::Right}, {"button_right", GlyphKind::Left},
     {"play", GlyphKind::Play},       {"pause", GlyphKind::Pause},    {"menu", GlyphKind::Menu},
     {"left", GlyphKind::Left},       {"right", GlyphKind::Right},    {"back", GlyphKind::Back},
     {"btn_l", GlyphKind::Left},      {"btn_r", GlyphKind::Right},    {"up", GlyphKind::Up},
@@ -29,12 +32,24 @@ const struct {
     {"reload", GlyphKind::Reload},   {"reset", GlyphKind::Reload},   {"restart", GlyphKind::Reload},
     {"option", GlyphKind::Options},  {"setting", GlyphKind::Options}, {"shop", GlyphKind::Shop},
     {"buy", GlyphKind::Buy},         {"coin", GlyphKind::Buy},       {"exit", GlyphKind::Exit},
-    {"close", GlyphKind::Exit},      {"hiscore", GlyphKind::Trophy}, {"score", GlyphKind::Trophy},
+    {"close", GlyphKind::Exit},      {"game_over", GlyphKind::Exit}, {"hiscore", GlyphKind::Trophy},
+    {"score", GlyphKind::Trophy},
     {"lb", GlyphKind::Podium},       {"_ac", GlyphKind::Medal},      {"save", GlyphKind::Heart},
     {"bonus", GlyphKind::Gift},      {"level", GlyphKind::Level},
     {"plus", GlyphKind::Plus},       {"sound", GlyphKind::Sound},    {"music", GlyphKind::Music},
     {"btn_c", GlyphKind::Play},      {"btn_d", GlyphKind::Pause},
 };
+
+// Buttons the game prints a caption over: a glyph would sit under it.
+const char* const kCaptioned[] = {"button_buy", "button_buy_d", "button_reset", "button_save_me"};
+
+bool Captioned(const std::string& name)
+{
+    for (const char* captioned : kCaptioned)
+        if (name == captioned)
+            return true;
+    return false;
+}
 
 GlyphKind GlyphOf(const std::string& name)
 {
@@ -187,7 +202,7 @@ void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
         base = Colour::Hex(0xE85A4A);
     if (job.Has("shop") || job.Has("buy") || job.Has("bonus"))
         base = Colour::Hex(0xF0A830);
-    // The results' Next arrow is blue, apart from the green steering pads.
+    // The results' Next is blue, apart from the green steering pads.
     if (job.Has("left2"))
         base = Colour::Hex(0x4A90E8);
     if (disabled)
@@ -212,6 +227,6 @@ void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
     Shapes::UseVertical(cr, Colour::Hex(0xFFFFFF, 0.6), Colour::Hex(0xFFFFFF, 0.05), m, h / 2);
     cairo_fill(cr);
     cairo_restore(cr);
-    const double r = std::fmin(w, h) * 0.3;
-    Glyph(cr, job.name, wide ? w / 2 : w / 2, h / 2 - m * 0.3, r);
+    if (!Captioned(job.name))
+        Glyph(cr, job.name, w / 2, h / 2 - m * 0.3, std::fmin(w, h) * 0.3);
 }

@@ -9,7 +9,8 @@
 // a glossy gradient with a rim and a soft shadow, carrying the glyph their
 // name asks for (play, pause, menu, arrows, reload, options, shop, buy,
 // exit, trophy...). Disabled ("_dis", "off", "_d") buttons are grey.
-// Captions come from the game's fonts, so none is painted.
+// Captions come from the game's fonts, so none is painted, and a button the
+// game captions is left plain.
 class ButtonPainter {
 public:
     static void Paint(Canvas& canvas, const PaintJob& job);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/Picture.h"
+#include "tools/RgbaPicture.h"
 
 namespace {
 
@@ -112,10 +112,10 @@ void Canvas::Flatten(const Colour& under)
     cairo_restore(cr_);
 }
 
-void Canvas::CopyTo(Picture& out) const
+void Canvas::CopyTo(RgbaPicture& out) const
 {
     cairo_surface_flush(surface_);
-    out = Picture(width_, height_);
+    out = RgbaPicture(width_, height_);
     const int stride = cairo_image_surface_get_stride(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     std::vector<unsigned char>& pixels = out.MutablePixels();

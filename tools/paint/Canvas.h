@@ -5,7 +5,7 @@
 
 #include "Colour.h"
 
-class Picture;
+class RgbaPicture;
 typedef struct _cairo_surface cairo_surface_t;
 
 // One picture being painted with cairo: an ARGB surface of the picture's
@@ -35,7 +35,7 @@ public:
     void Flatten(const Colour& under);
 
     // Straight-alpha RGBA rows from the top.
-    void CopyTo(Picture& out) const;
+    void CopyTo(RgbaPicture& out) const;
 
 private:
     int width_;

@@ -71,7 +71,7 @@ CritterPose CritterPose::For(const PaintJob& job)
         p.mouth = 0.2;
         p.tilt = odd ? -0.32 : -0.2;
         p.bob = odd ? 0.06 : 0.03;
-    } else if (Any(s, {"attack", "spike", "push"})) {
+    } else if (Any(s, {"attack", "spike", "push", "fire"})) {
         p.attack = true;
         p.eyes = Eye::Angry;
         p.mouth = odd ? 0.6 : 0.3;

@@ -45,6 +45,9 @@ void Snowman(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Sarcophagus(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Golem(cairo_t* cr, const Critter& c, const CritterPose& p);
 
+// Beasts wider than the stage (DragonBody.cpp).
+void Dragon(cairo_t* cr, const Critter& c, const CritterPose& p);
+
 // A round body part filled with volume and outlined.
 void Part(cairo_t* cr, const Colour& colour, double cx, double cy, double r);
 // Two or four legs that swing with the step.

@@ -56,6 +56,7 @@ const Kind kKinds[] = {
     {"showman", Snowman, 0xF8FCFF, 0x2A2A3A},
     {"snow_man", Snowman, 0xF8FCFF, 0x2A2A3A},
     {"pump", Pumpkin, 0xF08A1E, 0xFFE040},
+    {"dragon", Dragon, 0x4E9A3E, 0xF0A030},
     {"boss", Golem, 0x8A6A5A, 0xFFB040},
 };
 
@@ -108,7 +109,11 @@ void EnemyPainter::Paint(Canvas& canvas, const PaintJob& job)
     cairo_translate(cr, (canvas.W() - side) / 2, canvas.H() - side);
     cairo_scale(cr, side / kStage, side / kStage);
     const Kind* kind = KindOf(job);
-    const CritterPose pose = CritterPose::For(job);
+    CritterPose pose = CritterPose::For(job);
+    // Turned over, the dragon's wings would leave the picture: it falls on
+    // its side instead.
+    if (kind && kind->body == Dragon)
+        pose.upside_down = false;
     Place(cr, pose);
     (kind ? kind->body : Blob)(cr, CritterOf(kind), pose);
 }

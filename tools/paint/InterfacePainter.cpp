@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BonusIcons.h"
+#include "BubblePainter.h"
 #include "ButtonPainter.h"
 #include "CreatureParts.h"
 #include "EnemyPainter.h"
@@ -216,6 +217,17 @@ void Bar(Canvas& canvas, const PaintJob& job)
     }
 }
 
+// The diamonds of the shop's rows, on a grid of columns by rows cells.
+void Diamonds(cairo_t* cr, double w, double h, int columns, int rows)
+{
+    for (int i = 0; i <= columns; ++i)
+        for (int j = 0; j <= rows; ++j)
+            Shapes::Polygon(cr, {{w * i / columns, h * (j - 0.3) / rows}, {w * (i + 0.3) / columns, h * j / rows},
+                                 {w * i / columns, h * (j + 0.3) / rows}, {w * (i - 0.3) / columns, h * j / rows}});
+    Colour::Hex(0xFFFFFF, 0.08).Use(cr);
+    cairo_fill(cr);
+}
+
 void Pattern(Canvas& canvas, const PaintJob& job)
 {
     cairo_t* cr = canvas.Cr();
@@ -224,13 +236,69 @@ void Pattern(Canvas& canvas, const PaintJob& job)
     Colour::Hex(job.Has("2") ? 0x2E4A86 : 0x34528E).Use(cr);
     cairo_fill(cr);
     // Diamonds on a grid that divides the picture, so it repeats.
-    const int n = 4;
-    for (int i = 0; i <= n; ++i)
-        for (int j = 0; j <= n; ++j)
-            Shapes::Polygon(cr, {{w * i / n, h * (j - 0.3) / n}, {w * (i + 0.3) / n, h * j / n},
-                                 {w * i / n, h * (j + 0.3) / n}, {w * (i - 0.3) / n, h * j / n}});
-    Colour::Hex(0xFFFFFF, 0.08).Use(cr);
+    Diamonds(cr, w, h, 4, 4);
+}
+
+// A row of the coins window, drawn whole under its words: the shop rows'
+// patterned blue in a rounded bar with a light rim.
+void RowBack(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), m = h * 0.05, r = h * 0.22;
+    const auto bar = [&](cairo_t* c) { Shapes::RoundedRect(c, m, m, w - 2 * m, h - 2.6 * m, r); };
+    canvas.Shadow(bar, 0, m * 0.6, m * 1.2, 0.4);
+    bar(cr);
+    Shapes::UseVertical(cr, Colour::Hex(0x3E5E9E), Colour::Hex(0x23366A), m, h - m);
     cairo_fill(cr);
+    cairo_save(cr);
+    bar(cr);
+    cairo_clip(cr);
+    // The shop pattern's cells: a quarter of its height, twice as wide.
+    const int rows = 4, columns = static_cast<int>(std::round(w / (h / 2)));
+    Diamonds(cr, w, h, columns, rows);
+    cairo_restore(cr);
+    bar(cr);
+    Shapes::Stroke(cr, Colour::Hex(0xFFE6A0), std::fmax(2.0, m * 0.5));
+}
+
+// A level pip of the shop's upgrade rows: a heart ("h") or a drop ("k"),
+// bright and shining when the level is reached ("1"), a dim hollow one
+// when it is still to buy ("2").
+void Pip(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), s = std::fmin(w, h);
+    const bool lit = job.name[1] == '1', heart = job.name[0] == 'h';
+    const Colour colour = heart ? Colour::Hex(0xF0404E) : Colour::Hex(0x38B4F4);
+    const auto shape = [&](cairo_t* c) {
+        if (heart) {
+            Shapes::Heart(c, w / 2, h * 0.52, s * 0.8);
+            return;
+        }
+        cairo_new_sub_path(c);
+        cairo_move_to(c, w / 2, h * 0.1);
+        cairo_curve_to(c, w / 2 + s * 0.08, h * 0.3, w / 2 + s * 0.32, h * 0.45, w / 2 + s * 0.32, h * 0.62);
+        cairo_arc(c, w / 2, h * 0.62, s * 0.32, 0, kPi);
+        cairo_curve_to(c, w / 2 - s * 0.32, h * 0.45, w / 2 - s * 0.08, h * 0.3, w / 2, h * 0.1);
+        cairo_close_path(c);
+    };
+    if (lit) {
+        Shapes::UseGlow(cr, colour.Shade(0.5).WithAlpha(0.7), w / 2, h / 2, s / 2);
+        cairo_paint(cr);
+        shape(cr);
+        Shapes::UseVolume(cr, colour, w / 2, h / 2, s * 0.4);
+        Shapes::FillOutlined(cr, kInk, s * 0.05);
+        Shapes::Shine(cr, w / 2 - s * 0.12, h * 0.4, s * 0.1, s * 0.06, 0.85);
+        return;
+    }
+    shape(cr);
+    Colour::Hex(0x2A2E40, 0.55).Use(cr);
+    Shapes::FillOutlined(cr, Colour::Hex(0x9AA0B4, 0.9), s * 0.04);
+}
+
+bool IsPip(const PaintJob& job)
+{
+    return job.name.size() == 2 && (job.name[0] == 'h' || job.name[0] == 'k') && (job.name[1] == '1' || job.name[1] == '2');
 }
 
 void MapDot(Canvas& canvas, const PaintJob& job)
@@ -272,6 +340,12 @@ void InterfacePainter::Paint(Canvas& canvas, const PaintJob& job)
     int column = 0, row = 0;
     if ((job.StartsWith("w_") || job.Has("window")) && NineSlice::PieceOf(job.name, column, row))
         WindowPiece(canvas, column, row);
+    else if (job.StartsWith("text_panel"))
+        BubblePainter::Paint(canvas, job);
+    else if (IsPip(job))
+        Pip(canvas, job);
+    else if (job.Has("line_back"))
+        RowBack(canvas);
     else if (job.Has("game_logo"))
         GameLogo(canvas);
     else if (job.Has("logo"))

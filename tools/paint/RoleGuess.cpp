@@ -80,6 +80,10 @@ const Word kWords[] = {
     {"pumpkin", Role::Decoration}, {"skull", Role::Decoration}, {"coral", Role::Decoration},
 };
 
+// Frames of a creature's action that an effect's word names: the dragon
+// breathing fire is the dragon.
+const char* const kCreatureActions[] = {"dragon_fire"};
+
 // Things named after the creature that makes them.
 const char* const kCreatureThings[] = {"web", "box", "barrel", "bomb"};
 
@@ -88,6 +92,7 @@ const char* const kCreatures[] = {
     "snail", "krab", "crab", "worm", "bat", "bee", "frog", "fish", "spider", "pen_", "pingwin", "penguin",
     "rat_", "sheep", "gnom", "druid", "mummy", "skileton", "skeleton", "devil", "satana", "hag_", "boss",
     "crocodile", "tortoise", "tarakan", "triton", "snowman", "showman", "snow_man", "pump", "enemy", "monster",
+    "dragon",
 };
 
 bool Holds(const PaintJob& job, const char* word)
@@ -101,6 +106,9 @@ Role RoleGuess::Of(const Manifest::PictureRow& row, const PaintJob& job)
 {
     if (row.role != Role::Auto)
         return row.role;
+    for (const char* action : kCreatureActions)
+        if (job.StartsWith(action))
+            return Role::Enemy;
     for (const Word& w : kWords)
         if (Holds(job, w.word) && w.role == Role::Particle)
             return Role::Particle;

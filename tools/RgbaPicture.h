@@ -11,9 +11,9 @@ struct Rgba {
 
 // An 8-bit RGBA picture being painted, rows from the top, straight alpha.
 // Starts fully transparent.
-class Picture {
+class RgbaPicture {
 public:
-    Picture(int width, int height);
+    RgbaPicture(int width, int height);
 
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }

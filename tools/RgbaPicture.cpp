@@ -1,19 +1,19 @@
-#include "Picture.h"
+#include "RgbaPicture.h"
 
 #include <cstddef>
 
-Picture::Picture(int width, int height)
+RgbaPicture::RgbaPicture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 4, 0)
 {
 }
 
-Rgba Picture::Get(int x, int y) const
+Rgba RgbaPicture::Get(int x, int y) const
 {
     const unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return Rgba{p[0], p[1], p[2], p[3]};
 }
 
-void Picture::Fill(const Rgba& colour)
+void RgbaPicture::Fill(const Rgba& colour)
 {
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = colour.r;
@@ -23,7 +23,7 @@ void Picture::Fill(const Rgba& colour)
     }
 }
 
-void Picture::Blend(int x, int y, const Rgba& colour, int coverage)
+void RgbaPicture::Blend(int x, int y, const Rgba& colour, int coverage)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0)
         return;
