@@ -17,12 +17,12 @@ constexpr double kMargin = 6.0;
 // The share of the height below the bubble where its tail points down.
 constexpr double kTailShare = 0.24;
 
-enum class Manner { Said, Soft, Thought, Shout, Told };
+enum class Manner { Said, Round, Thought, Shout, Told };
 
 Manner MannerOf(const PaintJob& job)
 {
     switch (job.Variant()) {
-    case 2: return Manner::Soft;
+    case 2: return Manner::Round;
     case 3: return Manner::Thought;
     case 4: return Manner::Shout;
     case 5: return Manner::Told;
@@ -88,11 +88,12 @@ void Outline(cairo_t* cr, Manner manner, const Body& b, double tipX, double tipY
 {
     switch (manner) {
     case Manner::Said:
-        Shapes::RoundedRect(cr, b.x, b.y, b.w, b.h, b.h * 0.38);
+        Shapes::RoundedRect(cr, b.x, b.y, b.w, b.h, b.h * 0.3);
         CurvedTail(cr, b, tipX, tipY);
         break;
-    case Manner::Soft:
-        Shapes::Ellipse(cr, b.x + b.w / 2, b.y + b.h / 2, b.w / 2, b.h / 2);
+    case Manner::Round:
+        // Round ends, but straight along the lines of text.
+        Shapes::RoundedRect(cr, b.x, b.y, b.w, b.h, b.h * 0.5);
         CurvedTail(cr, b, tipX, tipY);
         break;
     case Manner::Thought:
@@ -127,13 +128,8 @@ void BubblePainter::Paint(Canvas& canvas, const PaintJob& job)
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // The outline first at twice its width, then the paper over its inner
     // half: the parts of the path overlap without lines where they join.
-    if (manner == Manner::Soft) {
-        const double dashes[] = {14.0, 7.0};
-        cairo_set_dash(cr, dashes, 2, 0);
-    }
     path(cr);
     Shapes::Stroke(cr, kInk, 2 * kLine);
-    cairo_set_dash(cr, nullptr, 0, 0);
     path(cr);
     Shapes::UseVertical(cr, kPaper, kPaperShade, body.y, body.Bottom());
     cairo_fill(cr);

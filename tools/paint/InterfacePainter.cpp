@@ -283,7 +283,7 @@ void Pip(Canvas& canvas, const PaintJob& job)
         cairo_close_path(c);
     };
     if (lit) {
-        Shapes::UseGlow(cr, colour.Shade(0.5).WithAlpha(0.7), w / 2, h / 2, s / 2);
+        Shapes::UseGlow(cr, colour.Shade(0.5).WithAlpha(0.5), w / 2, h / 2, s / 2);
         cairo_paint(cr);
         shape(cr);
         Shapes::UseVolume(cr, colour, w / 2, h / 2, s * 0.4);
