@@ -60,14 +60,29 @@ int RowSpread(const RgbaPicture& picture, int y)
     return spread;
 }
 
-// All the light a picture gives: luminance weighted by coverage.
-long Light(const RgbaPicture& picture)
+// How much colour a picture shows: each pixel's chroma weighted by its
+// coverage, so a bright red heart outweighs a dim grey one of its size.
+long Vividness(const RgbaPicture& picture)
 {
-    long light = 0;
+    long vivid = 0;
     for (int y = 0; y < picture.GetHeight(); ++y)
-        for (int x = 0; x < picture.GetWidth(); ++x)
-            light += static_cast<long>(Luminance(picture.Get(x, y))) * picture.Get(x, y).a;
-    return light;
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            const Rgba p = picture.Get(x, y);
+            vivid += static_cast<long>(std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b})) * p.a;
+        }
+    return vivid;
+}
+
+// The mean luminance of what a picture covers, weighted by coverage.
+double MeanLuminance(const RgbaPicture& picture)
+{
+    double light = 0.0, cover = 0.0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            light += static_cast<double>(Luminance(picture.Get(x, y))) * picture.Get(x, y).a;
+            cover += picture.Get(x, y).a;
+        }
+    return cover > 0.0 ? light / cover : 0.0;
 }
 
 // An arrow is tallest where its head meets its shaft: beside that column
@@ -129,13 +144,15 @@ TEST(PaintedInterfaceTest, ArrowsPointTheWayTheirButtonsLead)
     }
 }
 
-// A reached level's pip (the first picture of each pair) stands out from
-// one still to buy.
-TEST(PaintedInterfaceTest, AReachedLevelsPipIsBrighterThanOneStillToBuy)
+// A reached level's pip (the first picture of each pair) stands out, in
+// colour and in light, beside a dim one still to buy.
+TEST(PaintedInterfaceTest, AReachedLevelsPipIsVividBesideOneStillToBuy)
 {
     for (const auto& [lit, unlit] : {std::array<const char*, 2>{"h1.png", "h2.png"}, {"k1.png", "k2.png"}}) {
         SCOPED_TRACE(lit);
-        EXPECT_GT(Light(Painted(lit)), 2 * Light(Painted(unlit)));
+        const RgbaPicture on = Painted(lit), off = Painted(unlit);
+        EXPECT_GT(Vividness(on), 3 * Vividness(off));
+        EXPECT_GT(MeanLuminance(on), MeanLuminance(off) + 10);
     }
 }
 

@@ -293,7 +293,7 @@ void Pip(Canvas& canvas, const PaintJob& job)
     }
     shape(cr);
     Colour::Hex(0x2A2E40, 0.55).Use(cr);
-    Shapes::FillOutlined(cr, Colour::Hex(0x9AA0B4, 0.9), s * 0.04);
+    Shapes::FillOutlined(cr, Colour::Hex(0x848AA0, 0.9), s * 0.04);
 }
 
 bool IsPip(const PaintJob& job)
