@@ -2,69 +2,21 @@
 
 #include <GLES/gl.h>
 
-#include <vector>
-
 #include "graphics/DXRenderSystem.h"
+#include "graphics/DrawReach.h"
+#include "graphics/TextureAlpha.h"
 
 namespace {
-
-// Whether every texel of a texture has full alpha, by GL name. Never
-// freed: textures are still deleted while the program's exit destroys the
-// objects that hold them, after this file's own statics.
-std::vector<bool>& OpaqueTextures()
-{
-    static auto* opaque = new std::vector<bool>();
-    return *opaque;
-}
-
-void SetOpaque(GLuint texture, bool opaque)
-{
-    std::vector<bool>& all = OpaqueTextures();
-    if (texture >= all.size())
-        all.resize(texture + 1, false);
-    all[texture] = opaque;
-}
-
-bool IsBoundTextureOpaque()
-{
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    const std::vector<bool>& all = OpaqueTextures();
-    return static_cast<size_t>(bound) < all.size() && all[static_cast<size_t>(bound)];
-}
-
-// Every texel of the pixels has full alpha.
-bool HasFullAlpha(unsigned format, unsigned type, unsigned count, const unsigned char* pixels)
-{
-    if (format == GL_RGB)
-        return true;
-    if (!pixels)
-        return false;
-    if (format == GL_RGBA && type == GL_UNSIGNED_BYTE) {
-        for (unsigned i = 0; i < count; ++i) {
-            if (pixels[4 * i + 3] != 0xFF)
-                return false;
-        }
-        return true;
-    }
-    if (format == GL_RGBA && type == GL_UNSIGNED_SHORT_4_4_4_4) {
-        // Alpha in the low four bits of each native-endian texel.
-        const auto* texels = reinterpret_cast<const unsigned short*>(pixels);
-        for (unsigned i = 0; i < count; ++i) {
-            if ((texels[i] & 0xFu) != 0xFu)
-                return false;
-        }
-        return true;
-    }
-    return false;
-}
 
 // The alpha of every fragment of the draw is 1: from the texture (when
 // texturing), the current colour, and the vertex colours if any.
 bool DrawsFullAlpha(const float* colours, unsigned n)
 {
-    if (glIsEnabled(GL_TEXTURE_2D) && !IsBoundTextureOpaque())
-        return false;
+    if (glIsEnabled(GL_TEXTURE_2D)) {
+        const TextureAlpha* alpha = BoundTextureAlpha();
+        if (!alpha || !alpha->opaque)
+            return false;
+    }
     if (colours) {
         for (unsigned v = 0; v < n; ++v) {
             if (colours[4 * v + 3] != 1.0f)
@@ -88,6 +40,31 @@ bool BlendKeepsOpaque()
     glGetIntegerv(GL_BLEND_SRC, &source);
     glGetIntegerv(GL_BLEND_DST, &destination);
     return (source == GL_SRC_ALPHA || source == GL_ONE) && destination == GL_ONE_MINUS_SRC_ALPHA;
+}
+
+// Blending that weighs the source by its alpha, so a fragment of alpha 0
+// leaves the pixel below as it is: ordinary and additive blending.
+bool BlendKeepsBelowClear()
+{
+    if (!glIsEnabled(GL_BLEND) || !glIsEnabled(GL_TEXTURE_2D))
+        return false;
+    GLint source = 0;
+    GLint destination = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    return source == GL_SRC_ALPHA && (destination == GL_ONE_MINUS_SRC_ALPHA || destination == GL_ONE);
+}
+
+// Where a quad can change the window; the whole of it unless its texture
+// has clear margins that blending leaves out.
+DrawReach ReachOf(GLenum mode, const float* positions, const float* uvs, unsigned n)
+{
+    if (mode != GL_TRIANGLE_FAN || n != 4 || !BlendKeepsBelowClear())
+        return DrawReach{};
+    const TextureAlpha* alpha = BoundTextureAlpha();
+    if (!alpha || !alpha->HasClearMargin())
+        return DrawReach{};
+    return QuadReach(positions, uvs, *alpha);
 }
 
 // Modulating by white changes nothing: the cheaper replace gives the same
@@ -140,7 +117,8 @@ void SetDepthMode(unsigned mode)
 // Vertices as recorded: 3n positions, 2n texture coordinates, then 4n
 // colours when there are colours. A draw whose fragments all have full
 // alpha is drawn without blending, which would leave them as they are:
-// the rasteriser then skips reading and mixing the pixels below.
+// the rasteriser then skips reading and mixing the pixels below. A blended
+// one is cut to the pixels it can change.
 void DrawVertices(CommandCursor& at, GLenum mode, bool withColours)
 {
     const unsigned n = *at.i++;
@@ -159,9 +137,17 @@ void DrawVertices(CommandCursor& at, GLenum mode, bool withColours)
     const bool unblended = BlendKeepsOpaque() && DrawsFullAlpha(colours, n);
     if (unblended)
         glDisable(GL_BLEND);
+    const DrawReach reach = unblended ? DrawReach{} : ReachOf(mode, positions, uvs, n);
+    if (reach.kind == DrawReach::kBox) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(reach.x, reach.y, reach.width, reach.height);
+    }
     glVertexPointer(3, GL_FLOAT, 0, positions);
     glTexCoordPointer(2, GL_FLOAT, 0, uvs);
-    glDrawArrays(mode, 0, static_cast<GLsizei>(n));
+    if (reach.kind != DrawReach::kNothing)
+        glDrawArrays(mode, 0, static_cast<GLsizei>(n));
+    if (reach.kind == DrawReach::kBox)
+        glDisable(GL_SCISSOR_TEST);
     if (unblended)
         glEnable(GL_BLEND);
     if (colours)
@@ -229,11 +215,11 @@ void UploadTexture(TextureObject& texture, unsigned format, unsigned type, unsig
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(width),
                  static_cast<GLsizei>(height), 0, format, type, pixels);
-    SetOpaque(texture.texture, HasFullAlpha(format, type, width * height, pixels));
+    RecordTextureAlpha(texture.texture, format, type, width, height, pixels);
 }
 
 void DeleteTexture(const TextureObject& texture)
 {
     glDeleteTextures(1, &texture.texture);
-    SetOpaque(texture.texture, false);
+    ForgetTextureAlpha(texture.texture);
 }
