@@ -46,13 +46,14 @@ LevelWriter::Object HeroAtStart(const std::string& level)
     return LevelWriter::Placed(kHeroPicture, kHeroPicture, {at}, 1);
 }
 
-// Ground colliders with a gap between them, a one-way floor above the
-// first valley and a slope, on the flat ground after the hills.
+// A one-way floor above the first valley and a slope on the way, and
+// ground colliders with a gap between them past the family member, so the
+// hero running right meets no step he cannot climb.
 void Forest01(LevelWriter& writer)
 {
     writer.Add(LevelWriter::Placed(kFloorPicture, kFloorPicture, {Vector2(1900.0f, 300.0f), Vector2(2100.0f, 300.0f)}));
     writer.Add(LevelWriter::Placed(kSlopePicture, kSlopePicture, {Vector2(2900.0f, 100.0f)}));
-    for (float x : {3200.0f, 3450.0f}) {
+    for (float x : {3600.0f, 3850.0f}) {
         LevelWriter::Object block = LevelWriter::Placed(kColliderPicture, kColliderPicture, {Vector2(x, 100.0f)});
         block.record.scale = 2.0f;
         writer.Add(block);

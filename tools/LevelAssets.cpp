@@ -1,6 +1,7 @@
 #include "LevelAssets.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include <tinyxml.h>
@@ -22,6 +23,7 @@ const char* const kLevelNames[] = {
     "hell09.bin",
 };
 constexpr int kLevelCount = static_cast<int>(sizeof kLevelNames / sizeof kLevelNames[0]);
+const char* const kRunThroughLevels[] = {"forest01.bin", "forest02.bin"};
 
 // The edge grass of each world's ground; -1 for bare ground.
 struct Theme {
@@ -159,7 +161,9 @@ void AddSky(LevelWriter& writer, float width, const WorldScene& scene)
     writer.Add(Backdrop(scene.near_back, width, Vector2(0.65f, 0.8f), -14));
 }
 
-void AddScenery(LevelWriter& writer, const WorldScene& scene)
+// The stone block stands across the way, too high to run over: levels run
+// through by holding right leave it out.
+void AddScenery(LevelWriter& writer, const WorldScene& scene, bool wall)
 {
     LevelWriter::Object band =
         LevelWriter::Decoration(scene.band, 2, {Vector2(0, 260), Vector2(600, 300), Vector2(1200, 260)}, 1);
@@ -167,10 +171,12 @@ void AddScenery(LevelWriter& writer, const WorldScene& scene)
     band.record.collider_top = true;
     writer.Add(band);
 
-    LevelWriter::Object box =
-        LevelWriter::Decoration("stone_block_all_128.tga", 8, {Vector2(1500, 100), Vector2(1700, 300)}, 0);
-    box.record.collider_top = box.record.collider_left = box.record.collider_right = true;
-    writer.Add(box);
+    if (wall) {
+        LevelWriter::Object box =
+            LevelWriter::Decoration("stone_block_all_128.tga", 8, {Vector2(1500, 100), Vector2(1700, 300)}, 0);
+        box.record.collider_top = box.record.collider_left = box.record.collider_right = true;
+        writer.Add(box);
+    }
 
     LevelWriter::Object hidden = LevelWriter::Decoration("tree.tga", 0, {Vector2(900, 180)}, 2);
     hidden.record.tag = "[Inv][Down]";
@@ -223,7 +229,7 @@ std::vector<unsigned char> LevelAssets::Level(int index)
     const std::vector<Vector2> ground = GroundPoints(width, index % 5);
     AddSky(writer, width, scene);
     AddGround(writer, width, index % 5, theme, scene);
-    AddScenery(writer, scene);
+    AddScenery(writer, scene, !IsRunThrough(name));
     AddForest(writer, width, ground, scene, large ? kLargeLevelObjects : 8 + index % 5);
     for (const PackSection& section : PackSections::All()) {
         if (section.level_objects)
@@ -239,6 +245,11 @@ float LevelAssets::GroundHeight(const std::string& level, float x)
     const auto found = std::find(kLevelNames, kLevelNames + kLevelCount, level);
     const int index = found == kLevelNames + kLevelCount ? 0 : static_cast<int>(found - kLevelNames);
     return GroundAt(GroundPoints(WidthOf(index), index % 5), x);
+}
+
+bool LevelAssets::IsRunThrough(const std::string& level)
+{
+    return std::find(std::begin(kRunThroughLevels), std::end(kRunThroughLevels), level) != std::end(kRunThroughLevels);
 }
 
 std::string LevelAssets::Registry()

@@ -25,6 +25,9 @@ public:
     // The height of the named level's ground at x, its hills taken as
     // straight between their points.
     static float GroundHeight(const std::string& level, float x);
+    // The first levels are finished by holding right: no wall stands across
+    // their way and coins line it.
+    static bool IsRunThrough(const std::string& level);
     static std::string Registry();
     static bool Write(const Writer& write, std::string& error);
 };

@@ -31,6 +31,13 @@ constexpr float kDialogEndMargin = 650.0f;
 const char* const kClosingDialogLevels[] = {"forest01.bin", "forest05.bin",  "pesch04.bin", "egipth07.bin",
                                             "winter03.bin", "water01.bin",   "helowin07.bin", "hell06.bin",
                                             "hell09.bin"};
+// Coins along the way of the levels run through by holding right, at the
+// height of the running hero's body, from past the start to before the
+// family member.
+constexpr float kWayCoinsStart = 600.0f;
+constexpr float kWayCoinsStep = 200.0f;
+constexpr float kWayCoinsLift = 30.0f;
+constexpr float kWayCoinsEndGap = 250.0f;
 constexpr int kPropZ = 1;
 constexpr int kCoinZ = 2;
 constexpr int kHelpZ = 3;
@@ -70,6 +77,17 @@ void AddReunion(const std::string& level, LevelWriter& writer)
     const float x = writer.Bounds().max.x - (HasClosingDialog(level) ? kDialogEndMargin : kEndMargin);
     const char* key = MemberKey(level);
     writer.Add(LevelWriter::Placed(key, key, {Vector2(x, LevelAssets::GroundHeight(level, x))}, kPropZ));
+}
+
+// Every fifth coin of the row is a big one.
+void AddWayCoins(const std::string& level, LevelWriter& writer)
+{
+    const float end = writer.Bounds().max.x - (HasClosingDialog(level) ? kDialogEndMargin : kEndMargin) - kWayCoinsEndGap;
+    int n = 0;
+    for (float x = kWayCoinsStart; x <= end; x += kWayCoinsStep, ++n) {
+        const char* key = n % 5 == 4 ? kBigCoin : kSmallCoin;
+        writer.Add(LevelWriter::Placed(key, key, {Vector2(x, LevelAssets::GroundHeight(level, x) + kWayCoinsLift)}, kCoinZ));
+    }
 }
 
 LevelWriter::Object Help(const std::string& hint, const Vector2& at)
@@ -142,6 +160,8 @@ PackSection PackSections::PickupsAndLevelEnd()
     section.level_objects = [](const std::string& level, LevelWriter& writer) {
         if (EndsWithReunion(level))
             AddReunion(level, writer);
+        if (LevelAssets::IsRunThrough(level))
+            AddWayCoins(level, writer);
         if (level == "pesch04.bin")
             Pesch04(writer);
         else if (level == "forest01.bin")

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CapturedFrame.h"
+#include "ProgramFiles.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -13,14 +16,6 @@ namespace {
 std::string Quote(const std::string& s)
 {
     return "'" + s + "'";
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 size_t Count(const std::string& text, const std::string& what)
@@ -61,6 +56,79 @@ TEST(TouchPlayProgramTest, TheKeptScriptGoesFromTheTitleThroughTheShopIntoTheLev
         const Frame before = ReadFrame(FramePath(dir, kScreens[i - 1].frame));
         const Frame now = ReadFrame(FramePath(dir, kScreens[i].frame));
         EXPECT_GT(MeanDifference(before, now), 8.0);
+    }
+}
+
+// The lines of the text, in order.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The frames of the whole-game script at which each screen stands, and how
+// much at least it differs from the one before it: the closing dialog adds
+// only its buttons and line to the reunion's scene.
+const struct {
+    const char* screen;
+    int frame;
+    double difference;
+} kWholeGameScreens[] = {
+    {"title", 100, 0.0},
+    {"options over the title", 180, 8.0},
+    {"world map", 400, 8.0},
+    {"shop", 480, 8.0},
+    {"intro story", 760, 8.0},
+    {"first level, running", 1100, 8.0},
+    {"reunion", 1500, 8.0},
+    {"closing dialog", 1660, 3.0},
+    {"results", 2140, 8.0},
+    {"second level", 2440, 8.0},
+    {"pause window", 2500, 8.0},
+    {"options over the pause window", 2580, 8.0},
+    {"second level resumed", 2740, 8.0},
+};
+
+// The kept whole-game script plays from the title into the second level:
+// the first level is run through by holding the right pad up to the family
+// member, its dialog skipped and the results' Next taken. The first level
+// is finished with its stars kept, and the second one entered.
+TEST(TouchPlayProgramTest, TheWholeGameScriptFinishesTheFirstLevelByRunningAndEntersTheSecond)
+{
+    TempDir dir;
+    const std::string script = std::string(TOBB_SOURCE_DIR) + "/scripts/touches/title-to-second-level.txt";
+    const ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 2760 --touches " + Quote(script) +
+                                      " --capture " + Quote(dir / "frames") + " --capture-every 20 --data " +
+                                      Quote(dir / "data") + " --log " + Quote(dir / "log.txt") + " --assets " +
+                                      Quote(TOBB_SAMPLE_ASSETS));
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    // Levels entered and finished, in order; the other events may come between.
+    std::vector<std::string> events = Lines(ReadAll(dir / "data/events.log"));
+    events.erase(std::remove_if(events.begin(), events.end(),
+                                [](const std::string& e) {
+                                    return e != "load_level" && e.rfind("finish_level_", 0) != 0;
+                                }),
+                 events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"load_level", "finish_level_1", "load_level"}));
+    const std::string log = ReadAll(dir / "log.txt");
+    const size_t first = log.find("Load Level: forest01.bin");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_NE(log.find("Load Level: forest02.bin", first), std::string::npos);
+
+    PlayerRecord record;
+    std::string why;
+    ASSERT_TRUE(ReadRecord(dir / ("data/" + std::string(PlayersManager::kSaveFile)), record, why)) << why;
+    EXPECT_GE(record.stars[0], 0);
+    EXPECT_EQ(record.stars[1], -1);
+
+    for (size_t i = 1; i < std::size(kWholeGameScreens); ++i) {
+        SCOPED_TRACE(kWholeGameScreens[i].screen);
+        const Frame before = ReadFrame(FramePath(dir, kWholeGameScreens[i - 1].frame));
+        const Frame now = ReadFrame(FramePath(dir, kWholeGameScreens[i].frame));
+        EXPECT_GT(MeanDifference(before, now), kWholeGameScreens[i].difference);
     }
 }
 

@@ -18,9 +18,9 @@ TEST_F(SampleLevelCollidersTest, TheFirstLevelsCollidersHoldTheHero)
         float feet;
     } cases[] = {
         {"one-way floor", Vector2(2000.0f, 360.0f), 316.0f},
-        {"block before the gap", Vector2(3230.0f, 260.0f), 196.0f},
-        {"block after the gap", Vector2(3480.0f, 260.0f), 196.0f},
-        {"in the gap", Vector2(3357.0f, 260.0f), 100.0f},
+        {"block before the gap", Vector2(3630.0f, 260.0f), 196.0f},
+        {"block after the gap", Vector2(3880.0f, 260.0f), 196.0f},
+        {"in the gap", Vector2(3789.0f, 260.0f), 100.0f},
         {"slope", Vector2(2964.0f, 200.0f), 132.0f},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,8 @@
 #include "ui/DialogManager.h"
 #include "ui/Map.h"
 #include "ui/Menu.h"
+#include "ui/shop/CoinsWindow.h"
+#include "ui/shop/ShopWindow.h"
 #include "world/Angel.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
@@ -70,6 +72,16 @@ void CoverSideStrips(float g)
     white.DrawQuad(right, rel, 0.0f, 0.0f, 0.0f, 1.0f);
 }
 
+// The shop and the coins window keep a last pass at the end of every
+// frame; it draws nothing.
+void DrawShopsLast()
+{
+    if (ShopWindow* shop = ShopWindow::Instance())
+        shop->DrawNoM();
+    if (CoinsWindow* coins = CoinsWindow::Instance())
+        coins->DrawNoM();
+}
+
 } // namespace
 
 float LetterboxWidening()
@@ -106,6 +118,7 @@ void mRender()
         --draw_intro_c;
     if (player_manager && pmenu)
         ADManager::Instance()->Draw();
+    DrawShopsLast();
     game_system.render->RenderCommands();
     if (g > 1.0f)
         CoverSideStrips(g);
