@@ -118,7 +118,7 @@ void Pesch04(LevelWriter& writer)
 }
 
 // The controls hint at the start, an arrow to the right while the hero
-// stands at the start and one up before the stone block.
+// stands at the start and one up where a jump finds the secret.
 void Forest01(LevelWriter& writer)
 {
     writer.Add(Help("HELP_CONTROL", Vector2(300.0f, 190.0f)));

@@ -28,7 +28,7 @@ LevelWriter::Object Trigger(int type, const Vector2& min, const Vector2& max, co
     return o;
 }
 
-// Checkpoints along the way, a secret above the box, a trigger that swaps
+// Checkpoints along the way, a secret in the air a jump reaches, a trigger that swaps
 // the ray for the hidden tree, and the camera zooming out over the far hills.
 void Forest01(LevelWriter& writer)
 {
