@@ -65,6 +65,8 @@ constexpr float kRopeBrake = 5.0f;
 constexpr float kSpiderBrake = 300.0f;
 constexpr float kHeroLift = 5.0f;
 constexpr float kBounce = 400.0f;
+// The bodies keep the physics world's usual bounce.
+const float kBodyBounce = Flatland::ObjectProperties().bounce;
 constexpr float kFallSpeed = -100.0f;
 constexpr float kDyingTime = 5.0f;
 constexpr float kDeadSound = 3.0f;
@@ -84,11 +86,7 @@ void Tune(PhysicsObject& body, float mass, float friction, uint32_t bits, uint32
 {
     body.SetMass(mass);
     body.SetFriction(friction);
-    Flatland::ObjectProperties& p = body.GetObject()->properties;
-    p.group = bits;
-    p.frictionMask = bits;
-    p.category = bits;
-    p.exclusion = exclusion;
+    body.SetContactMasks(kBodyBounce, bits, bits, bits, exclusion);
 }
 
 }  // namespace
@@ -103,11 +101,7 @@ BigSpider::BigSpider(File& file, const std::string& key)
     NeedFrames(2);
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.group = kMask;
-    p.frictionMask = kMask;
-    p.category = kCategory;
-    p.exclusion = kOnlyHero;
+    SetContactMasks(kBodyBounce, kMask, kMask, kCategory, kOnlyHero);
     collisionEvent.Add(delegates.NewDelegate(this, &BigSpider::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);
@@ -137,7 +131,7 @@ BigSpider::BigSpider(File& file, const std::string& key)
 
     if (ResumesFight()) {
         state = kRise;
-        p.exclusion = kEverything;
+        GetObject()->properties.exclusion = kEverything;
     } else {
         state = kIntro;
         RecordFight();

@@ -18,6 +18,8 @@ constexpr const char* kTrail = "spider_web.tga.blur";
 constexpr int kZLevel = 3;
 constexpr float kMass = 1000.0f;
 constexpr float kFriction = 1000.0f;
+// The bodies keep the physics world's usual bounce.
+const float kBodyBounce = Flatland::ObjectProperties().bounce;
 constexpr uint32_t kMask = 15;
 constexpr uint32_t kCategory = 2;
 // Through enemies and bosses, web threads and the bit of value 16.
@@ -36,11 +38,7 @@ BigSpiderBullet::BigSpiderBullet(const Vector2& position, const Vector2& directi
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.group = kMask;
-    p.frictionMask = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(kBodyBounce, kMask, kMask, kCategory, kExclusion);
     dBodySetGravityMode(GetObject()->GetBody(), 0);
     collisionEvent.Add(delegates.NewDelegate(this, &BigSpiderBullet::OnCollision));
     PhysicsSystem::Instance()->Add(this);

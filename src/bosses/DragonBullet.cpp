@@ -20,6 +20,8 @@ constexpr const char* kPicture = "fire_ball.tga";
 constexpr int kZLevel = 6;
 constexpr float kMass = 1000.0f;
 constexpr float kFriction = 1000.0f;
+// The bodies keep the physics world's usual bounce.
+const float kBodyBounce = Flatland::ObjectProperties().bounce;
 constexpr uint32_t kMask = 13;
 constexpr uint32_t kCategory = 2;
 // Through the bosses and the one-way lines.
@@ -38,11 +40,7 @@ DragonBullet::DragonBullet(const Vector2& position, float dir)
 {
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.group = kMask;
-    p.frictionMask = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
+    SetContactMasks(kBodyBounce, kMask, kMask, kCategory, kExclusion);
     collisionEvent.Add(delegates.NewDelegate(this, &DragonBullet::OnCollision));
     PhysicsSystem::Instance()->Add(this);
     dBodySetGravityMode(GetObject()->GetBody(), 0);

@@ -16,6 +16,8 @@ constexpr int kZLevel = 11;
 const Vector2 kHalfSize(80.0f, 20.0f);
 constexpr float kCornerRadius = 5.0f;
 constexpr float kFriction = 1.0f;
+// The bodies keep the physics world's usual bounce.
+const float kBodyBounce = Flatland::ObjectProperties().bounce;
 constexpr uint32_t kMask = 13;
 constexpr uint32_t kCategory = 2;
 // Through bosses, enemies' own kind and one-way lines.
@@ -31,12 +33,8 @@ Garpun::Garpun(const Vector2& position, float direction)
       PhysicsSmotchBoxObject(position - kHalfSize, position + kHalfSize, kCornerRadius)
 {
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.frictionMask = kMask;
-    p.group = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
-    p.mass = 0.0f;
+    SetContactMasks(kBodyBounce, kMask, kMask, kCategory, kExclusion);
+    GetObject()->properties.mass = 0.0f;
     SetMass(kMass);
     collisionEvent.Add(delegates.NewDelegate(this, &Garpun::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();

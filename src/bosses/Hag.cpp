@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/Circle2.h"
 #include "app/log/Globals.h"
 #include "effects/Countdown.h"
 #include "effects/OrrinParticle.h"
@@ -93,6 +94,8 @@ constexpr float kBounce = 400.0f;
 constexpr float kPush = 200.0f;
 constexpr float kPushUp = 300.0f;
 constexpr float kDyingDrop = -500.0f;
+// A blast's red flash fades in a third of a second.
+constexpr float kFlashRate = 3.0f;
 constexpr float kDyingTime = 5.0f;
 constexpr float kDeadSound = 3.0f;
 constexpr float kDeadAt = 0.1f;
@@ -141,15 +144,9 @@ Hag::Hag(File& file, const std::string& key)
     if (Camera* camera = Camera::Instance())
         camera->SetDownMinFast(kCameraOffset);
 
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
     SetFriction(kFriction);
-    p.frictionMask = kMask;
-    p.group = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
-    p.mass = 0.0f;
+    SetContactMasks(0.0f, kMask, kMask, kCategory, kExclusion);
+    GetObject()->properties.mass = 0.0f;
     SetMass(kMass);
     collisionEvent.Add(delegates.NewDelegate(this, &Hag::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
@@ -167,10 +164,12 @@ Hag::Hag(File& file, const std::string& key)
     stateTimer = 1.0f;
     facing = 1.0f;
     turning = afterKick = false;
-    trailTimer = hitCooldown = 0.0f;
+    trailTimer = flashTimer = hitCooldown = 0.0f;
     const Box2 body = GetAABB();
     cornerPos = position = Vector2(body.min.x - kSideInset, body.min.y);
 
+    if (Game* game = Game::Instance())
+        game->explosion.Add(delegates.NewDelegate(this, &Hag::OnExplore));
     lives = maxLives = kLives;
     portrait.Load("hag_stand.anm.2", ".hblur2");
     OnChangeLives();
@@ -191,6 +190,7 @@ void Hag::Update()
 {
     const Box2 body = GetAABB();
     cornerPos = position = Vector2(body.min.x - kSideInset, body.min.y);
+    bool pumpStopBegan = false;
     switch (state) {
     case kIntro:
         if (Introduce(stateTimer, body, kIntroLift, kHeroAnchor, kBossAnchor)) {
@@ -202,9 +202,7 @@ void Hag::Update()
         Choose();
         break;
     case kHop:
-        // The frame a pump stop begins leaves the hit cooldown as it is.
-        if (!Hop())
-            return;
+        pumpStopBegan = !Hop();
         break;
     case kPumps:
         Pumps();
@@ -218,7 +216,11 @@ void Hag::Update()
     default:
         break;
     }
-    CountDown(hitCooldown, FrameDeltaTime());
+    const float dt = FrameDeltaTime();
+    CountDown(flashTimer, kFlashRate * dt);
+    // The frame a pump stop begins leaves the hit cooldown as it is.
+    if (!pumpStopBegan)
+        CountDown(hitCooldown, dt);
 }
 
 void Hag::MoveToward(const Vector2& q, float speed)
@@ -401,6 +403,18 @@ void Hag::OnCollision(PhysicsObject* other, const Vector2& point)
         Die(point);
 }
 
+void Hag::OnExplore(GameObject*, const Vector2& centre, float radius)
+{
+    if (state == kKnocked || state == kDying)
+        return;
+    if (!Circle2(centre, radius).TestIntersection(GetAABB()) || flashTimer != 0.0f)
+        return;
+    flashTimer = 1.0f;
+    Play("HagKick", Centre());
+    if (DecLife())
+        Die(centre);
+}
+
 void Hag::Draw()
 {
     const bool mirrored = facing > 0.0f;
@@ -435,8 +449,10 @@ void Hag::Draw()
         Sprite first = standAni.frames.empty() ? Sprite() : *standAni.frames.front();
         first.SetFlip(mirrored, false);
         first.Draw(cornerPos, colour[0], colour[1], colour[2], colour[3]);
+        DrawFlash(first, cornerPos, flashTimer);
         return;
     }
     }
     shown->Draw(cornerPos, 1.0f, 1.0f, 1.0f, b);
+    DrawFlash(shown->GetCurFrame(), cornerPos, flashTimer);
 }

@@ -11,13 +11,14 @@
 #include "physics/PhysicsSmotchBoxObject.h"
 
 class File;
+class GameObject;
 class PhysicsObject;
 
 // The witch boss: hops in long arcs through the air between the places the
 // level marks, a ghost trail behind her, turning first to face each new
 // one; halfway through a hop she sometimes stops to conjure three pumps.
 // A stomp knocks her down, after which she rushes low to the place farthest
-// away. Only stomps hurt her; fifteen win the fight.
+// away. Stomps and blasts hurt her; fifteen hits win the fight.
 class Hag : public Boss, public PhysicsSmotchBoxObject {
 public:
     enum State {
@@ -38,6 +39,7 @@ public:
     std::string GetClassName() const override { return "Hag"; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
+    void OnExplore(GameObject* source, const Vector2& centre, float radius);
     // The next hop's target: after a knock-down the point farthest away
     // sideways, else any but the two nearest.
     Vector2 FindNewPos() const;
@@ -58,6 +60,7 @@ public:
     bool turning = false;
     bool afterKick = false;
     float trailTimer = 0.0f;
+    float flashTimer = 0.0f;
     float hitCooldown = 0.0f;
 
     // Where the last ghost was left, shared by every hag.

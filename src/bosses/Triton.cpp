@@ -128,15 +128,9 @@ Triton::Triton(File& file, const std::string& key)
     if (Camera* camera = Camera::Instance())
         camera->SetDownMinFast(kCameraOffset);
 
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.bounce = 0.0f;
-    p.bounceVelocity = 0.0f;
     SetFriction(kFriction);
-    p.frictionMask = kMask;
-    p.group = kMask;
-    p.category = kCategory;
-    p.exclusion = kExclusion;
-    p.mass = 0.0f;
+    SetContactMasks(0.0f, kMask, kMask, kCategory, kExclusion);
+    GetObject()->properties.mass = 0.0f;
     SetMass(kMass);
     collisionEvent.Add(delegates.NewDelegate(this, &Triton::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();

@@ -68,13 +68,7 @@ void Bacila::BuildRing(const std::deque<Vector2>& ring)
                                                  ring[static_cast<size_t>((i + 1) % kCapsules)], capsule_radius);
         capsule->SetMass(kMass);
         capsule->SetFriction(kFriction);
-        Flatland::ObjectProperties& p = capsule->GetObject()->properties;
-        p.bounce = 0.0f;
-        p.bounceVelocity = 0.0f;
-        p.group = kGroup;
-        p.frictionMask = kFrictionMask;
-        p.category = category;
-        p.exclusion = category;
+        capsule->SetContactMasks(0.0f, kGroup, kFrictionMask, category, category);
         capsule->userFlags |= kBuoyant;
         capsules.push_back(capsule);
         if (physics)

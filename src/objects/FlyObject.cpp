@@ -35,13 +35,8 @@ FlyObject::FlyObject(const Sprite& picture, const Vector2& position_, float, con
     body = new TemplateCricle<FlyObject>(this, position_, RadiusOf(picture));
     body->SetMass(kMass);
     body->SetFriction(kFriction);
-    Flatland::ObjectProperties& p = body->GetObject()->properties;
-    p.bounce = kBounce;
-    p.bounceVelocity = kBounceVelocity;
-    p.group = kGround;
-    p.frictionMask = kGround;
-    p.category = kRemains;
-    p.exclusion = ~kGround;
+    body->SetContactMasks(kBounce, kGround, kGround, kRemains, ~kGround);
+    body->GetObject()->properties.bounceVelocity = kBounceVelocity;
     // Subscribed before the body joins the world, so that its contacts reach it.
     body->collisionEvent.Add(delegate_provider.NewDelegate(this, &FlyObject::OnCollision));
     if (PhysicsSystem* physics = PhysicsSystem::Instance())

@@ -1,14 +1,20 @@
 // The hag in her arena: the fight record, hops and pump stops, stomps and
-// the knock-down, the rush after it, and her last fall.
+// the knock-down, the rush after it, blasts and their flash, and her last
+// fall.
 #include <gtest/gtest.h>
 
+#include <GLES/gl.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "BossWorld.h"
 #include "bosses/Hag.h"
 #include "enemies/Pump.h"
+#include "objects/PropServices.h"
+#include "support/GLContext.h"
 #include "support/VectorNear.h"
 
 namespace {
@@ -200,6 +206,88 @@ TEST_F(HagTest, TheLastStompPushesHerAwayToFallThroughEverythingAndEndsTheLevel)
     EXPECT_NEAR((sound + shown) * kDt, 4.9f, 2.5f * kDt);
     Step();
     EXPECT_TRUE(game->GetObjects("Hag").empty());
+}
+
+TEST_F(HagTest, ABlastCostsHerALifeOnceAndFlashesHerForAThirdOfASecond)
+{
+    StartArena(true);
+    hero->SetImm2();
+    Steps(30);
+    // Through the world's explosion event, as a bomb raises it.
+    const int state = hag->state;
+    RaiseBlast(nullptr, hag->GetAABB().GetCentre() + Vector2(-80.0f, 0.0f), 60.0f);
+    EXPECT_EQ(hag->lives, 14);
+    EXPECT_EQ(hag->flashTimer, 1.0f);
+    EXPECT_EQ(hag->state, state);
+    // While she flashes a second blast counts nothing.
+    RaiseBlast(nullptr, hag->GetAABB().GetCentre(), 60.0f);
+    EXPECT_EQ(hag->lives, 14);
+    const int faded = StepUntil([this] { return hag->flashTimer == 0.0f; }, 60);
+    EXPECT_NEAR(faded * kDt, 1.0f / 3.0f, 2.5f * kDt);
+    // A blast that does not reach her counts nothing.
+    RaiseBlast(nullptr, hag->GetAABB().GetCentre() + Vector2(0.0f, 1000.0f), 60.0f);
+    EXPECT_EQ(hag->lives, 14);
+    EXPECT_EQ(hag->flashTimer, 0.0f);
+    // Nor does one while she is knocked down.
+    hag->OnCollision(hero, Sole());
+    ASSERT_EQ(hag->state, Hag::kKnocked);
+    RaiseBlast(nullptr, hag->GetAABB().GetCentre(), 60.0f);
+    EXPECT_EQ(hag->lives, 13);
+    EXPECT_EQ(hag->flashTimer, 0.0f);
+}
+
+TEST_F(HagTest, ABlastOnHerLastLifeBlowsHerAwayFromItAndEndsTheLevel)
+{
+    StartArena(true);
+    Steps(30);
+    while (hag->lives > 1)
+        hag->DecLife();
+    // The blast goes off on her right: she is pushed to the left.
+    RaiseBlast(nullptr, hag->GetAABB().GetCentre() + Vector2(80.0f, 0.0f), 60.0f);
+    EXPECT_EQ(hag->lives, 0);
+    EXPECT_EQ(hag->state, Hag::kDying);
+    EXPECT_EQ(hag->GetObject()->properties.exclusion, 0xFFFFFFFFu);
+    EXPECT_LT(hag->GetVelocity().x, 0.0f);
+    // Dying, she takes no more blasts.
+    RaiseBlast(nullptr, hag->GetAABB().GetCentre(), 60.0f);
+    EXPECT_EQ(hag->lives, 0);
+    const int shown = StepUntil([this] { return menu->IsShow("LevelCompleteWindow"); }, 400);
+    EXPECT_NEAR(shown * kDt, 4.9f, 2.5f * kDt);
+}
+
+TEST_F(HagTest, HerFlashDrawsRedOverHerPictureWhileItLasts)
+{
+    StartArena(true);
+    Steps(30);
+    // Her picture filling the window: the red and green drawn there.
+    const auto Colour = [this] {
+        GLContext& gl = GLContext::Instance();
+        gl.BeginFrame(1.0f, 1.0f);
+        const Box2 picture(hag->cornerPos + PictureSize("hag.tga"), hag->cornerPos);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrthof(picture.min.x, picture.max.x, picture.min.y, picture.max.y, -1.0f, 1.0f);
+        glMatrixMode(GL_MODELVIEW);
+        hag->Draw();
+        std::array<long, 2> sum{0, 0};
+        for (int y = 0; y < GLContext::kHeight; ++y)
+            for (int x = 0; x < GLContext::kWidth; ++x) {
+                const std::array<int, 4> pixel = gl.ReadPixel(x, y);
+                sum[0] += pixel[0];
+                sum[1] += pixel[1];
+            }
+        return sum;
+    };
+    const std::array<long, 2> plain = Colour();
+    ASSERT_GT(plain[0] + plain[1], 0);
+    // Halfway through its fade the flash is at its strongest: red over
+    // her, and less green.
+    hag->flashTimer = 0.5f;
+    const std::array<long, 2> flashed = Colour();
+    EXPECT_GT(flashed[0] - plain[0], flashed[1] - plain[1]);
+    EXPECT_GT(flashed[0], plain[0] + 1000);
+    hag->flashTimer = 0.0f;
+    EXPECT_EQ(Colour(), plain);
 }
 
 }  // namespace

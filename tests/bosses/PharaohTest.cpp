@@ -7,6 +7,7 @@
 #include "BossWorld.h"
 #include "bosses/Pharaoh.h"
 #include "enemies/Mummy.h"
+#include "objects/Barrel.h"
 #include "support/VectorNear.h"
 
 namespace {
@@ -170,6 +171,44 @@ TEST_F(PharaohTest, RisingItPushesMummiesAsideAndHoldsThemForAMoment)
     EXPECT_NEAR(left->GetVelocity().x, -700.0f, 1.0f);
     EXPECT_GT(right->startDelay, 0.25f);
     EXPECT_GT(left->startDelay, 0.25f);
+}
+
+TEST_F(PharaohTest, RisingBesideTheBarrelItPushesItOutOfTheWayAndLeavesItAloneElsewhere)
+{
+    StartArena(true);
+    hero->SetImm2();
+    Barrel* barrel = First<Barrel>("Barrel");
+    ASSERT_NE(barrel, nullptr);
+    // The place beside the arena's barrel.
+    const Vector2 at = barrel->GetAABB().GetCentre();
+    Vector2 beside = pharaoh->points.front();
+    for (const Vector2& p : pharaoh->points)
+        if ((p - at).Length() < (beside - at).Length())
+            beside = p;
+    bool pushed = false;
+    for (int rise = 0; rise < 4 && !pushed; ++rise) {
+        SCOPED_TRACE(rise);
+        ASSERT_LE(StepUntil([this] { return In(Pharaoh::kRising); }, 900), 900);
+        const Box2 area(pharaoh->basePoint + Vector2(192.0f, 192.0f), pharaoh->basePoint - Vector2(64.0f, 64.0f));
+        if ((pharaoh->basePoint - beside).Length() > 1.0f) {
+            // Rising elsewhere it leaves the barrel as it stands.
+            ASSERT_FALSE(area.TestIntersection(barrel->GetAABB()));
+            const Vector2 before = barrel->GetAABB().GetCentre();
+            StepUntil([this] { return !In(Pharaoh::kRising); }, 120);
+            ExpectNear(barrel->GetAABB().GetCentre(), before, 2.0f);
+            continue;
+        }
+        ASSERT_TRUE(area.TestIntersection(barrel->GetAABB()));
+        const float side = barrel->GetPos().x < area.GetCentre().x ? -1.0f : 1.0f;
+        Step();
+        EXPECT_NEAR(barrel->GetVelocity().x, 700.0f * side, 1.0f);
+        // By the time the lid opens it stands clear of the sarcophagus.
+        ASSERT_LE(StepUntil([this] { return In(Pharaoh::kOpening); }, 120), 120);
+        EXPECT_FALSE(barrel->GetAABB().TestIntersection(pharaoh->boxPart->GetAABB()));
+        EXPECT_GT((barrel->GetAABB().GetCentre().x - at.x) * side, 20.0f);
+        pushed = true;
+    }
+    EXPECT_TRUE(pushed);
 }
 
 }  // namespace
