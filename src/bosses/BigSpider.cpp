@@ -69,7 +69,6 @@ constexpr float kBounce = 400.0f;
 const float kBodyBounce = Flatland::ObjectProperties().bounce;
 constexpr float kFallSpeed = -100.0f;
 constexpr float kDyingTime = 5.0f;
-constexpr float kDeadSound = 3.0f;
 constexpr float kBlinkRate = 1.0f;
 // The torn strand left hanging when the spider falls.
 constexpr int kTornPoints = 20;
@@ -359,11 +358,8 @@ void BigSpider::Climb()
 
 void BigSpider::Dying()
 {
-    const float before = stateTimer;
-    const bool timeUp = RunDown(stateTimer, 1.0f);
-    if (Passes(before, stateTimer, kDeadSound))
-        PlayEverywhere("BossDead");
-    if (timeUp)
+    DyingStep(stateTimer);
+    if (stateTimer == 0.0f)
         OnDead();
 }
 

@@ -11,6 +11,8 @@
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
 #include "hero/Hero.h"
+#include "physics/PhysicsObject.h"
+#include "physics/flatland/Object.h"
 #include "ui/DialogManager.h"
 #include "ui/GameInterface.h"
 #include "ui/LevelCompleteWindow.h"
@@ -30,6 +32,9 @@ constexpr float kIntroRate = 2.0f;
 constexpr float kFirstIntroFrame = 0.999f;
 constexpr float kPi = 3.14159265f;
 constexpr float kBlinkFrequency = 15.0f * kPi;
+
+// The dying bosses' last cry, this long before their timer runs out.
+constexpr float kDeadSound = 3.0f;
 
 // A fresh fight is written with these values.
 constexpr float kRecordInt1 = 5.0f;
@@ -191,6 +196,36 @@ bool Boss::RunDown(float& timer, float rate)
 {
     CountDown(timer, rate * FrameDeltaTime());
     return timer == 0.0f;
+}
+
+float Boss::DyingStep(float& timer)
+{
+    const float before = timer;
+    CountDown(timer, FrameDeltaTime());
+    if (Passes(before, timer, kDeadSound))
+        PlayEverywhere("BossDead");
+    return before;
+}
+
+void Boss::TurnAtWall(float& direction, float& turnTimer, int& left, int& right)
+{
+    if (turnTimer != 0.0f)
+        return;
+    if (direction < 0.0f && left != 0) {
+        left = 0;
+        direction = 1.0f;
+        turnTimer = 1.0f;
+    } else if (direction > 0.0f && right != 0) {
+        right = 0;
+        direction = -1.0f;
+        turnTimer = 1.0f;
+    }
+}
+
+void Boss::Exclude(PhysicsObject& body, uint32_t bits, bool on)
+{
+    uint32_t& exclusion = body.GetObject()->properties.exclusion;
+    exclusion = on ? exclusion | bits : exclusion & ~bits;
 }
 
 void Boss::Play(const std::string& id, const Vector2& at)

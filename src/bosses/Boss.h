@@ -83,6 +83,15 @@ protected:
     static void DrawFlash(Sprite frame, const Vector2& corner, float flashTimer);
     // The timer falls by rate x the frame time; true once it reads 0.
     static bool RunDown(float& timer, float rate);
+    // One frame of a dying state, whose timer falls at 1 a second: "BossDead"
+    // plays as it passes 3. Answers the timer as it was before the frame.
+    static float DyingStep(float& timer);
+    // Turns a runner round at a wall met on its running side (that side's
+    // contact counter set) unless it is turning already: the counter
+    // clears and a turn starts.
+    static void TurnAtWall(float& direction, float& turnTimer, int& left, int& right);
+    // Adds the bits to the body's exclusion, or takes them away.
+    static void Exclude(PhysicsObject& body, uint32_t bits, bool on);
     // A value fell from at least the mark to below it.
     static bool Passes(float before, float after, float mark) { return before >= mark && after < mark; }
     static void Play(const std::string& id, const Vector2& at);

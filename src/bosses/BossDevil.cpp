@@ -282,12 +282,6 @@ void BossDevil::Hang(const Vector2& point, const Vector2& axis)
     slider = physics->world.AnchorAxis(GetObject(), {axis.x, axis.y});
 }
 
-void BossDevil::Exclude(uint32_t bits, bool on)
-{
-    uint32_t& exclusion = GetObject()->properties.exclusion;
-    exclusion = on ? exclusion | bits : exclusion & ~bits;
-}
-
 void BossDevil::Laugh(const Vector2& centre, const Box2& hero)
 {
     Hover(restPoints[pointIndex], centre);
@@ -304,7 +298,7 @@ void BossDevil::Climb(const Vector2& centre)
     Approach(high, centre, kClimbSlow, kRushFast);
     const float dist = (high - centre).Length();
     if (dist < kOutOfReach)
-        Exclude(kHeroCategory, true);
+        Exclude(*this, kHeroCategory, true);
     if (dist >= kAtTop)
         return;
     const int32_t count = static_cast<int32_t>(highPoints.size());
@@ -328,7 +322,7 @@ void BossDevil::Wait(const Box2& hero)
         Hang(highPoints[i], kAxis);
         state = kDescend;
         stateTimer = 1.0f;
-        Exclude(kHeroCategory, false);
+        Exclude(*this, kHeroCategory, false);
         facing = SideOf(GetAABB().GetCentre().x - hero.GetCentre().x);
         Play("DevilDown", restPoints[i]);
         return;
@@ -337,7 +331,7 @@ void BossDevil::Wait(const Box2& hero)
 
 void BossDevil::Descend(const Vector2& centre)
 {
-    Exclude(kHeroCategory, false);
+    Exclude(*this, kHeroCategory, false);
     const Vector2 rest = restPoints[pointIndex];
     Approach(rest, centre, kDescendSlow, kRushFast);
     if ((rest - centre).Length() >= kLanded)
@@ -381,7 +375,7 @@ void BossDevil::Knocked()
     const float k = std::max((1.0f - t) * (1.0f - t), kKnockMin);
     SetVelocityV(std::cos(t * kPi) * k * kKnockSpeed);
     if (t < 0.5f)
-        Exclude(kHeroCategory, true);
+        Exclude(*this, kHeroCategory, true);
     if (RunDown(stateTimer, kKnockRate)) {
         state = kClimb;
         Play("DevilUp", restPoints[pointIndex]);
@@ -426,7 +420,7 @@ void BossDevil::OnCollision(PhysicsObject* other, const Vector2& point)
     if (DecLife()) {
         state = kDying;
         stateTimer = kDyingTime;
-        Exclude(kHeroCategory, true);
+        Exclude(*this, kHeroCategory, true);
     }
 }
 

@@ -93,5 +93,4 @@ private:
     // The body on a new point of its vertical line.
     void Hang(const Vector2& point, const Vector2& axis);
     void SortPoints();
-    void Exclude(uint32_t bits, bool on);
 };

@@ -86,7 +86,6 @@ constexpr float kStunnedBounce = 400.0f;
 constexpr float kKnockDown = -300.0f;
 constexpr float kDeathBounce = 0.8f;
 constexpr float kDyingTime = 5.0f;
-constexpr float kDeadSound = 3.0f;
 constexpr float kJumpFrameSpeed = 300.0f;
 constexpr float kSinking = 10.0f;
 constexpr float kBlinkRate = 50.0f * kPi * 0.3f;
@@ -117,7 +116,7 @@ BossPen::BossPen(File& file, const std::string& key)
     collisionEvent.Add(delegates.NewDelegate(this, &BossPen::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);
-    upright = physics->world.AddMotor(GetObject());
+    upright.Lock(*this);
     if (Camera* camera = Camera::Instance())
         camera->SetDownMinFast(kCameraOffset);
     MoveOffset(points.front() - GetAABB().min);
@@ -153,12 +152,6 @@ BossPen::BossPen(File& file, const std::string& key)
     anchor = 0;
     position = points.front();
     OnChangeLives();
-}
-
-BossPen::~BossPen()
-{
-    if (upright && PhysicsSystem::Instance())
-        PhysicsSystem::Instance()->world.DeleteJoint(upright);
 }
 
 Box2 BossPen::GetCameraBox() const
@@ -240,17 +233,8 @@ void BossPen::Run()
         Play("PenJump", centre);
     }
     SetVelocityH(direction * (kRunSpeed + kKickSpeed * kickCooldown));
-    if (turnTimer == 0.0f && ground != 0) {
-        if (direction < 0.0f && left != 0) {
-            left = 0;
-            direction = 1.0f;
-            turnTimer = 1.0f;
-        } else if (direction > 0.0f && right != 0) {
-            right = 0;
-            direction = -1.0f;
-            turnTimer = 1.0f;
-        }
-    }
+    if (ground != 0)
+        TurnAtWall(direction, turnTimer, left, right);
     if (turnTimer != 0.0f)
         SetVelocityH(0.0f);
 
@@ -272,10 +256,10 @@ void BossPen::Run()
 
 void BossPen::Stunned()
 {
-    Exclude(kOneWayLines, true);
+    Exclude(*this, kOneWayLines, true);
     if (!RunDown(stateTimer, kStunRate))
         return;
-    Exclude(kOneWayLines, false);
+    Exclude(*this, kOneWayLines, false);
     state = kThrowing;
     stateTimer = 1.0f;
     throwsLeft = 1;
@@ -308,11 +292,8 @@ void BossPen::Throwing()
 
 void BossPen::Dying()
 {
-    const float before = stateTimer;
-    const bool done = RunDown(stateTimer, 1.0f);
-    if (Passes(before, stateTimer, kDeadSound))
-        PlayEverywhere("BossDead");
-    if (done)
+    DyingStep(stateTimer);
+    if (stateTimer == 0.0f)
         OnDead();
 }
 
@@ -328,12 +309,6 @@ void BossPen::Tail()
     CountDown(kickCooldown, dt);
     runAni.SetDelay(std::min(kFrameTime / (std::fabs(GetVelocity().x) + 1.0f), kFastestFrame));
     CountDown(landed, kLandedRate * dt);
-}
-
-void BossPen::Exclude(uint32_t bits, bool on)
-{
-    uint32_t& exclusion = GetObject()->properties.exclusion;
-    exclusion = on ? exclusion | bits : exclusion & ~bits;
 }
 
 void BossPen::OnCollision(PhysicsObject* other, const Vector2& point)
@@ -373,7 +348,7 @@ void BossPen::OnCollision(PhysicsObject* other, const Vector2& point)
         state = kStunned;
         stateTimer = 1.0f;
         kickCooldown = kStompCooldown;
-        Exclude(kOneWayLines, true);
+        Exclude(*this, kOneWayLines, true);
         hero->MoveOffset(Vector2(0.0f, kHeroLift));
         hero->SetJump(kBounce, false, false);
         if (ComboManager* combos = ComboManager::Instance())
@@ -383,7 +358,7 @@ void BossPen::OnCollision(PhysicsObject* other, const Vector2& point)
         if (DecLife()) {
             state = kDying;
             stateTimer = kDyingTime;
-            Exclude(kDyingBits, true);
+            Exclude(*this, kDyingBits, true);
             z_level = kDyingZ;
         }
         return;

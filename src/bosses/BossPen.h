@@ -1,12 +1,11 @@
 #pragma once
 
-#include <ode/common.h>
-
 #include <string>
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "bosses/Boss.h"
+#include "bosses/UprightMotor.h"
 #include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsSmotchBoxObject.h"
 
@@ -31,7 +30,6 @@ public:
     static constexpr int kContactFrames = 5;
 
     BossPen(File& file, const std::string& key);
-    ~BossPen() override;
 
     void Update() override;
     void Draw() override;
@@ -72,7 +70,6 @@ private:
     // Turns toward the side of the value (0 counts as right) when it is
     // not the running direction; the turn holds off jumps for a second.
     void TurnToward(float value);
-    void Exclude(uint32_t bits, bool on);
 
-    dJointID upright = nullptr;
+    UprightMotor upright;
 };

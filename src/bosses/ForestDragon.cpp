@@ -84,7 +84,6 @@ constexpr float kFlingUp = 300.0f;
 constexpr int kBounces = 3;
 constexpr float kBounceStep = 100.0f;
 constexpr float kDyingTime = 5.0f;
-constexpr float kDeadSound = 3.0f;
 constexpr float kLeaveAt = 0.1f;
 
 // The dust of a dying landing.
@@ -132,7 +131,7 @@ ForestDragon::ForestDragon(File& file, const std::string& key)
     collisionEvent.Add(delegates.NewDelegate(this, &ForestDragon::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);
-    upright = physics->world.AddMotor(GetObject());
+    upright.Lock(*this);
 
     state = kStand;
     stateTimer = 1.0f;
@@ -154,12 +153,6 @@ ForestDragon::ForestDragon(File& file, const std::string& key)
     deathBounces = 0;
     if (Game* game = Game::Instance())
         game->explosion.Add(delegates.NewDelegate(this, &ForestDragon::OnExplore));
-}
-
-ForestDragon::~ForestDragon()
-{
-    if (upright && PhysicsSystem::Instance())
-        PhysicsSystem::Instance()->world.DeleteJoint(upright);
 }
 
 Box2 ForestDragon::GetCameraBox() const
@@ -214,7 +207,7 @@ void ForestDragon::Hop()
 {
     SetVelocityH(kHopSpeed * dir * (state == kBigHop ? kBigHopFactor : 1.0f));
     if (ground == kGroundFrames && GetVelocity().y < kLandingSpeed) {
-        Exclude(kHeroCategory, false);
+        Exclude(*this, kHeroCategory, false);
         state = kStand;
         stateTimer = 1.0f;
         const float x = GetAABB().GetCentre().x;
@@ -326,10 +319,7 @@ void ForestDragon::Fire()
 
 void ForestDragon::Dying()
 {
-    const float before = stateTimer;
-    CountDown(stateTimer, FrameDeltaTime());
-    if (Passes(before, stateTimer, kDeadSound))
-        PlayEverywhere("BossDead");
+    const float before = DyingStep(stateTimer);
     if (Passes(before, stateTimer, kLeaveAt))
         LeaveLevel();
 }
@@ -352,12 +342,6 @@ void ForestDragon::LeaveLevel()
     const Hero* hero = Hero::Instance();
     if (Map* map = Map::Instance())
         map->SetZoomOut(hero ? hero->GetPos() : GetAABB().GetCentre(), Vector2(0.0f, 0.0f), false);
-}
-
-void ForestDragon::Exclude(uint32_t bits, bool on)
-{
-    uint32_t& exclusion = GetObject()->properties.exclusion;
-    exclusion = on ? exclusion | bits : exclusion & ~bits;
 }
 
 void ForestDragon::StartDeath()
@@ -406,7 +390,7 @@ void ForestDragon::OnCollision(PhysicsObject* other, const Vector2& point)
     if (DecLife())
         StartDeath();
     PlayEverywhere("DragonKick");
-    Exclude(kHeroCategory, true);
+    Exclude(*this, kHeroCategory, true);
 }
 
 void ForestDragon::OnExplore(GameObject*, const Vector2& centre, float radius)
@@ -421,7 +405,7 @@ void ForestDragon::OnExplore(GameObject*, const Vector2& centre, float radius)
     StartDeath();
     const Vector2 away = box.GetCentre() - centre;
     SetVelocity(away * (kFling / (away.Length() + 1e-7f)));
-    Exclude(kHeroCategory, true);
+    Exclude(*this, kHeroCategory, true);
     SetVelocityV(kFlingUp);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <ode/common.h>
-
 #include <string>
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "bosses/Boss.h"
+#include "bosses/UprightMotor.h"
 #include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsSmotchBoxObject.h"
 
@@ -34,7 +33,6 @@ public:
     static constexpr int kGroundFrames = 3;
 
     ForestDragon(File& file, const std::string& key);
-    ~ForestDragon() override;
 
     void Update() override;
     void Draw() override;
@@ -80,8 +78,7 @@ private:
     void LeaveLevel();
     void Trail(AnimatedSprite& animation, Vector2& last);
     void FireTest();
-    void Exclude(uint32_t bits, bool on);
     void StartDeath();
 
-    dJointID upright = nullptr;
+    UprightMotor upright;
 };

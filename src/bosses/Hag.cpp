@@ -97,7 +97,6 @@ constexpr float kDyingDrop = -500.0f;
 // A blast's red flash fades in a third of a second.
 constexpr float kFlashRate = 3.0f;
 constexpr float kDyingTime = 5.0f;
-constexpr float kDeadSound = 3.0f;
 constexpr float kDeadAt = 0.1f;
 
 // Speed toward a point over a distance d: slow within near, fast beyond
@@ -151,7 +150,7 @@ Hag::Hag(File& file, const std::string& key)
     collisionEvent.Add(delegates.NewDelegate(this, &Hag::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);
-    upright = physics->world.AddMotor(GetObject());
+    upright.Lock(*this);
     dBodySetGravityMode(GetObject()->GetBody(), 0);
 
     jumpStart = jumpTarget = points.front();
@@ -173,12 +172,6 @@ Hag::Hag(File& file, const std::string& key)
     lives = maxLives = kLives;
     portrait.Load("hag_stand.anm.2", ".hblur2");
     OnChangeLives();
-}
-
-Hag::~Hag()
-{
-    if (upright && PhysicsSystem::Instance())
-        PhysicsSystem::Instance()->world.DeleteJoint(upright);
 }
 
 Box2 Hag::GetCameraBox() const
@@ -343,10 +336,7 @@ void Hag::Knocked()
 void Hag::Dying()
 {
     SetVelocityV(kDyingDrop);
-    const float before = stateTimer;
-    CountDown(stateTimer, FrameDeltaTime());
-    if (Passes(before, stateTimer, kDeadSound))
-        PlayEverywhere("BossDead");
+    const float before = DyingStep(stateTimer);
     if (Passes(before, stateTimer, kDeadAt)) {
         OnDead();
         alive = false;

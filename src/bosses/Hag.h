@@ -1,12 +1,11 @@
 #pragma once
 
-#include <ode/common.h>
-
 #include <string>
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "bosses/Boss.h"
+#include "bosses/UprightMotor.h"
 #include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsSmotchBoxObject.h"
 
@@ -31,7 +30,6 @@ public:
     };
 
     Hag(File& file, const std::string& key);
-    ~Hag() override;
 
     void Update() override;
     void Draw() override;
@@ -68,7 +66,8 @@ public:
 
 private:
     void Choose();
-    // False when a pump stop began, which ends the frame's update.
+    // False when a pump stop began: that frame leaves the hit cooldown as
+    // it is.
     bool Hop();
     void Pumps();
     void Knocked();
@@ -78,5 +77,5 @@ private:
     void Die(const Vector2& from);
     Vector2 Centre() const { return GetAABB().GetCentre(); }
 
-    dJointID upright = nullptr;
+    UprightMotor upright;
 };

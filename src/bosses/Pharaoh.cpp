@@ -92,7 +92,6 @@ constexpr float kBounce = 500.0f;
 constexpr float kHeroLift = 4.0f;
 constexpr float kHitSpeed = 2.0f;
 constexpr float kDyingTime = 5.0f;
-constexpr float kDeadSound = 3.0f;
 constexpr float kDeadAt = 0.1f;
 
 // Drawing: what lies below the ground line is clipped away.
@@ -402,10 +401,7 @@ void Pharaoh::Kicked()
 void Pharaoh::Dying()
 {
     Still();
-    const float before = stateTimer;
-    CountDown(stateTimer, FrameDeltaTime());
-    if (Passes(before, stateTimer, kDeadSound))
-        PlayEverywhere("BossDead");
+    const float before = DyingStep(stateTimer);
     if (Passes(before, stateTimer, kDeadAt))
         OnDead();
 }

@@ -75,7 +75,6 @@ constexpr float kFling = 200.0f;
 constexpr float kFlingUp = 300.0f;
 constexpr int kBounces = 3;
 constexpr float kDyingTime = 5.0f;
-constexpr float kDeadSound = 3.0f;
 constexpr float kDeadAt = 0.1f;
 constexpr float kJumpFrameSpeed = 300.0f;
 constexpr float kSinking = 10.0f;
@@ -103,7 +102,7 @@ SnowMan::SnowMan(File& file, const std::string& key)
     collisionEvent.Add(delegates.NewDelegate(this, &SnowMan::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);
-    upright = physics->world.AddMotor(GetObject());
+    upright.Lock(*this);
 
     anchor = 0;
     position = points.front();
@@ -139,12 +138,6 @@ SnowMan::SnowMan(File& file, const std::string& key)
     bounces = 0;
     lives = maxLives = kLives;
     OnChangeLives();
-}
-
-SnowMan::~SnowMan()
-{
-    if (upright && PhysicsSystem::Instance())
-        PhysicsSystem::Instance()->world.DeleteJoint(upright);
 }
 
 Box2 SnowMan::GetCameraBox() const
@@ -243,17 +236,8 @@ bool SnowMan::Move()
     SetVelocityH(direction * (kRunSpeed + kKickSpeed * kickCooldown + extra));
     if (ground != 0 && prevGround == 0 && turnTimer == 0.0f && TurnToward(target.x - position.x))
         runAni.SetFirstFrame();
-    if (turnTimer == 0.0f) {
-        if (direction < 0.0f && left != 0 && ground != 0) {
-            left = 0;
-            direction = 1.0f;
-            turnTimer = 1.0f;
-        } else if (direction > 0.0f && right != 0 && ground != 0) {
-            right = 0;
-            direction = -1.0f;
-            turnTimer = 1.0f;
-        }
-    }
+    if (ground != 0)
+        TurnAtWall(direction, turnTimer, left, right);
     if (turnTimer != 0.0f)
         SetVelocityH(0.0f);
     return true;
@@ -279,21 +263,18 @@ void SnowMan::Kicked()
 {
     if (stateTimer == 1.0f)
         SetVelocityV(kKickDrop);
-    Exclude(kOneWayLines, true);
+    Exclude(*this, kOneWayLines, true);
     SetVelocityH(0.0f);
     if (RunDown(stateTimer, kKickRate) && ground != 0) {
         state = kMoving;
         kickCooldown = 1.0f;
-        Exclude(kOneWayLines, false);
+        Exclude(*this, kOneWayLines, false);
     }
 }
 
 void SnowMan::Dying()
 {
-    const float before = stateTimer;
-    CountDown(stateTimer, FrameDeltaTime());
-    if (Passes(before, stateTimer, kDeadSound))
-        PlayEverywhere("BossDead");
+    const float before = DyingStep(stateTimer);
     if (Passes(before, stateTimer, kDeadAt))
         OnDead();
 }
@@ -310,12 +291,6 @@ void SnowMan::Tail()
     CountDown(blastCooldown, kBlastRate * dt);
     CountDown(kickCooldown, dt);
     runAni.SetDelay(std::min(kFrameTime / (std::fabs(GetVelocity().x) + 1.0f), kFastestFrame));
-}
-
-void SnowMan::Exclude(uint32_t bits, bool on)
-{
-    uint32_t& exclusion = GetObject()->properties.exclusion;
-    exclusion = on ? exclusion | bits : exclusion & ~bits;
 }
 
 void SnowMan::OnCollision(PhysicsObject* other, const Vector2& point)
@@ -394,7 +369,7 @@ void SnowMan::StartDeath(const Vector2& from)
     state = kDying;
     stateTimer = kDyingTime;
     SetVelocity((GetAABB().GetCentre() - from).Normalized() * kFling);
-    Exclude(kDyingBits, true);
+    Exclude(*this, kDyingBits, true);
     z_level = kDyingZ;
     bounces = kBounces;
     SetVelocityV(kFlingUp);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <ode/common.h>
-
 #include <string>
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "bosses/Boss.h"
+#include "bosses/UprightMotor.h"
 #include "effects/AILoader.h"
 #include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsSmotchBoxObject.h"
@@ -32,7 +31,6 @@ public:
     static constexpr int kContactFrames = 4;
 
     SnowMan(File& file, const std::string& key);
-    ~SnowMan() override;
 
     void Update() override;
     void Draw() override;
@@ -76,9 +74,8 @@ private:
     // Turns to face the way of the value (0 counts as right), if not already.
     bool TurnToward(float value);
     void StartDeath(const Vector2& from);
-    void Exclude(uint32_t bits, bool on);
     float HeroHeight() const;
 
-    dJointID upright = nullptr;
+    UprightMotor upright;
     Box2 levelBox;
 };

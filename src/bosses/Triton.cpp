@@ -81,7 +81,6 @@ constexpr float kDiveSpeed = 600.0f;
 constexpr float kDiveRate = 2.0f;
 constexpr float kSplashAbove = 100.0f;
 constexpr float kDyingTime = 5.0f;
-constexpr float kDeadSound = 3.0f;
 constexpr float kDeadAt = 0.1f;
 constexpr float kLeap = 300.0f;
 // The jump, throw and kick pictures stand this much lower.
@@ -135,7 +134,7 @@ Triton::Triton(File& file, const std::string& key)
     collisionEvent.Add(delegates.NewDelegate(this, &Triton::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     physics->Add(this);
-    upright = physics->world.AddMotor(GetObject());
+    upright.Lock(*this);
     dBodySetGravityMode(GetObject()->GetBody(), 0);
 
     turnTimer = 0.0f;
@@ -160,12 +159,6 @@ Triton::Triton(File& file, const std::string& key)
         game->explosion.Add(delegates.NewDelegate(this, &Triton::OnExplore));
     lives = maxLives = kLives;
     OnChangeLives();
-}
-
-Triton::~Triton()
-{
-    if (upright && PhysicsSystem::Instance())
-        PhysicsSystem::Instance()->world.DeleteJoint(upright);
 }
 
 Box2 Triton::GetCameraBox() const
@@ -337,10 +330,7 @@ void Triton::Dive(const Vector2& centre)
 
 void Triton::Dying()
 {
-    const float before = stateTimer;
-    CountDown(stateTimer, FrameDeltaTime());
-    if (Passes(before, stateTimer, kDeadSound))
-        PlayEverywhere("BossDead");
+    const float before = DyingStep(stateTimer);
     if (Passes(before, stateTimer, kDeadAt)) {
         OnDead();
         alive = false;

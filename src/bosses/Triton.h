@@ -1,12 +1,11 @@
 #pragma once
 
-#include <ode/common.h>
-
 #include <string>
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "bosses/Boss.h"
+#include "bosses/UprightMotor.h"
 #include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsSmotchBoxObject.h"
 
@@ -31,7 +30,6 @@ public:
     };
 
     Triton(File& file, const std::string& key);
-    ~Triton() override;
 
     void Update() override;
     void Draw() override;
@@ -80,5 +78,5 @@ private:
     float RiseHeight() const;
     float WorldTime() const;
 
-    dJointID upright = nullptr;
+    UprightMotor upright;
 };
