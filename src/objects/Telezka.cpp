@@ -5,7 +5,6 @@
 
 #include <ode/ode.h>
 
-#include "app/log/Globals.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"
@@ -28,6 +27,8 @@ constexpr float kBodyFriction = 900000.0f;
 constexpr uint32_t kBodyMasks = 94;
 constexpr uint32_t kBodyCategory = 32;
 constexpr int kZLevel = 5;
+// The cart's bodies keep the physics world's usual bounce.
+const float kBounce = Flatland::ObjectProperties().bounce;
 // Radians per second at full drive; negative turns the wheels clockwise.
 constexpr float kMotorSpeed = 5.0f;
 // A touch drives for one second and slows down over the next.
@@ -38,13 +39,13 @@ constexpr float kFadePower = 20.0f;
 
 Telezka::Telezka(File& file, const std::string& key) : LoadedGameObject(file, key, false)
 {
-    ReadPoints();
+    rail = RailPoints::Read(*this);
     z_level = kZLevel;
     wheel_picture.Load("telezka_koleso.tga");
     body_picture.Load("telezka_body.tga");
     const float radius = static_cast<float>(sprite.GetXSize()) * 0.5f - kWheelInset;
-    wheel1 = new TemplateCricle<Telezka>(this, point_a, radius);
-    wheel2 = new TemplateCricle<Telezka>(this, point_a + Vector2(kWheelBase, 0.0f), radius);
+    wheel1 = new TemplateCricle<Telezka>(this, rail.a, radius);
+    wheel2 = new TemplateCricle<Telezka>(this, rail.a + Vector2(kWheelBase, 0.0f), radius);
     const Vector2 half(static_cast<float>(body_picture.GetXSize()) * 0.5f,
                        static_cast<float>(body_picture.GetYSize()) * 0.5f);
     body = new TemplateBox<Telezka>(this, BodyCentre() - half, BodyCentre() + half);
@@ -52,11 +53,7 @@ Telezka::Telezka(File& file, const std::string& key) : LoadedGameObject(file, ke
     SetUpWheel(*wheel2);
     body->SetMass(kBodyMass);
     body->SetFriction(kBodyFriction);
-    Flatland::ObjectProperties& p = body->GetObject()->properties;
-    p.group = kBodyMasks;
-    p.frictionMask = kBodyMasks;
-    p.category = kBodyCategory;
-    p.exclusion = kRailCategory;
+    body->SetContactMasks(kBounce, kBodyMasks, kBodyMasks, kBodyCategory, kRailCategory);
     body->collisionEvent.Add(delegate_provider.NewDelegate(this, &Telezka::OnCollision));
     if (PhysicsSystem* physics = PhysicsSystem::Instance()) {
         physics->Add(wheel1);
@@ -76,31 +73,16 @@ Telezka::~Telezka()
     delete wheel1;
 }
 
-void Telezka::ReadPoints()
-{
-    // Two points: where it starts and where it stops being driven; more
-    // are not read.
-    if (points.size() < 2)
-        AppError("Telezka frames size != 2");
-    const Vector2 half(static_cast<float>(sprite.GetXSize()) * 0.5f, static_cast<float>(sprite.GetYSize()) * 0.5f);
-    point_a = points[0] + half;
-    point_b = points[1] + half;
-}
-
 void Telezka::SetUpWheel(TemplateCricle<Telezka>& wheel)
 {
     wheel.SetMass(kWheelMass);
     wheel.SetFriction(kWheelFriction);
-    Flatland::ObjectProperties& p = wheel.GetObject()->properties;
-    p.group = kWheelMasks;
-    p.frictionMask = kWheelMasks;
-    p.category = kRailCategory;
-    p.exclusion = ~kWheelMasks;
+    wheel.SetContactMasks(kBounce, kWheelMasks, kWheelMasks, kRailCategory, ~kWheelMasks);
 }
 
 Vector2 Telezka::BodyCentre() const
 {
-    return (point_a + point_a + Vector2(kWheelBase, 0.0f)) * 0.5f + kBodyOffset;
+    return (rail.a + rail.a + Vector2(kWheelBase, 0.0f)) * 0.5f + kBodyOffset;
 }
 
 void Telezka::Hinge()
@@ -120,13 +102,12 @@ Box2 Telezka::GetCameraBox() const
 
 int Telezka::GetDirection() const
 {
-    return point_b.x > point_a.x ? 1 : (point_b.x < point_a.x ? -1 : 0);
+    return rail.GetDirection();
 }
 
 bool Telezka::IsEnableMoution() const
 {
-    const int dir = GetDirection();
-    return (dir > 0 && wheel2->GetPos().x < point_b.x) || (dir < 0 && wheel1->GetPos().x > point_b.x);
+    return rail.IsShortOfStop(wheel2->GetPos().x, wheel1->GetPos().x);
 }
 
 float Telezka::GetMotorVelocity() const
@@ -192,13 +173,13 @@ void Telezka::FinishRestore()
 {
     if (!seen)
         return;
-    ReadPoints();
+    rail = RailPoints::Read(*this);
     colour[3] = 1.0f;
     drive_timer = 0.0f;
     body->MoveTo(BodyCentre());
     body->SetAxisAngle(0.0f);
-    wheel1->MoveTo(point_a);
-    wheel2->MoveTo(point_a + Vector2(kWheelBase, 0.0f));
+    wheel1->MoveTo(rail.a);
+    wheel2->MoveTo(rail.a + Vector2(kWheelBase, 0.0f));
     if (PhysicsSystem* physics = PhysicsSystem::Instance()) {
         physics->world.DeleteJoint(hinge1);
         physics->world.DeleteJoint(hinge2);

@@ -9,6 +9,7 @@
 #include "app/events/DelegateProvider.h"
 #include "audio/SoundEffect.h"
 #include "graphics/Sprite.h"
+#include "objects/RailPoints.h"
 #include "physics/TemplateBox.h"
 #include "physics/TemplateCricle.h"
 #include "world/LoadedGameObject.h"
@@ -47,12 +48,11 @@ public:
     float GetDriveTimer() const { return drive_timer; }
     const TemplateCricle<Telezka>& GetWheel(int i) const { return i == 0 ? *wheel1 : *wheel2; }
     TemplateBox<Telezka>& GetBody() const { return *body; }
-    Vector2 GetPointA() const { return point_a; }
-    Vector2 GetPointB() const { return point_b; }
+    Vector2 GetPointA() const { return rail.a; }
+    Vector2 GetPointB() const { return rail.b; }
     float GetMotorVelocity() const;
 
 private:
-    void ReadPoints();
     void SetUpWheel(TemplateCricle<Telezka>& wheel);
     Vector2 BodyCentre() const;
     void Hinge();
@@ -61,8 +61,7 @@ private:
     TemplateCricle<Telezka>* wheel1 = nullptr;
     TemplateCricle<Telezka>* wheel2 = nullptr;
     TemplateBox<Telezka>* body = nullptr;
-    Vector2 point_a;
-    Vector2 point_b;
+    RailPoints rail;
     DelegateProvider delegate_provider;
     Sprite wheel_picture;
     Sprite body_picture;

@@ -5,7 +5,6 @@
 
 #include <ode/ode.h>
 
-#include "app/log/Globals.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"
@@ -23,6 +22,8 @@ constexpr uint32_t kGroup = 95;
 constexpr uint32_t kFrictionMask = 94;
 constexpr uint32_t kCategory = 32;
 constexpr uint32_t kRailCategory = 0x80000;
+// The log's bodies keep the physics world's usual bounce.
+const float kBounce = Flatland::ObjectProperties().bounce;
 constexpr float kWheelRadius = 30.0f;
 constexpr float kWheelMass = 1500.0f;
 constexpr float kWheelFriction = 100000.0f;
@@ -45,16 +46,12 @@ Box2 Trimmed(const Box2& box)
 WaterPatchedLog::WaterPatchedLog(File& file, const std::string& key)
     : LoadedGameObject(file, key, false), PhysicsBoxObject(Trimmed(GetSpriteBox()).min, Trimmed(GetSpriteBox()).max)
 {
-    ReadPoints();
+    rail = RailPoints::Read(*this);
     half_width = GetSpriteBox().GetHalfSize().x;
-    MoveTo(point_a);
+    MoveTo(rail.a);
     SetMass(kMass);
     SetFriction(kFriction);
-    Flatland::ObjectProperties& p = GetObject()->properties;
-    p.group = kGroup;
-    p.frictionMask = kFrictionMask;
-    p.category = kCategory;
-    p.exclusion = kRailCategory;
+    SetContactMasks(kBounce, kGroup, kFrictionMask, kCategory, kRailCategory);
     collisionEvent.Add(delegate_provider.NewDelegate(this, &WaterPatchedLog::OnCollision));
     PhysicsSystem* physics = PhysicsSystem::Instance();
     if (physics)
@@ -63,11 +60,7 @@ WaterPatchedLog::WaterPatchedLog(File& file, const std::string& key)
         auto* wheel = new TemplateCricle<WaterPatchedLog>(this, WheelPlace(i), kWheelRadius);
         wheel->SetMass(kWheelMass);
         wheel->SetFriction(kWheelFriction);
-        Flatland::ObjectProperties& w = wheel->GetObject()->properties;
-        w.group = kRailCategory;
-        w.frictionMask = kRailCategory;
-        w.category = kRailCategory;
-        w.exclusion = ~kRailCategory;
+        wheel->SetContactMasks(kBounce, kRailCategory, kRailCategory, kRailCategory, ~kRailCategory);
         wheel->userFlags |= kDryFlag;
         wheels.push_back(wheel);
         if (!physics)
@@ -84,15 +77,6 @@ WaterPatchedLog::~WaterPatchedLog()
         delete wheel;
 }
 
-void WaterPatchedLog::ReadPoints()
-{
-    if (points.size() < 2)
-        AppError("WaterPatchedLog frames size != 2");
-    const Vector2 half(static_cast<float>(sprite.GetXSize()) * 0.5f, static_cast<float>(sprite.GetYSize()) * 0.5f);
-    point_a = points[0] + half;
-    point_b = points[1] + half;
-}
-
 Vector2 WaterPatchedLog::WheelPlace(int i) const
 {
     return GetAABB().GetCentre() + Vector2(static_cast<float>(i - 1) * half_width, 0.0f);
@@ -100,14 +84,13 @@ Vector2 WaterPatchedLog::WheelPlace(int i) const
 
 int WaterPatchedLog::GetDirection() const
 {
-    return point_b.x > point_a.x ? 1 : (point_b.x < point_a.x ? -1 : 0);
+    return rail.GetDirection();
 }
 
 bool WaterPatchedLog::IsEnableMoution() const
 {
-    const int dir = GetDirection();
     const float x = GetPos().x;
-    return (dir > 0 && x < point_b.x) || (dir < 0 && x > point_b.x);
+    return rail.IsShortOfStop(x, x);
 }
 
 float WaterPatchedLog::GetMotorVelocity() const
@@ -157,10 +140,10 @@ void WaterPatchedLog::FinishRestore()
 {
     if (!seen)
         return;
-    ReadPoints();
+    rail = RailPoints::Read(*this);
     colour[3] = 1.0f;
     drive_timer = 0.0f;
-    MoveTo(point_a);
+    MoveTo(rail.a);
     SetAxisAngle(0.0f);
     PhysicsSystem* physics = PhysicsSystem::Instance();
     for (int i = 0; i < kWheels; ++i) {

@@ -8,6 +8,7 @@
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "app/events/DelegateProvider.h"
+#include "objects/RailPoints.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/TemplateCricle.h"
 #include "world/LoadedGameObject.h"
@@ -43,12 +44,11 @@ public:
     int GetDirection() const;
     float GetDriveTimer() const { return drive_timer; }
     const std::deque<TemplateCricle<WaterPatchedLog>*>& GetWheels() const { return wheels; }
-    Vector2 GetPointA() const { return point_a; }
-    Vector2 GetPointB() const { return point_b; }
+    Vector2 GetPointA() const { return rail.a; }
+    Vector2 GetPointB() const { return rail.b; }
     float GetMotorVelocity() const;
 
 private:
-    void ReadPoints();
     // Where wheel i sits under the log: its left end, middle, right end.
     Vector2 WheelPlace(int i) const;
 
@@ -57,7 +57,6 @@ private:
     std::deque<dJointID> motors;
     std::deque<dJointID> hinges;
     float drive_timer = 0.0f;
-    Vector2 point_a;
-    Vector2 point_b;
+    RailPoints rail;
     float half_width = 0.0f;
 };
