@@ -10,6 +10,7 @@
 #include "app/log/Globals.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
+#include "effects/SplineWater.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsSystem.h"
 #include "world/Camera.h"
@@ -339,6 +340,29 @@ Vector2 BaseFragMovingAI::Turned(const Vector2& v) const
     const float a = GetAxisAngle() * kDegToRad;
     const float c = std::cos(a), s = std::sin(a);
     return Vector2(v.x * c - v.y * s, v.x * s + v.y * c);
+}
+
+void BaseFragMovingAI::UprightStep(float& timer, float rate)
+{
+    if (RunDown(timer, rate)) {
+        PushUpright();
+        timer = 1.0f;
+    }
+}
+
+bool BaseFragMovingAI::ShellStep(float& timer, float brake, float rate)
+{
+    UpdateBreakingLinear(brake);
+    return RunDown(timer, rate);
+}
+
+void BaseFragMovingAI::DyingStep(float& timer, float rate)
+{
+    userFlags &= ~SplineWater::kFloats;
+    if (!drawn || RunDown(timer, rate)) {
+        timer = 0.0f;
+        alive = false;
+    }
 }
 
 bool BaseFragMovingAI::RunDown(float& timer, float rate)

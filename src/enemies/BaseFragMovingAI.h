@@ -96,6 +96,14 @@ protected:
     static void ReportExplore(const Vector2& at);
     // A spin toward upright for a body lying on its back or side.
     void PushUpright();
+    // The same push each time the timer runs out, which starts it afresh.
+    void UprightStep(float& timer, float rate);
+    // Hiding in a shell or coming out of it: the body brakes while the
+    // timer runs down; true once it has run out.
+    bool ShellStep(float& timer, float brake, float rate);
+    // Dying: the body no longer floats, and the enemy goes once the timer
+    // runs out, or at once off screen.
+    void DyingStep(float& timer, float rate);
     // v turned by the body's angle.
     Vector2 Turned(const Vector2& v) const;
     // The countdown step; true in the update that finds the timer run out.

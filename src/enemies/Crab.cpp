@@ -67,27 +67,20 @@ void Crab::Update()
         }
         break;
     case kComingOut:
-        UpdateBreakingLinear(kBrake);
-        if (RunDown(stateTimer, kComingOutRate)) {
+        if (ShellStep(stateTimer, kBrake, kComingOutRate)) {
             state = kWalk;
             stateTimer = 1.0f;
             moveAni.SetCurFrame(0);
         }
         break;
     case kDying:
-        userFlags &= ~SplineWater::kFloats;
-        if (!drawn || RunDown(stateTimer, kDyingRate)) {
-            stateTimer = 0.0f;
-            alive = false;
-        }
+        DyingStep(stateTimer, kDyingRate);
         break;
     default:
         break;
     }
-    if (state != kDying && RunDown(uprightTimer, kUprightRate)) {
-        PushUpright();
-        uprightTimer = 1.0f;
-    }
+    if (state != kDying)
+        UprightStep(uprightTimer, kUprightRate);
 }
 
 void Crab::Walk()

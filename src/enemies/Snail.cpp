@@ -60,36 +60,27 @@ void Snail::Update()
         Walk();
         break;
     case kHidden:
-        UpdateBreakingLinear(kBrake);
-        if (RunDown(stateTimer, kHiddenRate)) {
+        if (ShellStep(stateTimer, kBrake, kHiddenRate)) {
             state = kComingOut;
             stateTimer = 1.0f;
         }
         break;
     case kComingOut:
-        UpdateBreakingLinear(kBrake);
-        if (RunDown(stateTimer, kComingOutRate)) {
+        if (ShellStep(stateTimer, kBrake, kComingOutRate)) {
             state = kWalk;
             stateTimer = 1.0f;
             runAni.SetCurFrame(0);
         }
         break;
     case kDying:
-        userFlags &= ~SplineWater::kFloats;
-        // Off screen it goes at once.
-        if (!drawn || RunDown(stateTimer, kDyingRate)) {
-            stateTimer = 0.0f;
-            alive = false;
-        }
+        DyingStep(stateTimer, kDyingRate);
         break;
     default:
         break;
     }
     RunTurn(runAni, turnTimer);
-    if (state != kDying && RunDown(uprightTimer, kUprightRate)) {
-        PushUpright();
-        uprightTimer = 1.0f;
-    }
+    if (state != kDying)
+        UprightStep(uprightTimer, kUprightRate);
 }
 
 void Snail::Walk()
