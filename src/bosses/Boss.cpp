@@ -1,5 +1,7 @@
 #include "bosses/Boss.h"
 
+#include <ode/objects.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,11 +9,13 @@
 #include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
+#include "bosses/UprightMotor.h"
 #include "effects/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsObject.h"
+#include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "ui/DialogManager.h"
 #include "ui/GameInterface.h"
@@ -35,6 +39,13 @@ constexpr float kBlinkFrequency = 15.0f * kPi;
 
 // The dying bosses' last cry, this long before their timer runs out.
 constexpr float kDeadSound = 3.0f;
+
+// A floating boss's body.
+constexpr float kAfloatMass = 400.0f;
+constexpr float kAfloatFriction = 1.0f;
+constexpr uint32_t kAfloatMask = 911;
+constexpr uint32_t kAfloatCategory = 2;
+constexpr uint32_t kAfloatExclusion = 3;
 
 // A fresh fight is written with these values.
 constexpr float kRecordInt1 = 5.0f;
@@ -205,6 +216,17 @@ float Boss::DyingStep(float& timer)
     if (Passes(before, timer, kDeadSound))
         PlayEverywhere("BossDead");
     return before;
+}
+
+void Boss::JoinAfloat(PhysicsObject& body, UprightMotor& upright)
+{
+    body.SetFriction(kAfloatFriction);
+    body.SetContactMasks(0.0f, kAfloatMask, kAfloatMask, kAfloatCategory, kAfloatExclusion);
+    body.GetObject()->properties.mass = 0.0f;
+    body.SetMass(kAfloatMass);
+    PhysicsSystem::Instance()->Add(&body);
+    upright.Lock(body);
+    dBodySetGravityMode(body.GetObject()->GetBody(), 0);
 }
 
 void Boss::TurnAtWall(float& direction, float& turnTimer, int& left, int& right)

@@ -14,6 +14,7 @@ class File;
 class Hero;
 class PhysicsObject;
 class Sprite;
+class UprightMotor;
 
 // The base of the bosses: a level object and a killable one that only its
 // own contact and explosion handlers hurt. It keeps the lives and draws the
@@ -86,6 +87,11 @@ protected:
     // One frame of a dying state, whose timer falls at 1 a second: "BossDead"
     // plays as it passes 3. Answers the timer as it was before the frame.
     static float DyingStep(float& timer);
+    // Tunes the body of a boss that floats and puts it into the physics
+    // world: heavy, it meets the level's bodies but passes through the
+    // level's lines and the other bodies of its category, is kept upright
+    // and floats free of gravity.
+    static void JoinAfloat(PhysicsObject& body, UprightMotor& upright);
     // Turns a runner round at a wall met on its running side (that side's
     // contact counter set) unless it is turning already: the counter
     // clears and a turn starts.

@@ -31,12 +31,6 @@ constexpr float kSideInset = 80.0f;
 constexpr float kTopInset = 60.0f;
 constexpr float kCornerRadius = 32.0f;
 constexpr float kCameraOffset = 150.0f;
-constexpr float kMass = 400.0f;
-constexpr float kFriction = 1.0f;
-constexpr uint32_t kMask = 911;
-constexpr uint32_t kCategory = 2;
-// Through the level's lines and the other bosses' bodies.
-constexpr uint32_t kExclusion = 3;
 constexpr uint32_t kHeroCategory = 4;
 constexpr uint32_t kEverything = 0xFFFFFFFFu;
 constexpr int kDyingZ = 10;
@@ -143,15 +137,8 @@ Hag::Hag(File& file, const std::string& key)
     if (Camera* camera = Camera::Instance())
         camera->SetDownMinFast(kCameraOffset);
 
-    SetFriction(kFriction);
-    SetContactMasks(0.0f, kMask, kMask, kCategory, kExclusion);
-    GetObject()->properties.mass = 0.0f;
-    SetMass(kMass);
     collisionEvent.Add(delegates.NewDelegate(this, &Hag::OnCollision));
-    PhysicsSystem* physics = PhysicsSystem::Instance();
-    physics->Add(this);
-    upright.Lock(*this);
-    dBodySetGravityMode(GetObject()->GetBody(), 0);
+    JoinAfloat(*this, upright);
 
     jumpStart = jumpTarget = points.front();
     if (ResumesFight()) {

@@ -13,7 +13,6 @@
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/ColliderSystem.h"
-#include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
@@ -27,12 +26,6 @@ constexpr float kPi = 3.14159265f;
 constexpr float kInset = 64.0f;
 constexpr float kCornerRadius = 20.0f;
 constexpr float kCameraOffset = 300.0f;
-constexpr float kMass = 400.0f;
-constexpr float kFriction = 1.0f;
-constexpr uint32_t kMask = 911;
-constexpr uint32_t kCategory = 2;
-// Through the level's lines and through its own harpoons.
-constexpr uint32_t kExclusion = 3;
 constexpr uint32_t kHeroCategory = 4;
 constexpr uint32_t kOneWayLines = 1048576;
 constexpr int kZLevel = 8;
@@ -127,15 +120,8 @@ Triton::Triton(File& file, const std::string& key)
     if (Camera* camera = Camera::Instance())
         camera->SetDownMinFast(kCameraOffset);
 
-    SetFriction(kFriction);
-    SetContactMasks(0.0f, kMask, kMask, kCategory, kExclusion);
-    GetObject()->properties.mass = 0.0f;
-    SetMass(kMass);
     collisionEvent.Add(delegates.NewDelegate(this, &Triton::OnCollision));
-    PhysicsSystem* physics = PhysicsSystem::Instance();
-    physics->Add(this);
-    upright.Lock(*this);
-    dBodySetGravityMode(GetObject()->GetBody(), 0);
+    JoinAfloat(*this, upright);
 
     turnTimer = 0.0f;
     if (ResumesFight()) {
