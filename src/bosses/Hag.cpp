@@ -80,6 +80,9 @@ constexpr float kPumpRate = 0.75f;
 constexpr float kPumpSteps = 3.48f;
 const Vector2 kPumpOffset(20.0f, -120.0f);
 
+// A blast's red flash fades in a third of a second.
+constexpr float kFlashRate = 3.0f;
+
 // Knocked down and dying.
 constexpr float kKnockedDrop = -450.0f;
 constexpr float kKnockedRate = 2.0f;
@@ -88,8 +91,6 @@ constexpr float kBounce = 400.0f;
 constexpr float kPush = 200.0f;
 constexpr float kPushUp = 300.0f;
 constexpr float kDyingDrop = -500.0f;
-// A blast's red flash fades in a third of a second.
-constexpr float kFlashRate = 3.0f;
 constexpr float kDyingTime = 5.0f;
 constexpr float kDeadAt = 0.1f;
 
