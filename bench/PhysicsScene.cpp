@@ -11,12 +11,14 @@ namespace {
 constexpr float kColumnSpacing = 120.0f;
 constexpr int kStackHeight = 6;
 constexpr float kTerrainStep = 100.0f;
-// Piles of five columns by ten rows, one per valley of the terrain.
+// Piles of five columns by five rows, one per valley of the terrain. A
+// collapsed pile must stay below the ridges: one that spills over touches
+// its neighbours, and the piles become one island.
 constexpr int kPileColumns = 5;
-constexpr int kPileRows = 10;
+constexpr int kPileRows = 5;
 constexpr float kPileColumnSpacing = 90.0f;
 constexpr float kValleyWidth = 800.0f;
-constexpr float kValleyDepth = 120.0f;
+constexpr float kValleyDepth = 300.0f;
 constexpr float kTwoPi = 6.2831853f;
 
 float Hills(float x)

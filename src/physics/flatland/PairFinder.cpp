@@ -1,17 +1,12 @@
 #include "physics/flatland/PairFinder.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 #include "physics/flatland/ContactList.h"
 #include "physics/flatland/Intersection.h"
+#include "physics/flatland/JobPool.h"
 #include "physics/flatland/StepThreads.h"
 #include "physics/flatland/World.h"
 
@@ -22,103 +17,6 @@ namespace {
 // Objects a lane takes at a time: few enough to share the work out evenly,
 // enough to keep the lanes off the shared counter.
 constexpr size_t kChunk = 16;
-
-// Set in a forked child, which has none of the helper threads.
-bool forkedChild = false;
-
-// Helper threads that run a job's lanes beside the caller, made once for
-// the program as the first search needs them; they wait between jobs.
-class LanePool {
-public:
-    LanePool()
-    {
-        pthread_atfork(nullptr, nullptr, [] { forkedChild = true; });
-        for (unsigned i = 1; i < StepThreads::kMaxThreads; ++i)
-            helpers.emplace_back([this, i] { Serve(i); });
-    }
-    ~LanePool()
-    {
-        if (forkedChild) {
-            // The threads stayed in the parent; nothing here may join them.
-            for (std::thread& helper : helpers)
-                helper.detach();
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        for (std::thread& helper : helpers)
-            helper.join();
-    }
-
-    // Runs work(lane) for lanes below count, lane 0 on the caller, and
-    // returns when the work is done: a helper not yet running when the
-    // caller's lane ran out of work is not waited for (the lanes share the
-    // work out among themselves, so nothing is left to it).
-    void Run(unsigned count, const std::function<void(unsigned)>& work)
-    {
-        count = std::min(count, static_cast<unsigned>(helpers.size()) + 1);
-        if (forkedChild || count == 1) {
-            work(0);
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            job = &work;
-            lanes = count;
-            open = true;
-            ++generation;
-        }
-        wake.notify_all();
-        work(0);
-        std::unique_lock<std::mutex> lock(mutex);
-        open = false;
-        done.wait(lock, [this] { return active == 0; });
-        job = nullptr;
-    }
-
-private:
-    void Serve(unsigned lane)
-    {
-        uint64_t seen = 0;
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            wake.wait(lock, [&] { return stopping || generation != seen; });
-            if (stopping)
-                return;
-            seen = generation;
-            if (!open || lane >= lanes)
-                continue;
-            ++active;
-            const std::function<void(unsigned)>* work = job;
-            lock.unlock();
-            (*work)(lane);
-            lock.lock();
-            if (--active == 0)
-                done.notify_one();
-        }
-    }
-
-    std::vector<std::thread> helpers;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable done;
-    const std::function<void(unsigned)>* job = nullptr;
-    unsigned lanes = 0;
-    // Helpers inside the job; none may enter once the caller closed it.
-    unsigned active = 0;
-    bool open = false;
-    uint64_t generation = 0;
-    bool stopping = false;
-};
-
-LanePool& Pool()
-{
-    static LanePool pool;
-    return pool;
-}
 
 // The objects already taken as candidates of one object: open addressing by
 // address, emptied at once by moving to the next round.
@@ -207,7 +105,11 @@ void PairFinder::Search(const World& world, const std::vector<Object*>& objects,
         lane.contacts.clear();
         lane.next = &next;
     }
-    Pool().Run(threads, [&](unsigned lane) { SearchChunks(*lanes[lane], lane, world, objects); });
+    const auto work = [&](unsigned lane) { SearchChunks(*lanes[lane], lane, world, objects); };
+    if (JobPool* pool = JobPool::Shared())
+        pool->Run(threads, work);
+    else
+        work(0);
 }
 
 void PairFinder::SearchChunks(Lane& lane, unsigned laneIndex, const World& world, const std::vector<Object*>& objects)

@@ -4,13 +4,13 @@
 
 namespace Flatland {
 
-// ODE's thread pool and its multi-threaded implementation, made once for
-// the program and shared by every world: a world given more than one thread
-// steps its independent islands in parallel. Each island is stepped by one
-// thread as it would be alone, so the results do not depend on the count.
+// Puts a world's step on the program's job pool: a world given more than one
+// thread steps its independent islands in parallel. Each island is stepped
+// by one thread as it would be alone, so the results do not depend on the
+// count.
 class StepThreads {
 public:
-    // The most threads a world may use: the pool's size.
+    // The most threads a world may use: the pool's helpers and the caller.
     static constexpr unsigned kMaxThreads = 8;
 
     // Steps the world's islands on up to count threads (at most kMaxThreads);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "physics/flatland/Intersection.h"
+#include "physics/flatland/JobPool.h"
 #include "physics/flatland/Numeric.h"
 #include "physics/flatland/StepThreads.h"
 
@@ -356,6 +357,8 @@ void World::QuickStep(float step)
             StepThreads::Release(world);
         poolAssigned = pool;
     }
+    if (poolAssigned)
+        JobPool::Shared()->SetThreads(stepThreads);
     dWorldQuickStep(world, step);
 }
 
