@@ -40,6 +40,9 @@ int DoNothing(void*, dcallindex_t, dCallReleaseeID)
 // without a wake-up; and on a machine with more threads than cores, a
 // thread that holds a share of the step runs in the meantime.
 constexpr unsigned kSpins = 400;
+// Ready and finished jobs the lists hold without growing: room made up front,
+// so that the helpers seldom allocate.
+constexpr size_t kReserved = 256;
 
 void Pause()
 {
@@ -79,6 +82,9 @@ JobPool* JobPool::Shared()
 JobPool::JobPool()
 {
     pthread_atfork(nullptr, nullptr, [] { forkedChild = true; });
+    ready.reserve(kReserved);
+    spare.reserve(kReserved);
+    sleepers.reserve(kHelpers);
     try {
         for (unsigned i = 0; i < kHelpers; ++i) {
             auto helper = std::make_unique<Helper>();
@@ -91,6 +97,11 @@ JobPool::JobPool()
         // The callers run the jobs the missing helpers would have.
         helpers.pop_back();
     }
+    // A fork while a helper is still starting (and holds the allocator's
+    // locks) would leave the child locked out: the pool is ready only once
+    // every helper has gone to sleep.
+    std::unique_lock<std::mutex> lock(mutex);
+    asleep.wait(lock, [this] { return sleepers.size() == helpers.size(); });
 }
 
 void JobPool::SetThreads(unsigned count)
@@ -112,6 +123,8 @@ void JobPool::Serve(Helper& helper)
             if (ready.empty() || !Wanted(helper)) {
                 helper.called = false;
                 sleepers.push_back(&helper);
+                if (sleepers.size() == helpers.size())
+                    asleep.notify_all();
                 helper.wake.wait(lock, [&helper] { return helper.called; });
                 continue;
             }

@@ -106,6 +106,8 @@ private:
     std::atomic<unsigned> threads{StepThreads::kMaxThreads};
     std::mutex mutex;
     std::vector<Helper*> sleepers;
+    // Told when every helper sleeps.
+    std::condition_variable asleep;
     // Callers that wait for their jobs sleep on waits.
     std::condition_variable waits;
     unsigned sleepingWaiters = 0;
