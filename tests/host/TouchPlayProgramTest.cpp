@@ -26,15 +26,43 @@ size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
-// The frames of the kept script at which each screen stands.
-const struct {
+// A screen of a kept script and the frame at which it stands.
+struct Screen {
     const char* screen;
     int frame;
-} kScreens[] = {
+    // How much at least it differs from the screen before it.
+    double difference = 8.0;
+};
+
+// The screens of the front-end script.
+const Screen kScreens[] = {
     {"title", 100},          {"options over the title", 180}, {"world map", 400},
     {"shop", 480},           {"first level", 740},            {"pause window", 980},
     {"options in the level", 1060}, {"level resumed", 1240},
 };
+
+// Runs the program headless on a kept touch script, capturing every 20th
+// frame into dir/frames, its data in dir/data and its log in dir/log.txt.
+ProgramRun PlayScript(const TempDir& dir, const std::string& script, int frames)
+{
+    const std::string path = std::string(TOBB_SOURCE_DIR) + "/scripts/touches/" + script;
+    return RunProgram("--headless --dt 0.016666667 --frames " + std::to_string(frames) + " --touches " +
+                      Quote(path) + " --capture " + Quote(dir / "frames") + " --capture-every 20 --data " +
+                      Quote(dir / "data") + " --log " + Quote(dir / "log.txt") + " --assets " +
+                      Quote(TOBB_SAMPLE_ASSETS));
+}
+
+// Each screen of the table shows something else than the one before it.
+template <size_t N>
+void ExpectScreensDiffer(const TempDir& dir, const Screen (&screens)[N])
+{
+    for (size_t i = 1; i < N; ++i) {
+        SCOPED_TRACE(screens[i].screen);
+        const Frame before = ReadFrame(FramePath(dir, screens[i - 1].frame));
+        const Frame now = ReadFrame(FramePath(dir, screens[i].frame));
+        EXPECT_GT(MeanDifference(before, now), screens[i].difference);
+    }
+}
 
 // The kept touch script plays the front end by touch: the title and its
 // options, the map, the shop and back, the first level (its intro story
@@ -43,20 +71,11 @@ const struct {
 TEST(TouchPlayProgramTest, TheKeptScriptGoesFromTheTitleThroughTheShopIntoTheLevelAndItsPause)
 {
     TempDir dir;
-    const std::string script = std::string(TOBB_SOURCE_DIR) + "/scripts/touches/title-shop-level-pause.txt";
-    const ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 1240 --touches " + Quote(script) +
-                                      " --capture " + Quote(dir / "frames") + " --capture-every 20 --data " +
-                                      Quote(dir / "data") + " --log " + Quote(dir / "log.txt") + " --assets " +
-                                      Quote(TOBB_SAMPLE_ASSETS));
+    const ProgramRun run = PlayScript(dir, "title-shop-level-pause.txt", 1240);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_EQ(Count(ReadAll(dir / "data/events.log"), "load_level"), 1u);
     EXPECT_NE(ReadAll(dir / "log.txt").find("Load Level: forest01.bin"), std::string::npos);
-    for (size_t i = 1; i < std::size(kScreens); ++i) {
-        SCOPED_TRACE(kScreens[i].screen);
-        const Frame before = ReadFrame(FramePath(dir, kScreens[i - 1].frame));
-        const Frame now = ReadFrame(FramePath(dir, kScreens[i].frame));
-        EXPECT_GT(MeanDifference(before, now), 8.0);
-    }
+    ExpectScreensDiffer(dir, kScreens);
 }
 
 // The lines of the text, in order.
@@ -72,11 +91,7 @@ std::vector<std::string> Lines(const std::string& text)
 // The frames of the whole-game script at which each screen stands, and how
 // much at least it differs from the one before it: the closing dialog adds
 // only its buttons and line to the reunion's scene.
-const struct {
-    const char* screen;
-    int frame;
-    double difference;
-} kWholeGameScreens[] = {
+const Screen kWholeGameScreens[] = {
     {"title", 100, 0.0},
     {"options over the title", 180, 8.0},
     {"world map", 400, 8.0},
@@ -99,11 +114,7 @@ const struct {
 TEST(TouchPlayProgramTest, TheWholeGameScriptFinishesTheFirstLevelByRunningAndEntersTheSecond)
 {
     TempDir dir;
-    const std::string script = std::string(TOBB_SOURCE_DIR) + "/scripts/touches/title-to-second-level.txt";
-    const ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames 2760 --touches " + Quote(script) +
-                                      " --capture " + Quote(dir / "frames") + " --capture-every 20 --data " +
-                                      Quote(dir / "data") + " --log " + Quote(dir / "log.txt") + " --assets " +
-                                      Quote(TOBB_SAMPLE_ASSETS));
+    const ProgramRun run = PlayScript(dir, "title-to-second-level.txt", 2760);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     // Levels entered and finished, in order; the other events may come between.
     std::vector<std::string> events = Lines(ReadAll(dir / "data/events.log"));
@@ -124,12 +135,7 @@ TEST(TouchPlayProgramTest, TheWholeGameScriptFinishesTheFirstLevelByRunningAndEn
     EXPECT_GE(record.stars[0], 0);
     EXPECT_EQ(record.stars[1], -1);
 
-    for (size_t i = 1; i < std::size(kWholeGameScreens); ++i) {
-        SCOPED_TRACE(kWholeGameScreens[i].screen);
-        const Frame before = ReadFrame(FramePath(dir, kWholeGameScreens[i - 1].frame));
-        const Frame now = ReadFrame(FramePath(dir, kWholeGameScreens[i].frame));
-        EXPECT_GT(MeanDifference(before, now), kWholeGameScreens[i].difference);
-    }
+    ExpectScreensDiffer(dir, kWholeGameScreens);
 }
 
 }  // namespace
