@@ -174,11 +174,16 @@ void PhysicsSystem::StopBrokenBodies()
 {
     // Gathered first, as stopping a body may take it out of the active list;
     // there is rarely one, so nothing is copied or allocated most substeps.
-    std::vector<Flatland::Object*> broken;
-    for (Flatland::Object* object : world.ActiveInOrder()) {
+    const std::vector<Flatland::Object*>& active = world.ActiveInOrder();
+    brokenMarks.assign(active.size(), 0);
+    world.ForEachActive([this](size_t index, Flatland::Object* object) {
         dBodyID body = object->GetBody();
-        if (body && !FiniteState(body))
-            broken.push_back(object);
+        brokenMarks[index] = body && !FiniteState(body);
+    });
+    std::vector<Flatland::Object*> broken;
+    for (size_t i = 0; i < active.size(); ++i) {
+        if (brokenMarks[i])
+            broken.push_back(active[i]);
     }
     for (Flatland::Object* object : broken) {
         dBodyID body = object->GetBody();

@@ -104,5 +104,8 @@ private:
     // A body whose state is no longer finite is stopped and logged, so that
     // one bad value cannot spread through the contacts.
     void StopBrokenBodies();
+    // Per active object, whether the check found its body broken; filled on
+    // the step's threads, kept to spare an allocation each substep.
+    std::vector<char> brokenMarks;
     static bool Matches(const PhysicsObject* p, unsigned int mask);
 };

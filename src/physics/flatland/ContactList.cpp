@@ -94,6 +94,11 @@ void ContactList::RunCallbacks()
 
 void ContactList::CreateJoints(dWorldID world, dJointGroupID group) const
 {
+    CreateJoints(world, group, contacts, count);
+}
+
+void ContactList::CreateJoints(dWorldID world, dJointGroupID group, const dContact* contacts, int count)
+{
     for (int i = 0; i < count; ++i) {
         // Friction acts in the plane only. ODE's second friction direction
         // is z, along which no body moves: given no friction (mu2 is 0) it

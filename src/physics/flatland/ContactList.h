@@ -40,13 +40,15 @@ public:
     void AddContact(const vec2& position, const vec2& normal, float depth);
     // Surface values from both objects, then their contact callbacks.
     void Finalize();
+    // The surface values alone: all a pair without callbacks needs.
+    void SetSurfaces();
     // Whether Finalize runs a callback for the pair.
     static bool CallsBack(const Object& a, const Object& b);
     // One contact joint per contact, attached to the objects' bodies.
     void CreateJoints(dWorldID world, dJointGroupID group) const;
+    static void CreateJoints(dWorldID world, dJointGroupID group, const dContact* contacts, int count);
 
 private:
-    void SetSurfaces();
     void RunCallbacks();
     // Asked twice a pair; the list is almost always empty.
     bool IsRemoved(const Object* object) const

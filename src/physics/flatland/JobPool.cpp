@@ -2,9 +2,11 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace Flatland {
 
@@ -85,6 +87,9 @@ JobPool::JobPool()
     ready.reserve(kReserved);
     spare.reserve(kReserved);
     sleepers.reserve(kHelpers);
+    // Starting helpers count themselves among the sleepers under the lock:
+    // the list of helpers grows under it too.
+    std::unique_lock<std::mutex> lock(mutex);
     try {
         for (unsigned i = 0; i < kHelpers; ++i) {
             auto helper = std::make_unique<Helper>();
@@ -100,7 +105,6 @@ JobPool::JobPool()
     // A fork while a helper is still starting (and holds the allocator's
     // locks) would leave the child locked out: the pool is ready only once
     // every helper has gone to sleep.
-    std::unique_lock<std::mutex> lock(mutex);
     asleep.wait(lock, [this] { return sleepers.size() == helpers.size(); });
 }
 
@@ -178,13 +182,23 @@ JobPool::Job* JobPool::Pop()
     return job;
 }
 
+thread_local JobPool::Job* JobPool::next = nullptr;
+thread_local bool JobPool::running = false;
+thread_local JobPool::KeptJobs JobPool::kept;
+
 void JobPool::Execute(Job* job)
 {
-    job->count.store(1);
-    job->taken.store(true);
-    if (job->call(job->context, job->index, reinterpret_cast<dCallReleaseeID>(job)) == 0)
-        job->failed.store(true);
-    Release(job);
+    const bool outermost = !running;
+    running = true;
+    while (job) {
+        job->count.store(1);
+        job->taken.store(true);
+        if (job->call(job->context, job->index, reinterpret_cast<dCallReleaseeID>(job)) == 0)
+            job->failed.store(true);
+        Release(job);
+        job = outermost ? std::exchange(next, nullptr) : nullptr;
+    }
+    running = !outermost;
 }
 
 void JobPool::Release(Job* job)
@@ -211,6 +225,10 @@ void JobPool::Release(Job* job)
 
 void JobPool::MakeReady(Job* job)
 {
+    if (running && !next) {
+        next = job;
+        return;
+    }
     Helper* wake = nullptr;
     bool wakeWaiters = false;
     {
@@ -243,6 +261,11 @@ void JobPool::WaitFor(Wait* wait)
 {
     unsigned idle = 0;
     while (!wait->signalled.load()) {
+        // A job that waits inside another runs the one kept for it first.
+        if (next) {
+            Execute(std::exchange(next, nullptr));
+            continue;
+        }
         if (readyCount.load(std::memory_order_relaxed) != 0) {
             if (Job* job = TryPop()) {
                 Execute(job);
@@ -266,6 +289,8 @@ void JobPool::WaitFor(Wait* wait)
 
 JobPool::Job* JobPool::NewJob()
 {
+    if (kept.count != 0)
+        return kept.jobs[--kept.count];
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (!spare.empty()) {
@@ -279,6 +304,10 @@ JobPool::Job* JobPool::NewJob()
 
 void JobPool::FreeJob(Job* job)
 {
+    if (kept.count < KeptJobs::kSize) {
+        kept.jobs[kept.count++] = job;
+        return;
+    }
     std::lock_guard<std::mutex> lock(mutex);
     spare.push_back(job);
 }
@@ -328,6 +357,24 @@ void JobPool::Run(unsigned count, const std::function<void(unsigned)>& work)
         Post(nullptr, nullptr, 0, group, nullptr, &RunLane, &call, lane);
     work(0);
     WaitFor(&done);
+}
+
+void JobPool::ShareOut(unsigned threads, size_t count, size_t chunk,
+                       const std::function<void(unsigned, size_t, size_t)>& work)
+{
+    std::atomic<size_t> next{0};
+    const auto lane = [&](unsigned index) {
+        for (;;) {
+            const size_t first = next.fetch_add(chunk);
+            if (first >= count)
+                return;
+            work(index, first, std::min(first + chunk, count));
+        }
+    };
+    if (JobPool* pool = Shared())
+        pool->Run(threads, lane);
+    else
+        lane(0);
 }
 
 const dThreadingFunctionsInfo* JobPool::Functions()

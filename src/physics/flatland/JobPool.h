@@ -36,6 +36,14 @@ public:
     // returns when all are done.
     void Run(unsigned count, const std::function<void(unsigned)>& work);
 
+    // Runs work(lane, first, last) over the indices below count, a chunk at
+    // a time, on up to threads lanes (the caller's lane 0 among them); with
+    // no pool (in a forked child) the caller does it all. Chunks go to
+    // whichever lane is free, so work must not depend on which lane runs it
+    // beyond lane-owned buffers.
+    static void ShareOut(unsigned threads, size_t count, size_t chunk,
+                         const std::function<void(unsigned, size_t, size_t)>& work);
+
     // The threads, the caller's among them, that run the jobs from now on.
     void SetThreads(unsigned count);
 
@@ -79,6 +87,22 @@ private:
 
     Job* NewJob();
     void FreeJob(Job* job);
+
+    // The job this thread runs when its current one is done: the first that
+    // the current job makes ready, so that a chain of jobs (a step's islands
+    // one after another) stays on one thread, off the shared list and without
+    // wake-ups.
+    static thread_local Job* next;
+    // Whether this thread is running a job.
+    static thread_local bool running;
+    // Finished jobs this thread keeps for its next posts, off the lock: a
+    // chain of jobs reuses its own.
+    struct KeptJobs {
+        static constexpr unsigned kSize = 16;
+        Job* jobs[kSize];
+        unsigned count = 0;
+    };
+    static thread_local KeptJobs kept;
 
     void Post(int* fault, Job** releasee, size_t dependencies, Job* dependent, Wait* wait,
               dThreadedCallFunction* call, void* context, dcallindex_t index);

@@ -1,7 +1,6 @@
 #include "physics/flatland/PairFinder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 
 #include "physics/flatland/ContactList.h"
@@ -84,7 +83,6 @@ struct PairFinder::Lane {
     std::vector<dContact> contacts;
     ContactList list;
     SeenSet seen;
-    std::atomic<size_t>* next = nullptr;
 };
 
 PairFinder::PairFinder() = default;
@@ -97,31 +95,16 @@ void PairFinder::Search(const World& world, const std::vector<Object*>& objects,
     while (lanes.size() < threads)
         lanes.push_back(std::make_unique<Lane>());
     records.assign(objects.size(), Record{});
-    std::atomic<size_t> next{0};
     for (unsigned i = 0; i < threads; ++i) {
         Lane& lane = *lanes[i];
         lane.candidates.clear();
         lane.pairs.clear();
         lane.contacts.clear();
-        lane.next = &next;
     }
-    const auto work = [&](unsigned lane) { SearchChunks(*lanes[lane], lane, world, objects); };
-    if (JobPool* pool = JobPool::Shared())
-        pool->Run(threads, work);
-    else
-        work(0);
-}
-
-void PairFinder::SearchChunks(Lane& lane, unsigned laneIndex, const World& world, const std::vector<Object*>& objects)
-{
-    for (;;) {
-        const size_t first = lane.next->fetch_add(kChunk);
-        if (first >= objects.size())
-            return;
-        const size_t last = std::min(first + kChunk, objects.size());
+    JobPool::ShareOut(threads, objects.size(), kChunk, [&](unsigned lane, size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
-            SearchObject(lane, laneIndex, world, objects[i], records[i]);
-    }
+            SearchObject(*lanes[lane], lane, world, objects[i], records[i]);
+    });
 }
 
 void PairFinder::SearchObject(Lane& lane, unsigned laneIndex, const World& world, Object* object, Record& record)
@@ -139,6 +122,7 @@ void PairFinder::SearchObject(Lane& lane, unsigned laneIndex, const World& world
             continue;
         lane.list.Reset(object, other);
         Intersection::Find(geometry, *other->shape, lane.list);
+        lane.list.SetSurfaces();
         lane.pairs.push_back({i, lane.contacts.size(), lane.list.count});
         lane.contacts.insert(lane.contacts.end(), lane.list.contacts, lane.list.contacts + lane.list.count);
     }

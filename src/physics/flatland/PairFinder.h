@@ -15,8 +15,8 @@ class World;
 // Finds ahead of a contact pass, on several threads, what the pass would
 // find for each of its objects while no contact callback has run: the
 // object's candidates in order and, for each candidate that passes the pair
-// filter, the pair's contacts. The world then makes the joints in its own
-// order; the results are the pass's own.
+// filter, the pair's contacts with their surfaces. The world then makes the
+// joints in its own order; the results are the pass's own.
 class PairFinder {
 public:
     // A candidate that passed the filter, and its contacts.
@@ -55,7 +55,6 @@ private:
         size_t pairCount = 0;
     };
 
-    void SearchChunks(Lane& lane, unsigned laneIndex, const World& world, const std::vector<Object*>& objects);
     void SearchObject(Lane& lane, unsigned laneIndex, const World& world, Object* object, Record& record);
 
     std::vector<std::unique_ptr<Lane>> lanes;

@@ -29,6 +29,8 @@ uint64_t nextSerial = 1;
 // A pass or a step of fewer objects is not worth sharing out: handing the
 // work to the threads and waiting for them costs more than it saves.
 constexpr size_t kObjectsWorthThreads = 256;
+// Active objects a thread takes at a time in a walk shared out.
+constexpr size_t kActiveChunk = 64;
 
 // Counts CalcCDObjects calls (see Object::candidateMark); process-wide, so
 // that a mark left by one world never matches a pass of another.
@@ -183,23 +185,39 @@ void World::ClearDynamic()
         cell.clear();
 }
 
+void World::ForEachActive(const std::function<void(size_t, Object*)>& work) const
+{
+    const unsigned threads = activeOrder.size() >= kObjectsWorthThreads ? stepThreads : 1;
+    JobPool::ShareOut(threads, activeOrder.size(), kActiveChunk, [&](unsigned, size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            work(i, activeOrder[i]);
+    });
+}
+
 void World::updateDynamicObjects()
 {
+    // Bounds and cells are each object's own: they are found on the step's
+    // threads, and the grid is changed after, in order.
+    ForEachActive([this](size_t, Object* object) { FindCells(object); });
     for (Object* object : activeOrder) {
-        if (object->global)
-            continue;
-        object->shape->UpdateBounds();
-        const CellRange range = grid.RangeOf(object->shape->bounds);
-        if (range != object->cellRange) {
-            object->previousCellRange = object->cellRange;
-            object->rebin = true;
-            object->cellRange = range;
-        }
         if (!object->rebin)
             continue;
         grid.Rebin(object->previousCellRange, object->cellRange, object);
         object->rebin = false;
         object->previousCellRange = object->cellRange;
+    }
+}
+
+void World::FindCells(Object* object) const
+{
+    if (object->global)
+        return;
+    object->shape->UpdateBounds();
+    const CellRange range = grid.RangeOf(object->shape->bounds);
+    if (range != object->cellRange) {
+        object->previousCellRange = object->cellRange;
+        object->rebin = true;
+        object->cellRange = range;
     }
 }
 
@@ -292,13 +310,9 @@ bool World::FoundPairsOf(size_t index, Object* a)
             PairsFrom(a, pair.candidate);
             return true;
         }
-        contacts.Reset(a, b);
-        std::copy(found.contacts + pair.firstContact, found.contacts + pair.firstContact + pair.count,
-                  contacts.contacts);
-        contacts.count = pair.count;
-        contacts.Finalize();
-        contacts.CreateJoints(world, contactGroup);
-        contactCount += contacts.count;
+        // Found with its surfaces; without a callback nothing more is done.
+        ContactList::CreateJoints(world, contactGroup, found.contacts + pair.firstContact, pair.count);
+        contactCount += pair.count;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
     // pair test's record for a Find that follows on the same thread.
     bool PassesFilter(Object* a, Object* b) const;
     void updateDynamicObjects();
+    // Runs work(index, object) for every active object, in activeOrder's
+    // indices, on the step's threads where there are enough objects: work
+    // may change only the object's own state.
+    void ForEachActive(const std::function<void(size_t, Object*)>& work) const;
 
     void QuickStep(float step);
     // Independent islands are stepped on up to count threads; the results
@@ -133,6 +138,9 @@ public:
 
 private:
     void Register(Object* object);
+    // The object's bounds and cells from its shape's place; marks it for
+    // rebinning when the cells changed.
+    void FindCells(Object* object) const;
     // Keep active and activeOrder alike.
     void InsertActive(Object* object);
     bool EraseActive(Object* object);

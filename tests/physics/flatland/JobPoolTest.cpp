@@ -1,4 +1,5 @@
-// The job pool: lanes of a search run once each, and jobs posted through
+// The job pool: lanes of a search run once each, indices shared out go to
+// one lane each, chains of jobs run whole, and jobs posted through
 // ODE's threading table run after what they depend on, complete only after
 // the jobs they hand their release to, and carry failures up.
 #include <gtest/gtest.h>
@@ -88,6 +89,80 @@ TEST_F(JobPoolTest, RunGivesEveryLaneOnceForEveryCount)
         for (unsigned lane = 0; lane < count; ++lane)
             EXPECT_EQ(runs[lane].load(), 1) << "lane " << lane;
     }
+}
+
+TEST_F(JobPoolTest, ShareOutGivesEveryIndexToOneLaneOnce)
+{
+    struct Case {
+        size_t count;
+        size_t chunk;
+    };
+    for (const Case& c : {Case{0, 4}, Case{3, 16}, Case{64, 64}, Case{1001, 16}, Case{5000, 7}}) {
+        for (unsigned threads = 1; threads <= Flatland::StepThreads::kMaxThreads; ++threads) {
+            SCOPED_TRACE(testing::Message() << c.count << " by " << c.chunk << " on " << threads);
+            std::vector<std::atomic<int>> visits(c.count);
+            std::atomic<bool> laneInRange{true};
+            JobPool::ShareOut(threads, c.count, c.chunk, [&](unsigned lane, size_t first, size_t last) {
+                if (lane >= threads || last - first > c.chunk)
+                    laneInRange = false;
+                for (size_t i = first; i < last; ++i)
+                    visits[i].fetch_add(1);
+            });
+            EXPECT_TRUE(laneInRange.load());
+            for (size_t i = 0; i < c.count; ++i)
+                ASSERT_EQ(visits[i].load(), 1) << "index " << i;
+        }
+    }
+}
+
+// Each link of a chain logs itself and posts the next, as a step's islands
+// are taken one after another.
+struct Link {
+    int id = 0;
+    Log* log = nullptr;
+    JobPool* pool = nullptr;
+    dCallReleaseeID group = nullptr;
+    Link* next = nullptr;
+};
+
+int RunLink(void* context, dcallindex_t, dCallReleaseeID)
+{
+    auto* link = static_cast<Link*>(context);
+    link->log->Add(link->id);
+    if (link->next) {
+        const dThreadingFunctionsInfo* f = JobPool::Functions();
+        dThreadingImplementationID impl = link->pool->AsImplementation();
+        f->alter_call_dependencies_count(impl, link->group, 1);
+        f->post_call(impl, nullptr, nullptr, 0, link->group, nullptr, &RunLink, link->next, 0, nullptr);
+    }
+    return 1;
+}
+
+TEST_F(JobPoolTest, ChainsOfJobsPostingTheirSuccessorsRunWholeAndInOrder)
+{
+    constexpr int kChains = 6;
+    constexpr int kLinks = 40;
+    Call group{0, &log};
+    int fault = -1;
+    const dCallReleaseeID releasee = PostGroup(group, &fault, kChains);
+    std::vector<Link> links(kChains * kLinks);
+    for (int i = 0; i < kChains * kLinks; ++i) {
+        const bool last = i % kLinks == kLinks - 1;
+        links[i] = {i + 1, &log, pool, releasee, last ? nullptr : &links[i + 1]};
+    }
+    for (int chain = 0; chain < kChains; ++chain)
+        f->post_call(impl, nullptr, nullptr, 0, releasee, nullptr, &RunLink, &links[chain * kLinks], 0, nullptr);
+    f->wait_call(impl, nullptr, wait, nullptr, nullptr);
+    ASSERT_EQ(log.order.size(), static_cast<size_t>(kChains * kLinks + 1));
+    EXPECT_EQ(log.order.back(), 0);
+    std::vector<int> lastSeen(kChains, 0);
+    for (size_t i = 0; i + 1 < log.order.size(); ++i) {
+        const int id = log.order[i];
+        const int chain = (id - 1) / kLinks;
+        EXPECT_EQ(id, lastSeen[chain] == 0 ? chain * kLinks + 1 : lastSeen[chain] + 1);
+        lastSeen[chain] = id;
+    }
+    EXPECT_EQ(fault, 0);
 }
 
 TEST_F(JobPoolTest, AJobRunsAfterItsDependenciesAndTheWaitEndsAfterIt)
