@@ -21,14 +21,10 @@ struct MutexGroup {
     std::unique_ptr<std::mutex[]> mutexes;
 };
 
-// Runs one lane of a Run call as an ODE-style job.
-struct LaneCall {
-    const std::function<void(unsigned)>* work;
-};
-
+// Runs one lane of a launch as an ODE-style job.
 int RunLane(void* context, dcallindex_t lane, dCallReleaseeID)
 {
-    (*static_cast<LaneCall*>(context)->work)(static_cast<unsigned>(lane));
+    (*static_cast<const std::function<void(unsigned)>*>(context))(static_cast<unsigned>(lane));
     return 1;
 }
 
@@ -67,10 +63,6 @@ struct JobPool::Job {
     Job* dependent = nullptr;
     Wait* wait = nullptr;
     int* fault = nullptr;
-};
-
-struct JobPool::Wait {
-    std::atomic<bool> signalled{false};
 };
 
 JobPool* JobPool::Shared()
@@ -348,15 +340,31 @@ void JobPool::Run(unsigned count, const std::function<void(unsigned)>& work)
         work(0);
         return;
     }
-    SetThreads(count);
-    LaneCall call{&work};
-    Wait done;
-    Job* group = nullptr;
-    Post(nullptr, &group, count - 1, nullptr, &done, &DoNothing, nullptr, 0);
-    for (unsigned lane = 1; lane < count; ++lane)
-        Post(nullptr, nullptr, 0, group, nullptr, &RunLane, &call, lane);
+    Launch launch;
+    Begin(launch, 1, count, work);
     work(0);
-    WaitFor(&done);
+    Join(launch);
+}
+
+void JobPool::Begin(Launch& launch, unsigned first, unsigned count, const std::function<void(unsigned)>& work)
+{
+    SetThreads(count);
+    launch.done.signalled.store(false);
+    launch.running = true;
+    Job* group = nullptr;
+    Post(nullptr, &group, count > first ? count - first : 0, nullptr, &launch.done, &DoNothing, nullptr, 0);
+    // ODE's calls take a context they never change.
+    void* context = const_cast<std::function<void(unsigned)>*>(&work);
+    for (unsigned lane = first; lane < count; ++lane)
+        Post(nullptr, nullptr, 0, group, nullptr, &RunLane, context, lane);
+}
+
+void JobPool::Join(Launch& launch)
+{
+    if (!launch.running)
+        return;
+    WaitFor(&launch.done);
+    launch.running = false;
 }
 
 void JobPool::ShareOut(unsigned threads, size_t count, size_t chunk,

@@ -36,6 +36,27 @@ public:
     // returns when all are done.
     void Run(unsigned count, const std::function<void(unsigned)>& work);
 
+    struct Wait {
+        std::atomic<bool> signalled{false};
+    };
+    // Lanes handed to the helpers while the caller goes on with its own work.
+    class Launch {
+    public:
+        Launch() = default;
+        Launch(const Launch&) = delete;
+        Launch& operator=(const Launch&) = delete;
+
+    private:
+        friend class JobPool;
+        Wait done;
+        bool running = false;
+    };
+    // Runs work(lane) for the lanes from first up to count on the helpers, or
+    // on whoever waits for them; returns at once. work must outlive Join.
+    void Begin(Launch& launch, unsigned first, unsigned count, const std::function<void(unsigned)>& work);
+    // Returns once the launch's lanes are done, running ready jobs meanwhile.
+    void Join(Launch& launch);
+
     // Runs work(lane, first, last) over the indices below count, a chunk at
     // a time, on up to threads lanes (the caller's lane 0 among them); with
     // no pool (in a forked child) the caller does it all. Chunks go to
@@ -56,7 +77,6 @@ public:
 
 private:
     struct Job;
-    struct Wait;
     // A helper thread, woken by itself.
     struct Helper {
         std::thread thread;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 
 #include "physics/flatland/ContactList.h"
 #include "physics/flatland/Intersection.h"
@@ -13,8 +14,9 @@ namespace Flatland {
 
 namespace {
 
-// Objects a lane takes at a time: few enough to share the work out evenly,
-// enough to keep the lanes off the shared counter.
+// Objects a lane takes at a time: few enough to share the work out evenly
+// and to hand the caller its first finds soon, enough to keep the lanes off
+// the shared counter.
 constexpr size_t kChunk = 16;
 
 // The objects already taken as candidates of one object: open addressing by
@@ -76,65 +78,107 @@ private:
 
 } // namespace
 
-// One thread's share: its buffers, reused pass after pass.
+// One thread's scratch, reused pass after pass.
 struct PairFinder::Lane {
-    std::vector<Object*> candidates;
-    std::vector<Pair> pairs;
-    std::vector<dContact> contacts;
     ContactList list;
     SeenSet seen;
 };
 
-PairFinder::PairFinder() = default;
+// What was found for a run of objects, kept apart so that the caller reads
+// one chunk while helpers fill others; the buffers are reused pass after pass.
+struct PairFinder::Chunk {
+    std::vector<Object*> candidates;
+    std::vector<Pair> pairs;
+    std::vector<dContact> contacts;
+    std::atomic<bool> done{false};
+};
 
-PairFinder::~PairFinder() = default;
-
-void PairFinder::Search(const World& world, const std::vector<Object*>& objects, unsigned threads)
+PairFinder::PairFinder()
+    : helperWork([this](unsigned lane) {
+          while (SearchNextChunk(*lanes[lane])) {
+          }
+      })
 {
-    threads = std::max(1u, std::min(threads, StepThreads::kMaxThreads));
-    while (lanes.size() < threads)
-        lanes.push_back(std::make_unique<Lane>());
-    records.assign(objects.size(), Record{});
-    for (unsigned i = 0; i < threads; ++i) {
-        Lane& lane = *lanes[i];
-        lane.candidates.clear();
-        lane.pairs.clear();
-        lane.contacts.clear();
-    }
-    JobPool::ShareOut(threads, objects.size(), kChunk, [&](unsigned lane, size_t first, size_t last) {
-        for (size_t i = first; i < last; ++i)
-            SearchObject(*lanes[lane], lane, world, objects[i], records[i]);
-    });
 }
 
-void PairFinder::SearchObject(Lane& lane, unsigned laneIndex, const World& world, Object* object, Record& record)
+PairFinder::~PairFinder()
 {
-    record.lane = laneIndex;
-    record.firstCandidate = lane.candidates.size();
-    record.firstPair = lane.pairs.size();
+    End();
+}
+
+void PairFinder::Begin(const World& searched, const std::vector<Object*>& passObjects, unsigned threads)
+{
+    threads = std::max(1u, std::min(threads, StepThreads::kMaxThreads));
+    world = &searched;
+    objects = &passObjects;
+    while (lanes.size() < threads)
+        lanes.push_back(std::make_unique<Lane>());
+    chunkCount = (passObjects.size() + kChunk - 1) / kChunk;
+    while (chunks.size() < chunkCount)
+        chunks.push_back(std::make_unique<Chunk>());
+    for (size_t c = 0; c < chunkCount; ++c)
+        chunks[c]->done.store(false, std::memory_order_relaxed);
+    records.resize(passObjects.size());
+    nextChunk.store(0);
+    JobPool* pool = JobPool::Shared();
+    if (pool && threads > 1)
+        pool->Begin(launch, 1, threads, helperWork);
+}
+
+PairFinder::Found PairFinder::Get(size_t index)
+{
+    const Chunk& chunk = *chunks[index / kChunk];
+    while (!chunk.done.load(std::memory_order_acquire)) {
+        if (!SearchNextChunk(*lanes[0]))
+            std::this_thread::yield();
+    }
+    const Record& record = records[index];
+    return {chunk.candidates.data() + record.firstCandidate, record.candidateCount,
+            chunk.pairs.data() + record.firstPair, record.pairCount, chunk.contacts.data()};
+}
+
+void PairFinder::End()
+{
+    nextChunk.store(chunkCount);
+    if (JobPool* pool = JobPool::Shared())
+        pool->Join(launch);
+}
+
+bool PairFinder::SearchNextChunk(Lane& lane)
+{
+    const size_t c = nextChunk.fetch_add(1);
+    if (c >= chunkCount)
+        return false;
+    Chunk& chunk = *chunks[c];
+    chunk.candidates.clear();
+    chunk.pairs.clear();
+    chunk.contacts.clear();
+    const size_t last = std::min((c + 1) * kChunk, objects->size());
+    for (size_t i = c * kChunk; i < last; ++i)
+        SearchObject(lane, chunk, (*objects)[i], records[i]);
+    chunk.done.store(true, std::memory_order_release);
+    return true;
+}
+
+void PairFinder::SearchObject(Lane& lane, Chunk& chunk, Object* object, Record& record)
+{
+    record.firstCandidate = chunk.candidates.size();
+    record.firstPair = chunk.pairs.size();
     lane.seen.Clear();
-    world.GatherCandidates(object, lane.candidates, [&lane](const Object* other) { return lane.seen.Insert(other); });
-    record.candidateCount = lane.candidates.size() - record.firstCandidate;
+    world->GatherCandidates(object, chunk.candidates, [&lane](const Object* other) { return lane.seen.Insert(other); });
+    record.candidateCount = chunk.candidates.size() - record.firstCandidate;
     const Geometry& geometry = *object->shape;
     for (size_t i = 0; i < record.candidateCount; ++i) {
-        Object* other = lane.candidates[record.firstCandidate + i];
-        if (!world.PassesFilter(object, other))
+        Object* other = chunk.candidates[record.firstCandidate + i];
+        if (!world->PassesFilter(object, other))
             continue;
         lane.list.Reset(object, other);
         Intersection::Find(geometry, *other->shape, lane.list);
         lane.list.SetSurfaces();
-        lane.pairs.push_back({i, lane.contacts.size(), lane.list.count});
-        lane.contacts.insert(lane.contacts.end(), lane.list.contacts, lane.list.contacts + lane.list.count);
+        chunk.pairs.push_back({i, chunk.contacts.size(), lane.list.count});
+        chunk.contacts.insert(chunk.contacts.end(), lane.list.contacts, lane.list.contacts + lane.list.count);
     }
-    record.pairCount = lane.pairs.size() - record.firstPair;
-}
-
-PairFinder::Found PairFinder::Get(size_t index) const
-{
-    const Record& record = records[index];
-    const Lane& lane = *lanes[record.lane];
-    return {lane.candidates.data() + record.firstCandidate, record.candidateCount,
-            lane.pairs.data() + record.firstPair, record.pairCount, lane.contacts.data()};
+    record.pairCount = chunk.pairs.size() - record.firstPair;
 }
 
 } // namespace Flatland

@@ -2,21 +2,25 @@
 
 #include <ode/contact.h>
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "physics/flatland/JobPool.h"
+
 namespace Flatland {
 
-class ContactList;
 class Object;
 class World;
 
-// Finds ahead of a contact pass, on several threads, what the pass would
+// Finds ahead of a contact pass, on the helper threads, what the pass would
 // find for each of its objects while no contact callback has run: the
 // object's candidates in order and, for each candidate that passes the pair
-// filter, the pair's contacts with their surfaces. The world then makes the
-// joints in its own order; the results are the pass's own.
+// filter, the pair's contacts with their surfaces. The world makes the
+// joints in its own order as the objects' finds come in, and searches
+// itself what no helper has taken yet; the results are the pass's own.
 class PairFinder {
 public:
     // A candidate that passed the filter, and its contacts.
@@ -39,26 +43,40 @@ public:
     PairFinder(const PairFinder&) = delete;
     PairFinder& operator=(const PairFinder&) = delete;
 
-    // Searches the pass's objects on up to threads threads, the caller's
-    // among them.
-    void Search(const World& world, const std::vector<Object*>& objects, unsigned threads);
-    // By the object's index in the searched list.
-    Found Get(size_t index) const;
+    // Starts the search of the pass's objects on up to threads - 1 helpers
+    // and returns at once; the objects, their shapes and the grid must not
+    // change until End.
+    void Begin(const World& world, const std::vector<Object*>& objects, unsigned threads);
+    // By the object's index in the searched list: waits for a helper's find,
+    // or searches the next objects itself meanwhile. Valid until Begin.
+    Found Get(size_t index);
+    // Stops handing out objects and waits for the helpers.
+    void End();
 
 private:
     struct Lane;
+    struct Chunk;
     struct Record {
-        unsigned lane = 0;
         size_t firstCandidate = 0;
         size_t candidateCount = 0;
         size_t firstPair = 0;
         size_t pairCount = 0;
     };
 
-    void SearchObject(Lane& lane, unsigned laneIndex, const World& world, Object* object, Record& record);
+    // Searches the next chunk of objects nobody has taken; false when none is left.
+    bool SearchNextChunk(Lane& lane);
+    void SearchObject(Lane& lane, Chunk& chunk, Object* object, Record& record);
 
+    const World* world = nullptr;
+    const std::vector<Object*>* objects = nullptr;
+    // Lane 0 is the caller's.
     std::vector<std::unique_ptr<Lane>> lanes;
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    size_t chunkCount = 0;
+    std::atomic<size_t> nextChunk{0};
     std::vector<Record> records;
+    std::function<void(unsigned)> helperWork;
+    JobPool::Launch launch;
 };
 
 } // namespace Flatland

@@ -255,18 +255,19 @@ bool World::PassesFilter(Object* a, Object* b) const
 void World::GenerateContacts()
 {
     updateDynamicObjects();
-    dJointGroupEmpty(contactGroup);
     contactCount = 0;
     // Callbacks may remove (and delete) objects: walk a snapshot and pass
     // over whatever left the world meanwhile.
     inPass = true;
     removedInPass.clear();
     passObjects.assign(activeOrder.begin(), activeOrder.end());
-    // Until a callback runs nothing changes: the pairs can be found ahead,
-    // on the threads.
+    // Until a callback runs nothing changes: the pairs can be found ahead on
+    // the helpers, while the last substep's joints go; the search reads none
+    // of ODE's state.
     bool searching = stepThreads == 1 || passObjects.size() < kObjectsWorthThreads;
     if (!searching)
-        finder.Search(*this, passObjects, stepThreads);
+        finder.Begin(*this, passObjects, stepThreads);
+    dJointGroupEmpty(contactGroup);
     for (size_t i = 0; i < passObjects.size(); ++i) {
         Object* a = passObjects[i];
         if (IsRemoved(a))
@@ -278,6 +279,7 @@ void World::GenerateContacts()
         CalcCDObjects(a);
         PairsFrom(a, 0);
     }
+    finder.End();
     inPass = false;
     removedInPass.clear();
 }
@@ -306,7 +308,9 @@ bool World::FoundPairsOf(size_t index, Object* a)
         const PairFinder::Pair& pair = found.pairs[p];
         Object* b = found.candidates[pair.candidate];
         if (ContactList::CallsBack(*a, *b)) {
+            // The callbacks may change anything the helpers read.
             candidates.assign(found.candidates, found.candidates + found.candidateCount);
+            finder.End();
             PairsFrom(a, pair.candidate);
             return true;
         }
