@@ -105,6 +105,18 @@ void JobPool::SetThreads(unsigned count)
     threads.store(count);
 }
 
+void JobPool::Rouse()
+{
+    std::vector<Helper*> woken;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        while (Helper* helper = TakeSleeper())
+            woken.push_back(helper);
+    }
+    for (Helper* helper : woken)
+        helper->wake.notify_one();
+}
+
 bool JobPool::Wanted(const Helper& helper) const
 {
     return helper.index + 1 < threads.load(std::memory_order_relaxed);
