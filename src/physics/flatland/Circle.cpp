@@ -2,7 +2,7 @@
 
 namespace Flatland {
 
-Circle::Circle(const vec2& centre, float r) : radius(r)
+Circle::Circle(const vec2& centre, float r) : Geometry(CircleShape), radius(r)
 {
     center = centre;
     UpdateBounds();
@@ -16,11 +16,6 @@ void Circle::UpdateBounds()
 void Circle::SetMass(dBodyID body, float density) const
 {
     SetBoxMass(body, density, radius, radius);
-}
-
-int Circle::GetShape() const
-{
-    return CircleShape;
 }
 
 } // namespace Flatland

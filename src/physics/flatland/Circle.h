@@ -13,7 +13,6 @@ public:
     void UpdateBounds() override;
     // Weighs as an r by r box.
     void SetMass(dBodyID body, float density) const override;
-    int GetShape() const override;
 };
 
 } // namespace Flatland

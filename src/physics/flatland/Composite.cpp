@@ -2,7 +2,7 @@
 
 namespace Flatland {
 
-Composite::Composite(vec2 centre)
+Composite::Composite(vec2 centre) : Geometry(CompositeShape)
 {
     center = centre;
     UpdateBounds();
@@ -46,11 +46,6 @@ void Composite::UpdateBounds()
 void Composite::SetMass(dBodyID body, float density) const
 {
     SetBoxMass(body, density, 100.0f, 100.0f);
-}
-
-int Composite::GetShape() const
-{
-    return CompositeShape;
 }
 
 } // namespace Flatland

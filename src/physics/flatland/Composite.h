@@ -23,7 +23,6 @@ public:
     void UpdateBounds() override;
     // A fixed 100 by 100 box, whatever the children.
     void SetMass(dBodyID body, float density) const override;
-    int GetShape() const override;
 };
 
 } // namespace Flatland

@@ -16,28 +16,25 @@ namespace Flatland {
 template <class G>
 class Dynamic : public Object {
 public:
-    Dynamic(G* geometry_, dBodyID body_) : Object(geometry_, true), geometry(geometry_), body(body_)
+    Dynamic(G* geometry_, dBodyID body) : Object(geometry_, true, body), geometry(geometry_)
     {
         if (body)
             dBodySetFirstGeom(body, AsGeom());
     }
     ~Dynamic() override
     {
-        if (body)
-            dBodyDestroy(body);
+        if (GetBody())
+            dBodyDestroy(GetBody());
         delete geometry;
     }
 
     G* GetGeometry() override { return geometry; }
     const G* GetGeometry() const override { return geometry; }
     bool IsDynamic() const override { return true; }
-    dBodyID GetBody() override { return body; }
-    void SetMass(float m) override { geometry->SetMass(body, m); }
-    void ForgetBody() override { body = nullptr; }
+    void SetMass(float m) override { geometry->SetMass(GetBody(), m); }
 
 private:
     G* geometry;
-    dBodyID body;
 };
 
 extern template class Dynamic<Line>;

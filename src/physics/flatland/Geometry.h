@@ -19,7 +19,7 @@ public:
     vec2 axis{1.0f, 0.0f};
     vec2 center;
 
-    Geometry() = default;
+    explicit Geometry(Shape shape) : shapeId(shape) {}
     Geometry(const Geometry&) = default;
     Geometry& operator=(const Geometry&) = default;
     virtual ~Geometry() = default;
@@ -31,7 +31,8 @@ public:
     virtual void SetAxis(const vec2& a);
     // Gives the body a mass derived from the shape at the given density.
     virtual void SetMass(dBodyID body, float density) const;
-    virtual int GetShape() const = 0;
+    // Not virtual: the pair tests dispatch on it for every candidate pair.
+    int GetShape() const { return shapeId; }
 
     // Turns the axis clockwise by the angle, or by the angle of the unit
     // direction d; through SetAxis, so a composite turns its children.
@@ -40,6 +41,9 @@ public:
 
 protected:
     static void SetBoxMass(dBodyID body, float density, float lx, float ly);
+
+private:
+    Shape shapeId;
 };
 
 } // namespace Flatland

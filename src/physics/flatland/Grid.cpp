@@ -83,17 +83,18 @@ int Grid::getMaxY(const aabb& box) const
     return CellCoordinate(double(box.maxY) + 1.0, minCellY, height);
 }
 
-int Grid::getN(int x, int y) const
-{
-    const int n = (x - minCellX) + width * (y - minCellY);
-    return std::clamp(n, 0, std::max(width * height - 1, 0));
-}
-
 CellRange Grid::RangeOf(const aabb& box) const
 {
     if (width <= 0 || height <= 0)
         return {0, -1, 0, -1};
     return {getMinX(box), getMaxX(box), getMinY(box), getMaxY(box)};
+}
+
+size_t Grid::EntriesIn(const CellRange& range) const
+{
+    size_t count = 0;
+    ForEachCell(range, [&](int n, int, int) { count += dynamicCells[n].size() + staticCells[n].size(); });
+    return count;
 }
 
 void Grid::Append(Cells& cells, const CellRange& range, Object* object)

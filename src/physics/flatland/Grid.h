@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "physics/flatland/CellRange.h"
@@ -32,10 +33,17 @@ public:
     int getMinY(const aabb& box) const;
     int getMaxX(const aabb& box) const;
     int getMaxY(const aabb& box) const;
-    // Cell index, clamped to the table.
-    int getN(int x, int y) const;
+    // Cell index, clamped to the table. Inline: the candidate search asks
+    // it for every cell of every object.
+    int getN(int x, int y) const
+    {
+        const int n = (x - minCellX) + width * (y - minCellY);
+        return std::clamp(n, 0, std::max(width * height - 1, 0));
+    }
     // Empty before Init.
     CellRange RangeOf(const aabb& box) const;
+    // The entries of both kinds in the cells of the range.
+    size_t EntriesIn(const CellRange& range) const;
 
     // visit(cell index, x, y), x in the outer loop.
     template <class Visit>

@@ -13,20 +13,23 @@ namespace Flatland {
 
 // A collision object: one geometry, an optional ODE body, the parameter
 // block and a pointer back to its owner. Made concrete by Static and Dynamic.
-class Object {
+// Aligned to a cache line, which then holds all that the contact pass reads
+// of a candidate before its bounds: the fields up to the properties' masks.
+class alignas(64) Object {
 public:
     static ObjectProperties defaults;
     static std::stack<ObjectProperties> defaultStack;
 
     // The world's candidate pass that last took this object in: its
-    // duplicate check, in place of a search of the candidate list. First,
-    // beside the vtable pointer, as both are read for every candidate.
+    // duplicate check, in place of a search of the candidate list.
     uint64_t candidateMark = 0;
     // The geometry and the kind that GetGeometry and IsDynamic answer, read
     // without a virtual call by the contact pass, which asks them of every
     // candidate.
     Geometry* const shape;
     const bool moves;
+    // Its filter masks lie in the first cache line.
+    ObjectProperties properties = defaults;
     CellRange cellRange;
     CellRange previousCellRange;
     // The cell lists still have to follow a range change.
@@ -36,12 +39,14 @@ public:
     bool global = false;
     // Its candidates are all active objects instead of its cells.
     bool testAll = false;
-    ObjectProperties properties = defaults;
     // Given by the world at first registration; orders the world's sets so
     // that runs repeat. 0 until then.
     uint64_t serial = 0;
 
-    Object(Geometry* geometry, bool dynamic) : shape(geometry), moves(dynamic) {}
+    Object(Geometry* geometry, bool dynamic, dBodyID body_ = nullptr)
+        : shape(geometry), moves(dynamic), body(body_)
+    {
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
@@ -49,10 +54,11 @@ public:
     virtual Geometry* GetGeometry() = 0;
     virtual const Geometry* GetGeometry() const = 0;
     virtual bool IsDynamic() const = 0;
-    virtual dBodyID GetBody() = 0;
+    // Not virtual: the contact pass asks it of both objects of every pair.
+    dBodyID GetBody() const { return body; }
     virtual void SetMass(float m) = 0;
     // ODE is destroying the body (its world goes first): forget it.
-    virtual void ForgetBody() {}
+    void ForgetBody() { body = nullptr; }
 
     // The geometry takes the body's pose: its x axis and its position.
     void Move();
@@ -65,6 +71,10 @@ public:
     // and the two sides of a contact.
     dGeomID AsGeom() { return reinterpret_cast<dGeomID>(this); }
     static Object* FromGeom(dGeomID geom) { return reinterpret_cast<Object*>(geom); }
+
+private:
+    // A dynamic object's, unless made without one; never a static's.
+    dBodyID body;
 };
 
 } // namespace Flatland

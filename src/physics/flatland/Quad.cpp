@@ -5,7 +5,7 @@
 
 namespace Flatland {
 
-Quad::Quad(float width, float height) : half{width / 2.0f, height / 2.0f}
+Quad::Quad(float width, float height) : Geometry(QuadShape), half{width / 2.0f, height / 2.0f}
 {
     UpdateBounds();
 }
@@ -27,16 +27,6 @@ void Quad::SetMass(dBodyID body, float density) const
 {
     // A line has no height; it weighs as a bar one unit thick.
     SetBoxMass(body, density, 2.0f * half[0], half[1] == 0.0f ? 1.0f : 2.0f * half[1]);
-}
-
-int Quad::GetShape() const
-{
-    return QuadShape;
-}
-
-float Quad::Extent(int i) const
-{
-    return half[i];
 }
 
 bool Quad::Contains(const vec2& p) const

@@ -16,9 +16,8 @@ public:
 
     void UpdateBounds() override;
     void SetMass(dBodyID body, float density) const override;
-    int GetShape() const override;
     // hx for 0, hy for 1: the pair tests read half extents only through it.
-    virtual float Extent(int i) const;
+    float Extent(int i) const { return half[i]; }
 
     // Strictly inside: a point on an edge is outside.
     bool Contains(const vec2& p) const;

@@ -17,7 +17,6 @@ public:
     G* GetGeometry() override { return geometry; }
     const G* GetGeometry() const override { return geometry; }
     bool IsDynamic() const override { return false; }
-    dBodyID GetBody() override { return nullptr; }
     void SetMass(float) override {}
 
 private:

@@ -4,7 +4,7 @@
 
 namespace Flatland {
 
-Terrain::Terrain(const vec2& p0) : lastPoint(p0), pointIndex{{p0.x, 0}}, points{p0} {}
+Terrain::Terrain(const vec2& p0) : Geometry(TerrainShape), lastPoint(p0), pointIndex{{p0.x, 0}}, points{p0} {}
 
 void Terrain::push_back(const vec2& p)
 {
@@ -37,11 +37,6 @@ void Terrain::UpdateBounds()
         bounds.minY = std::min(bounds.minY, p.y);
         bounds.maxY = std::max(bounds.maxY, p.y);
     }
-}
-
-int Terrain::GetShape() const
-{
-    return TerrainShape;
 }
 
 } // namespace Flatland

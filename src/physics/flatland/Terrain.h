@@ -26,7 +26,6 @@ public:
     bool GetIndexRange(float x0, float x1, int& first, int& last) const;
 
     void UpdateBounds() override;
-    int GetShape() const override;
 };
 
 } // namespace Flatland

@@ -226,10 +226,12 @@ void World::CalcCDObjects(Object* object)
     candidates.clear();
     const uint64_t pass = ++candidatePass;
     GatherCandidates(object, candidates, [pass](Object* other) {
-        if (other->candidateMark == pass)
-            return false;
+        // The pair loop reads the candidate's bounds next: fetched now,
+        // they arrive while the rest of the cells are walked.
+        __builtin_prefetch(other->shape);
+        const bool fresh = other->candidateMark != pass;
         other->candidateMark = pass;
-        return true;
+        return fresh;
     });
 }
 

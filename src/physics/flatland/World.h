@@ -81,16 +81,17 @@ public:
             out.insert(out.end(), activeOrder.begin(), activeOrder.end());
             return;
         }
+        // Room for every entry of the cells first: each entry is then
+        // written without a branch on whether it is new, which is hard to
+        // predict, and only the new ones are kept.
+        const size_t start = out.size();
+        out.resize(start + grid.EntriesIn(object->cellRange));
+        Object** next = out.data() + start;
         grid.ForEachCell(object->cellRange, [&](int n, int, int) {
-            for (Object* other : grid.dynamicCells[n]) {
-                if (other != object && firstTime(other))
-                    out.push_back(other);
-            }
-            for (Object* other : grid.staticCells[n]) {
-                if (firstTime(other))
-                    out.push_back(other);
-            }
+            next = Take(grid.dynamicCells[n], next, [&](Object* other) { return other != object && firstTime(other); });
+            next = Take(grid.staticCells[n], next, firstTime);
         });
+        out.resize(static_cast<size_t>(next - out.data()));
         out.insert(out.end(), globals.begin(), globals.end());
     }
     // Whether the pass makes contacts for the pair; pure, but leaves the
@@ -137,6 +138,17 @@ public:
     float GetMotorVelocity(dJointID joint);
 
 private:
+    // Writes the members of the list that take(member) admits from next on;
+    // answers the end of what it kept.
+    template <class Admits>
+    static Object** Take(const std::vector<Object*>& list, Object** next, Admits take)
+    {
+        for (Object* other : list) {
+            *next = other;
+            next += take(other) ? 1 : 0;
+        }
+        return next;
+    }
     void Register(Object* object);
     // The object's bounds and cells from its shape's place; marks it for
     // rebinning when the cells changed.

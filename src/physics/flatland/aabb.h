@@ -20,11 +20,12 @@ struct aabb {
     // The empty box (+inf minimum, -inf maximum) that overlaps nothing and
     // is the neutral start of a union.
     static aabb Inverted();
-    // Strict overlap: boxes that only touch do not overlap. Inline: every
-    // candidate pair is tested.
+    // Strict overlap: boxes that only touch do not overlap. Inline and with
+    // one branch, not four: every candidate pair is tested, and about half
+    // of them overlap.
     bool Overlaps(const aabb& o) const
     {
-        return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+        return (minX < o.maxX) & (o.minX < maxX) & (minY < o.maxY) & (o.minY < maxY);
     }
     // Inline: every quad's bounds are four of these each substep.
     void Include(const aabb& o)
