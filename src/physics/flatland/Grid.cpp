@@ -90,10 +90,16 @@ CellRange Grid::RangeOf(const aabb& box) const
     return {getMinX(box), getMaxX(box), getMinY(box), getMaxY(box)};
 }
 
-size_t Grid::EntriesIn(const CellRange& range) const
+size_t Grid::FetchEntries(const CellRange& range) const
 {
     size_t count = 0;
-    ForEachCell(range, [&](int n, int, int) { count += dynamicCells[n].size() + staticCells[n].size(); });
+    ForEachCell(range, [&](int n, int, int) {
+        for (const Cells* cells : {&dynamicCells, &staticCells}) {
+            const std::vector<Object*>& list = (*cells)[n];
+            __builtin_prefetch(list.data());
+            count += list.size();
+        }
+    });
     return count;
 }
 

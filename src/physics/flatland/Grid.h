@@ -42,8 +42,9 @@ public:
     }
     // Empty before Init.
     CellRange RangeOf(const aabb& box) const;
-    // The entries of both kinds in the cells of the range.
-    size_t EntriesIn(const CellRange& range) const;
+    // The entries of both kinds in the cells of the range; starts fetching
+    // them, as a walk over them follows.
+    size_t FetchEntries(const CellRange& range) const;
 
     // visit(cell index, x, y), x in the outer loop.
     template <class Visit>

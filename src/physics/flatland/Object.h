@@ -13,8 +13,9 @@ namespace Flatland {
 
 // A collision object: one geometry, an optional ODE body, the parameter
 // block and a pointer back to its owner. Made concrete by Static and Dynamic.
-// Aligned to a cache line, which then holds all that the contact pass reads
-// of a candidate before its bounds: the fields up to the properties' masks.
+// Aligned to cache lines: the first holds all that the contact pass reads of
+// a candidate before its bounds (up to the properties' filter masks), the
+// second what it reads of a touching pair (the callback and the body).
 class alignas(64) Object {
 public:
     static ObjectProperties defaults;
@@ -28,8 +29,13 @@ public:
     // candidate.
     Geometry* const shape;
     const bool moves;
-    // Its filter masks lie in the first cache line.
     ObjectProperties properties = defaults;
+
+private:
+    // A dynamic object's, unless made without one; never a static's.
+    dBodyID body;
+
+public:
     CellRange cellRange;
     CellRange previousCellRange;
     // The cell lists still have to follow a range change.
@@ -71,10 +77,6 @@ public:
     // and the two sides of a contact.
     dGeomID AsGeom() { return reinterpret_cast<dGeomID>(this); }
     static Object* FromGeom(dGeomID geom) { return reinterpret_cast<Object*>(geom); }
-
-private:
-    // A dynamic object's, unless made without one; never a static's.
-    dBodyID body;
 };
 
 } // namespace Flatland

@@ -85,7 +85,7 @@ public:
         // written without a branch on whether it is new, which is hard to
         // predict, and only the new ones are kept.
         const size_t start = out.size();
-        out.resize(start + grid.EntriesIn(object->cellRange));
+        out.resize(start + grid.FetchEntries(object->cellRange));
         Object** next = out.data() + start;
         grid.ForEachCell(object->cellRange, [&](int n, int, int) {
             next = Take(grid.dynamicCells[n], next, [&](Object* other) { return other != object && firstTime(other); });
