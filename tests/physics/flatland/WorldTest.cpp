@@ -279,6 +279,36 @@ TEST_F(WorldRegistrationTest, CandidatesComeFromTheCellsOrFromEverything)
     EXPECT_EQ(world->candidates, (std::vector<Object*>{a, near, far, everywhere}));
 }
 
+TEST_F(WorldRegistrationTest, CandidatesInSeveralCellsComeOnceWhereTheWalkFirstMeetsThem)
+{
+    // a spans the cells (1..2, 1..2), walked x first: (1, 1), (1, 2), (2, 1),
+    // (2, 2); in each the moving members in the order they came, then the
+    // static ones.
+    auto* a = MakeBox({200, 200}, 40, 40);
+    auto* p = MakeBox({150, 250}, 20, 20);
+    auto* q = MakeBox({200, 200}, 10, 10);
+    auto* r = MakeBox({250, 150}, 20, 20);
+    auto* s = MakeBox({250, 200}, 20, 20);
+    auto* wall = MakeStaticBox({200, 150}, 300, 20);
+    auto* ledge = MakeStaticBox({150, 250}, 20, 20);
+    for (Object* o : {static_cast<Object*>(a), static_cast<Object*>(p), static_cast<Object*>(q),
+                      static_cast<Object*>(r), static_cast<Object*>(s)})
+        world->Add(o);
+    world->AddStatic(wall);
+    world->AddStatic(ledge);
+    ExpectRange(a->cellRange, {1, 2, 1, 2});
+    ExpectRange(q->cellRange, {1, 2, 1, 2});
+
+    const std::vector<Object*> expected{q, wall, p, ledge, r, s};
+    world->CalcCDObjects(a);
+    EXPECT_EQ(world->candidates, expected);
+    // Each search forgets what the one before it took.
+    world->CalcCDObjects(q);
+    EXPECT_EQ(world->candidates, (std::vector<Object*>{a, wall, p, ledge, r, s}));
+    world->CalcCDObjects(a);
+    EXPECT_EQ(world->candidates, expected);
+}
+
 using WorldContactTest = WorldFixture;
 
 // Counts each object's callback runs and checks it sees itself first.
