@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <GLES/gl.h>
+
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "graphics/DXRenderSystem.h"
+#include "graphics/FontHelper.h"
 #include "text/Lexicon.h"
 #include "app/events/DelegateProvider.h"
 #include "ui/controls/Button.h"
@@ -320,6 +324,63 @@ TEST_F(ShopWindowTest, HeadersAndBoughtOutRowsTakeNoPartAndAResetVideoRowKeepsIt
     EXPECT_EQ(video->buyCaption, "Go!");
     EXPECT_FALSE(video->complete);
     EXPECT_TRUE(heart->TakesPart());
+}
+
+// The topmost window row, within the rows from..to (from the bottom), that
+// holds a pixel brighter than the dark screen, or -1.
+int TopLitRow(int from, int to)
+{
+    GLContext& gl = GLContext::Instance();
+    for (int y = to; y >= from; --y)
+        for (int x = 0; x < GLContext::kWidth; ++x) {
+            const std::array<int, 4> p = gl.ReadPixel(x, y);
+            if (p[0] + p[1] + p[2] > 3 * 40)
+                return y;
+        }
+    return -1;
+}
+
+// Drawn on black, the window's pixels show the band of the screen from
+// (W / 2 - 160, 330) to (W / 2 + 160, 480): the first heading and the line
+// under the top bar (465 - 16 to 465), where the rows' pictures do not
+// reach. The heading's letters stand below the line, none of them shows
+// through the bar's dim; a focused row further down the list is glided into
+// view instead.
+TEST_F(ShopWindowTest, TheListOpensAtItsStartWithItsFirstHeadingClearBelowTheBar)
+{
+    Open();
+    Frames(40);
+    const float W = DXRenderSystem::screen_size.x, H = DXRenderSystem::screen_size.y;
+    const float lineBottom = H - 135.0f - 16.0f;
+    const Row* heading = shop->shopRows[0];
+    EXPECT_LE(heading->buyBox.max.y + 15.0f, lineBottom);
+    EXPECT_TRUE(shop->GetPSI(ShopWindow::kHeartSlotId)->focused);
+
+    constexpr float kBottom = 330.0f, kTop = 480.0f;
+    FontHelper::Instance()->hold_off = 0;  // the texts show from the first frame
+    GLContext::Instance().BeginFrame(1.0f, 1.0f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(W / 2.0f - 160.0f, W / 2.0f + 160.0f, kBottom, kTop, -20.0f, 20.0f);
+    glMatrixMode(GL_MODELVIEW);
+    shop->Draw(Vector2(0.0f, 0.0f));
+    const auto row = [&](float y) { return static_cast<int>((y - kBottom) / (kTop - kBottom) * GLContext::kHeight); };
+    const int lineRow = row(lineBottom);
+    const int top = TopLitRow(0, lineRow - 1);
+    EXPECT_GE(top, 0) << "no heading drawn";
+    EXPECT_LT(top, lineRow - 3);
+    EXPECT_EQ(TopLitRow(row(lineBottom + 16.0f) + 1, GLContext::kHeight - 1), -1) << "the heading shows through the bar";
+
+    // With both slots bought out the focus starts on the first bonus, out of
+    // sight at the start: the list brings it whole below the bar.
+    menu.reset();
+    players->hslots = players->wslots = 8;
+    Open();
+    Frames(60);
+    const Row* bonus = shop->shopRows[4];
+    ASSERT_TRUE(bonus->focused);
+    EXPECT_LE(bonus->buyBox.max.y + 15.0f, lineBottom);
+    EXPECT_GE(bonus->buyBox.min.y - 15.0f, 0.0f);
 }
 
 // The coins window over the shop, opened for a heart slot of 2000.

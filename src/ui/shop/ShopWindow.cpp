@@ -36,6 +36,8 @@ constexpr float kListTop = 276.0f;
 // The list's view between the top bar and the screen's bottom.
 constexpr float kListView = 260.0f;
 constexpr float kTopBarDepth = 135.0f;
+// The line under the top bar hangs this far below it.
+constexpr float kLineDepth = 16.0f;
 // The fling loses this share of its speed per second and stops below the
 // least speed; the springs pull back at this rate times the root of the
 // distance.
@@ -239,7 +241,25 @@ void ShopWindow::OnShowWindow()
     shownCoins = Coins();
     BeginFly(kFlyFrom);
     listScroll = 0.0f;
+    // The list opens at its start, its first heading clear below the bar;
+    // it glides only to bring a focused row from further down into view.
+    if (FocusShownAtStart())
+        scrollTarget = kNoTarget;
     RefreshSlotRows();
+}
+
+bool ShopWindow::FocusShownAtStart() const
+{
+    const float H = DXRenderSystem::screen_size.y;
+    float bottom = H - kListTop;
+    for (size_t i = 0; i < shopRows.size(); ++i) {
+        const ShopItem* row = shopRows[i];
+        if (i > 0)
+            bottom -= ShopItem::kGap + row->getYSize();
+        if (row->focused)
+            return bottom >= 0.0f && bottom + row->getYSize() <= H - kTopBarDepth - kLineDepth;
+    }
+    return true;
 }
 
 void ShopWindow::OnBack()
@@ -525,7 +545,7 @@ void ShopWindow::DrawTopBar(float T)
     const float W = DXRenderSystem::screen_size.x;
     const float H = DXRenderSystem::screen_size.y;
     Band(whitePicture, Vector2(-1.0f, T), Vector2(W + 1.0f, H + 1.0f), 0.0f, 0.0f, 0.0f, kDimAlpha);
-    Band(linePicture, Vector2(-1.0f, T - 16.0f), Vector2(W + 1.0f, T), 1.0f, 1.0f, 1.0f, 1.0f);
+    Band(linePicture, Vector2(-1.0f, T - kLineDepth), Vector2(W + 1.0f, T), 1.0f, 1.0f, 1.0f, 1.0f);
     FontHelper::Instance()->PrintC(1, Vector2(W / 2.0f, H - 75.0f) + ofs, TR("Shop"), 1.0f, -1);
 }
 

@@ -96,6 +96,9 @@ public:
     float ScrollLimit() const;
     // Where the list glides when the row at the index gets the focus.
     float FocusOffset(size_t index) const;
+    // Whether the focused row stands whole between the top bar and the
+    // screen's bottom while the list is at its start.
+    bool FocusShownAtStart() const;
 
     Sprite whitePicture;
     Sprite scrollPicture;
