@@ -89,6 +89,13 @@ const Height kTallLevels[] = {
     {"pesch10.bin", 2230.0f},
 };
 constexpr float kLevelHeight = 2000.0f;
+// The level's box reaches this far below the bottom of the ground's hills
+// (and stays above the bottom of its fill), so that the camera can centre
+// the tallest screen on someone standing on the ground: the reunion at the
+// level's end zooms in on the pair about the middle of that view. A whole
+// room cell, so that the room grid, which starts at the box's corner, keeps
+// its cells on multiples of their side.
+constexpr float kLevelFloor = -256.0f;
 
 float HeightOf(const std::string& name)
 {
@@ -223,7 +230,7 @@ std::vector<unsigned char> LevelAssets::Level(int index)
     const std::string name = kLevelNames[index];
     const bool large = IsLarge(index);
     const float width = WidthOf(index);
-    LevelWriter writer(Box2(Vector2(width, HeightOf(name)), Vector2(0.0f, 0.0f)));
+    LevelWriter writer(Box2(Vector2(width, HeightOf(name)), Vector2(0.0f, kLevelFloor)));
     const Theme& theme = ThemeOf(name);
     const WorldScene& scene = WorldScene::Of(name);
     const std::vector<Vector2> ground = GroundPoints(width, index % 5);

@@ -23,14 +23,11 @@ constexpr const char* kWife = "pako_soon_pakowomen.tga";
 constexpr const char* kHelp = "help_point.tga";
 constexpr const char* kArrow = "arrow.tga";
 
-// The member stands this far before the right end of the level; in a
-// level with a closing dialog far enough in that the camera, held inside
-// the level, keeps the speaker's bubble on the screen.
-constexpr float kEndMargin = 150.0f;
-constexpr float kDialogEndMargin = 650.0f;
-const char* const kClosingDialogLevels[] = {"forest01.bin", "forest05.bin",  "pesch04.bin", "egipth07.bin",
-                                            "winter03.bin", "water01.bin",   "helowin07.bin", "hell06.bin",
-                                            "hell09.bin"};
+// The member stands this far before the right end of the level: the
+// camera, held inside the level, can then centre the widest screen on the
+// pair, so that the reunion zooms in on them and the closing dialog's
+// bubbles stay on the screen.
+constexpr float kEndMargin = 650.0f;
 // Coins along the way of the levels run through by holding right, at the
 // height of the running hero's body, from past the start to before the
 // family member.
@@ -64,17 +61,9 @@ bool EndsWithReunion(const std::string& level)
     return level.find("10.bin") == std::string::npos;
 }
 
-bool HasClosingDialog(const std::string& level)
-{
-    for (const char* name : kClosingDialogLevels)
-        if (level == name)
-            return true;
-    return false;
-}
-
 void AddReunion(const std::string& level, LevelWriter& writer)
 {
-    const float x = writer.Bounds().max.x - (HasClosingDialog(level) ? kDialogEndMargin : kEndMargin);
+    const float x = writer.Bounds().max.x - kEndMargin;
     const char* key = MemberKey(level);
     writer.Add(LevelWriter::Placed(key, key, {Vector2(x, LevelAssets::GroundHeight(level, x))}, kPropZ));
 }
@@ -82,7 +71,7 @@ void AddReunion(const std::string& level, LevelWriter& writer)
 // Every fifth coin of the row is a big one.
 void AddWayCoins(const std::string& level, LevelWriter& writer)
 {
-    const float end = writer.Bounds().max.x - (HasClosingDialog(level) ? kDialogEndMargin : kEndMargin) - kWayCoinsEndGap;
+    const float end = writer.Bounds().max.x - kEndMargin - kWayCoinsEndGap;
     int n = 0;
     for (float x = kWayCoinsStart; x <= end; x += kWayCoinsStep, ++n) {
         const char* key = n % 5 == 4 ? kBigCoin : kSmallCoin;

@@ -147,17 +147,18 @@ void Forest03(LevelWriter& writer)
     writer.Add(At(kCarouselKey, kCarouselKey, {Vector2(5080, 280)}, 0));
 }
 
-// A pool of its own with a rail under its surface and the log on it.
+// A pool of its own with a rail under its surface and the log on it, ending
+// short of the family member.
 void Water09(LevelWriter& writer)
 {
     constexpr float kSurface = 260.0f;
     LevelWriter::Object pool =
-        LevelWriter::Placed(kWaterKey, kWaterPicture, {Vector2(4100, kSurface), Vector2(5400, kSurface)}, 2);
+        LevelWriter::Placed(kWaterKey, kWaterPicture, {Vector2(3600, kSurface), Vector2(4900, kSurface)}, 2);
     PutFloat(pool.record.param2, 0, 200.0f);
     writer.Add(pool);
     const float rail = kSurface - kWheelRadius - kRailLift;
-    writer.Add(At(kWaterRailKey, kWaterRailKey, {Vector2(4100, rail), Vector2(5400, rail)}, 4));
-    writer.Add(At(kLogKey, kLogKey, {Vector2(4400, kSurface) - kLogHalf, Vector2(5000, kSurface) - kLogHalf}, 2));
+    writer.Add(At(kWaterRailKey, kWaterRailKey, {Vector2(3600, rail), Vector2(4900, rail)}, 4));
+    writer.Add(At(kLogKey, kLogKey, {Vector2(3900, kSurface) - kLogHalf, Vector2(4500, kSurface) - kLogHalf}, 2));
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ std::string MarkerKey(int id)
     return "room_marker" + std::to_string(id) + ".tga";
 }
 
-// A wall of room 1 markers in column 8 parts the level into the unmarked
-// cells left of it, the wall itself and the unmarked cells right of it:
-// while the camera is on one side, bodies on the other sleep. Two room 2
-// markers in cells that do not touch make two rooms of one id.
+// A wall of room 1 markers in column 8, from the level's floor up, parts the
+// level into the unmarked cells left of it, the wall itself and the unmarked
+// cells right of it: while the camera is on one side, bodies on the other
+// sleep. Two room 2 markers in cells that do not touch make two rooms of one
+// id.
 void Forest02(LevelWriter& writer)
 {
-    for (int row = 0; row < 8; ++row)
-        writer.Add(
-            LevelWriter::Placed(MarkerKey(1), kMarkerPicture, {Vector2(8.0f * kCell, kCell * static_cast<float>(row))}));
+    for (float y = writer.Bounds().min.y; y < 8.0f * kCell; y += kCell)
+        writer.Add(LevelWriter::Placed(MarkerKey(1), kMarkerPicture, {Vector2(8.0f * kCell, y)}));
     // Off the grid on purpose: the marker snaps to the corner of its cell.
     writer.Add(
         LevelWriter::Placed(MarkerKey(2), kMarkerPicture, {Vector2(12.0f * kCell + 40.0f, 6.0f * kCell + 20.0f)}));

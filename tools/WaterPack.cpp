@@ -53,7 +53,7 @@ void WaterLevel(LevelWriter& writer)
     writer.Add(Surface(kWaterKey, "water0_128.tga", {Vector2(1800, 200), Vector2(2800, 200)}, 200.0f, 0.0f, 2));
     writer.Add(Script(Vector2(1850, 100), Vector2(2750, 700), 0, 150, 1.0f, 2.0f, "Speed50"));
     writer.Add(Surface(kWaterKey, "water0_128.tga",
-                       {Vector2(3000, 240), Vector2(3200, 260), Vector2(3400, 230), Vector2(3600, 240)}, 0.0f,
+                       {Vector2(2850, 240), Vector2(2930, 260), Vector2(3020, 230), Vector2(3100, 240)}, 0.0f,
                        50.0f, 2, "[NB]"));
 }
 

@@ -29,15 +29,18 @@ LevelWriter::Object Trigger(int type, const Vector2& min, const Vector2& max, co
 }
 
 // Checkpoints along the way, a secret in the air a jump reaches, a trigger that swaps
-// the ray for the hidden tree, and the camera zooming out over the far hills.
+// the ray for the hidden tree, and the camera zooming out over the first hill. The
+// zoom comes back early: while it eases back the camera sets the zoom itself, so
+// it must be whole again, even from fully out (3 s), before the son's reunion
+// zooms in.
 void Forest01(LevelWriter& writer)
 {
     writer.Add(RestorePoint(Vector2(1200.0f, 180.0f)));
     writer.Add(RestorePoint(Vector2(2400.0f, 180.0f)));
     writer.Add(Trigger(22, Vector2(1550.0f, 300.0f), Vector2(1650.0f, 420.0f)));
     writer.Add(Trigger(24, Vector2(700.0f, 100.0f), Vector2(800.0f, 500.0f), "Ray1.tga tree.tga"));
-    writer.Add(Trigger(5, Vector2(2800.0f, 100.0f), Vector2(2900.0f, 600.0f)));
-    writer.Add(Trigger(4, Vector2(3400.0f, 100.0f), Vector2(3500.0f, 600.0f)));
+    writer.Add(Trigger(5, Vector2(1000.0f, 100.0f), Vector2(1100.0f, 600.0f)));
+    writer.Add(Trigger(4, Vector2(1600.0f, 100.0f), Vector2(1700.0f, 600.0f)));
 }
 
 // A checkpoint, a sound, a higher camera and a fast camera catch-up.

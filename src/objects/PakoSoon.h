@@ -32,6 +32,8 @@ public:
     int GetState() const { return state; }
     // The invisible wall the hero stops at.
     const Line2& GetTriggerLine() const { return trigger_line; }
+    // Where the pair is drawn and the camera looks.
+    const Box2& GetMemberBox() const { return member_box; }
 
 private:
     void LoadAnimations(const std::string& key);

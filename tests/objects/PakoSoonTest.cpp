@@ -1,3 +1,5 @@
+#include <GLES/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -6,11 +8,13 @@
 
 #include "app/events/DelegateProvider.h"
 #include "app/files/File.h"
+#include "graphics/DXRenderSystem.h"
 #include "objects/PakoSoon.h"
 #include "support/HeroSoundWorld.h"
 #include "tools/LevelAssets.h"
 #include "ui/GameInterface.h"
 #include "ui/LevelCompleteWindow.h"
+#include "world/Camera.h"
 #include "world/LevelFile.h"
 
 namespace {
@@ -164,7 +168,59 @@ TEST_F(PakoSoonTest, ABossLevelLeavesTheWindowToTheFight)
 
 // The sample levels: every level but the boss levels ends with a member of
 // the family of its world, who can be reached.
-using SampleReunionTest = HeroWorld;
+class SampleReunionTest : public HeroWorld {
+protected:
+    // The transform the level is drawn with this frame, as the renderer has it.
+    struct DrawnView {
+        float zoom;
+        Vector2 shift;
+        Vector2 Screen(const Vector2& p) const { return p * zoom + shift; }
+        Vector2 World(const Vector2& s) const { return (s - shift) / zoom; }
+    };
+
+    static DrawnView ViewOf(const Camera& camera)
+    {
+        camera.BeginDraw();
+        GLfloat m[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, m);
+        camera.EndDraw();
+        return {m[0], Vector2(m[12], m[13])};
+    }
+
+    PakoSoon* Member() const { return static_cast<PakoSoon*>(game->GetObjects("PakoSoon").front()); }
+
+    // From the trigger to the end of the reunion: every frame the view stays
+    // inside the level, whose ground reaches across all of it, and all the
+    // while the pair is met the view is three times closer with the pair in
+    // its middle.
+    void ExpectReunionZoomsInOnThePair(const PakoSoon& member)
+    {
+        const Vector2 middle = DXRenderSystem::screen_size * 0.5f;
+        const Vector2 focus = member.GetMemberBox().GetCentre() - Vector2(20.0f, 0.0f);
+        float outside = 0.0f, offMiddle = 0.0f, lowestZoom = 10.0f, highestZoom = 0.0f;
+        int meeting = 0;
+        for (int frame = 0; frame < 600 && member.GetState() != PakoSoon::kDone; ++frame) {
+            Frame();
+            const Camera& camera = *Camera::Instance();
+            const DrawnView view = ViewOf(camera);
+            const Vector2 low = view.World(Vector2(0.0f, 0.0f)), high = view.World(DXRenderSystem::screen_size);
+            outside = std::max({outside, camera.level_min.x - low.x, camera.level_min.y - low.y,
+                                high.x - camera.level_max.x, high.y - camera.level_max.y});
+            if (member.GetState() != PakoSoon::kReunion)
+                continue;
+            ++meeting;
+            lowestZoom = std::min(lowestZoom, view.zoom);
+            highestZoom = std::max(highestZoom, view.zoom);
+            offMiddle = std::max(offMiddle, (view.Screen(focus) - middle).Length());
+        }
+        EXPECT_EQ(member.GetState(), PakoSoon::kDone);
+        EXPECT_LE(outside, 0.5f);
+        EXPECT_GT(meeting, 140);  // 2.5 s
+        EXPECT_NEAR(lowestZoom, 3.0f, 1e-3f);
+        EXPECT_NEAR(highestZoom, 3.0f, 1e-3f);
+        EXPECT_LT(offMiddle, 1.0f);
+    }
+};
 
 TEST_F(SampleReunionTest, EveryLevelButTheBossLevelsEndsWithTheWorldsFamilyMember)
 {
@@ -217,6 +273,46 @@ TEST_F(SampleReunionTest, TheHeroWalksIntoTheReunionAtTheEndOfALevelOfEachWorld)
         EXPECT_NE(member->GetState(), PakoSoon::kWaiting);
         // The member stands on the ground.
         EXPECT_LT(std::fabs(hero->GetAABB().min.y - (wall.a.y + 3.0f)), 12.0f);
+    }
+}
+
+// Holding right from the start of each of the first two levels, with the
+// first one's camera zooming out and back on the way: the reunion at the end
+// shows its own zoom, about the pair.
+TEST_F(SampleReunionTest, RunningThroughTheFirstLevelsEndsInAReunionZoomedInOnThePair)
+{
+    for (int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        LoadLevel(level);
+        const PakoSoon* member = Member();
+        input.right = true;
+        for (int frame = 0; frame < 60 * 20 && member->GetState() == PakoSoon::kWaiting; ++frame)
+            Frame();
+        input.right = false;
+        ASSERT_NE(member->GetState(), PakoSoon::kWaiting);
+        ExpectReunionZoomsInOnThePair(*member);
+    }
+}
+
+// The daughter's and the wife's reunions, one past a pool near the end, and
+// a son's after a closing dialog.
+TEST_F(SampleReunionTest, EveryFamilyMembersReunionZoomsInOnThePair)
+{
+    const std::vector<std::string> names = LevelAssets::LevelNames();
+    for (const char* name : {"egipth02.bin", "water02.bin", "water09.bin", "forest05.bin"}) {
+        SCOPED_TRACE(name);
+        LoadLevel(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()));
+        const PakoSoon* member = Member();
+        const Line2 wall = member->GetTriggerLine();
+        PlaceHero(Vector2(wall.a.x - 150.0f, wall.a.y + 20.0f));
+        for (int i = 0; i < 600 && hero->paused; ++i)
+            Frame();
+        input.right = true;
+        for (int frame = 0; frame < 240 && member->GetState() == PakoSoon::kWaiting; ++frame)
+            Frame();
+        input.right = false;
+        ASSERT_NE(member->GetState(), PakoSoon::kWaiting);
+        ExpectReunionZoomsInOnThePair(*member);
     }
 }
 
