@@ -391,7 +391,9 @@ void JobPool::ShareOut(unsigned threads, size_t count, size_t chunk,
             work(index, first, std::min(first + chunk, count));
         }
     };
-    if (JobPool* pool = Shared())
+    // One thread never starts the pool.
+    JobPool* pool = threads > 1 ? Shared() : nullptr;
+    if (pool)
         pool->Run(threads, lane);
     else
         lane(0);

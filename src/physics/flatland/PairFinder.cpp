@@ -120,8 +120,10 @@ void PairFinder::Begin(const World& searched, const std::vector<Object*>& passOb
         chunks[c]->done.store(false, std::memory_order_relaxed);
     records.resize(passObjects.size());
     nextChunk.store(0);
-    JobPool* pool = JobPool::Shared();
-    if (pool && threads > 1)
+    if (threads == 1)
+        return;
+    pool = JobPool::Shared();
+    if (pool)
         pool->Begin(launch, 1, threads, helperWork);
 }
 
@@ -140,8 +142,9 @@ PairFinder::Found PairFinder::Get(size_t index)
 void PairFinder::End()
 {
     nextChunk.store(chunkCount);
-    if (JobPool* pool = JobPool::Shared())
+    if (pool)
         pool->Join(launch);
+    pool = nullptr;
 }
 
 bool PairFinder::SearchNextChunk(Lane& lane)

@@ -76,6 +76,8 @@ private:
     std::atomic<size_t> nextChunk{0};
     std::vector<Record> records;
     std::function<void(unsigned)> helperWork;
+    // The pool the running search was launched on, if any.
+    JobPool* pool = nullptr;
     JobPool::Launch launch;
 };
 
