@@ -10,6 +10,7 @@
 #include "ProgramFiles.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace {
 
@@ -76,16 +77,6 @@ TEST(TouchPlayProgramTest, TheKeptScriptGoesFromTheTitleThroughTheShopIntoTheLev
     EXPECT_EQ(Count(ReadAll(dir / "data/events.log"), "load_level"), 1u);
     EXPECT_NE(ReadAll(dir / "log.txt").find("Load Level: forest01.bin"), std::string::npos);
     ExpectScreensDiffer(dir, kScreens);
-}
-
-// The lines of the text, in order.
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // The frames of the whole-game script at which each screen stands, and how

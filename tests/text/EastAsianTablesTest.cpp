@@ -13,6 +13,7 @@
 #include "graphics/FontHelper.h"
 #include "platform/TextRasterizer.h"
 #include "support/KeyCatalogue.h"
+#include "support/TextLines.h"
 #include "text/Languages.h"
 #include "text/Lexicon.h"
 #include "text/TextTables.h"
@@ -63,14 +64,6 @@ size_t Count(const std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++count;
     return count;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // The keys whose texts hold the part (web addresses left out).

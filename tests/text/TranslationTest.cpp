@@ -12,6 +12,7 @@
 #include "TableChecks.h"
 #include "platform/TextRasterizer.h"
 #include "support/KeyCatalogue.h"
+#include "support/TextLines.h"
 #include "text/Lexicon.h"
 #include "text/TextTables.h"
 #include "text/XMLPlug.h"
@@ -47,14 +48,6 @@ std::set<std::string> KeySet(const std::vector<LexXMLD>& table) {
 std::string Replaced(std::string text, char from, char to) {
     std::replace(text.begin(), text.end(), from, to);
     return text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 size_t Count(const std::u32string& text, char32_t c) {
