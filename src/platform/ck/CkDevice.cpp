@@ -39,6 +39,8 @@ bool CkDevice::Open(const CkConfig& config)
 {
     if (s_device)
         return true;
+    static const bool closesAtExit = std::atexit(CloseOutputAtExit) == 0;
+    (void)closesAtExit;
     s_device = new CkDevice();
     if (!s_device->Start(config)) {
         Close();
@@ -121,12 +123,26 @@ CkDevice::~CkDevice()
         sound->Release();
     for (CkBuffer* buffer : buffers_)
         buffer->Release();
+    CloseOutput();
+}
+
+void CkDevice::CloseOutput()
+{
+    mixing_ = false;
     if (context_) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
     }
     if (device_)
         alcCloseDevice(device_);
+    context_ = nullptr;
+    device_ = nullptr;
+}
+
+void CkDevice::CloseOutputAtExit()
+{
+    if (s_device)
+        s_device->CloseOutput();
 }
 
 void CkDevice::Update()
@@ -144,7 +160,7 @@ void CkDevice::Suspend()
         return;
     Update();
     suspended_ = true;
-    if (!mixing_)
+    if (!mixing_ && device_)
         alcDevicePauseSOFT(device_);
 }
 
@@ -155,7 +171,7 @@ void CkDevice::Resume()
     suspended_ = false;
     if (mixing_)
         Skip(ClockFrame());
-    else
+    else if (device_)
         alcDeviceResumeSOFT(device_);
 }
 
