@@ -102,8 +102,33 @@ bool ImageDecoder::Decode(const unsigned char* bytes, size_t length)
     return ok;
 }
 
+std::string ImageDecoder::TooLarge(unsigned width, unsigned height)
+{
+    return "picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+           std::to_string(kMaxSide) + " a side";
+}
+
+// The size stands in the first chunk, which must be the header chunk; what
+// is not one is left to libpng to reject.
+bool ImageDecoder::CheckPngSize(const unsigned char* bytes, size_t length)
+{
+    constexpr size_t kSizeEnd = 24;
+    if (length < kSizeEnd || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return true;
+    const auto big32 = [](const unsigned char* p) {
+        return static_cast<unsigned long>(p[0]) << 24 | static_cast<unsigned long>(p[1]) << 16 |
+               static_cast<unsigned long>(p[2]) << 8 | p[3];
+    };
+    const unsigned long width = big32(bytes + 16), height = big32(bytes + 20);
+    if (width > kMaxSide || height > kMaxSide)
+        return Fail("PNG: " + TooLarge(static_cast<unsigned>(width), static_cast<unsigned>(height)));
+    return true;
+}
+
 bool ImageDecoder::DecodePng(const unsigned char* bytes, size_t length)
 {
+    if (!CheckPngSize(bytes, length))
+        return false;
     PngSource source;
     source.bytes = bytes;
     source.length = length;
@@ -164,7 +189,7 @@ bool ImageDecoder::ReadJpegImage(jpeg_decompress_struct& info, const unsigned ch
     // Checked before decompressing: a progressive file buffers the whole
     // picture inside libjpeg.
     if (info.image_width > kMaxSide || info.image_height > kMaxSide)
-        return Fail("JPEG: picture too large");
+        return Fail("JPEG: " + TooLarge(info.image_width, info.image_height));
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_components != 3)

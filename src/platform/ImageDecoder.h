@@ -14,9 +14,12 @@ struct jpeg_decompress_struct;
 // nothing is printed.
 class ImageDecoder {
 public:
-    // Pictures larger than this on either side are refused: no texture can
-    // hold them, and a forged header must not make us allocate gigabytes.
-    static constexpr unsigned kMaxSide = 16384;
+    // Pictures larger than this on either side are refused from their
+    // header, before any pixel is decoded: no texture of the game needs
+    // more, and a small file must not make us allocate and decode gigabytes.
+    static constexpr unsigned kMaxSide = 4096;
+    // The reason given for a picture over the limit.
+    static std::string TooLarge(unsigned width, unsigned height);
 
     bool Decode(const unsigned char* bytes, size_t length);
 
@@ -29,6 +32,7 @@ public:
 
 private:
     bool DecodePng(const unsigned char* bytes, size_t length);
+    bool CheckPngSize(const unsigned char* bytes, size_t length);
     bool ReadPngImage(png_struct_def* png, png_info_def* info);
     bool DecodeJpeg(const unsigned char* bytes, size_t length);
     bool ReadJpegImage(jpeg_decompress_struct& info, const unsigned char* bytes, size_t length);

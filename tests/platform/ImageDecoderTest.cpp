@@ -321,8 +321,8 @@ TEST(ImageDecoder, RejectsGarbageAndForgedFiles)
         {"PNG signature then noise", pngNoise, "PNG"},
         {"JPEG start then noise", jpegNoise, "JPEG"},
         {"PNG with a damaged checksum", badCrc, "PNG"},
-        {"PNG far too wide", hugePng, "limit"},
-        {"JPEG far too tall", hugeJpeg, "too large"},
+        {"PNG far too wide", hugePng, "PNG: picture is 20000 x 4 pixels, more than 4096 a side"},
+        {"JPEG far too tall", hugeJpeg, "JPEG: picture is 16 x 20000 pixels, more than 4096 a side"},
         {"a GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "neither"},
     };
     for (const Case& c : cases) {
