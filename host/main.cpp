@@ -28,8 +28,10 @@ int CheckSave(const std::string& path)
         std::fprintf(stderr, "stupendous-tobb: %s: %s\n", path.c_str(), why.c_str());
         return 1;
     }
-    if (!record.IsNormal() || record.check_point != 0) {
-        std::fprintf(stderr, "stupendous-tobb: %s: a record with fields out of their ranges\n", path.c_str());
+    const std::string outside = record.OutOfRange();
+    if (!outside.empty()) {
+        std::fprintf(stderr, "stupendous-tobb: %s: a record with fields out of their ranges (%s)\n", path.c_str(),
+                     outside.c_str());
         return 1;
     }
     std::printf("%s: a whole record, save %d\n", path.c_str(), record.version);
