@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,6 +43,9 @@ int CheckSave(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    // Output to a closed pipe or terminal is a failed write, which changes
+    // nothing: the game still stops in order and its status stays its own.
+    std::signal(SIGPIPE, SIG_IGN);
     ProgramOptions options;
     // The assets: --assets, else $TOBB_ASSETS, else the pack the build made.
     const char* assets = std::getenv("TOBB_ASSETS");
