@@ -102,10 +102,10 @@ bool ImageDecoder::Decode(const unsigned char* bytes, size_t length)
     return ok;
 }
 
-std::string ImageDecoder::TooLarge(unsigned width, unsigned height)
+std::string ImageDecoder::TooLarge(unsigned width, unsigned height, unsigned limit)
 {
     return "picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
-           std::to_string(kMaxSide) + " a side";
+           std::to_string(limit) + " a side";
 }
 
 // The size stands in the first chunk, which must be the header chunk; what
@@ -120,8 +120,8 @@ bool ImageDecoder::CheckPngSize(const unsigned char* bytes, size_t length)
                static_cast<unsigned long>(p[2]) << 8 | p[3];
     };
     const unsigned long width = big32(bytes + 16), height = big32(bytes + 20);
-    if (width > kMaxSide || height > kMaxSide)
-        return Fail("PNG: " + TooLarge(static_cast<unsigned>(width), static_cast<unsigned>(height)));
+    if (width > maxSide_ || height > maxSide_)
+        return Fail("PNG: " + TooLarge(static_cast<unsigned>(width), static_cast<unsigned>(height), maxSide_));
     return true;
 }
 
@@ -138,7 +138,7 @@ bool ImageDecoder::DecodePng(const unsigned char* bytes, size_t length)
         png_destroy_read_struct(&png, nullptr, nullptr);
         return Fail("PNG: out of memory");
     }
-    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_user_limits(png, maxSide_, maxSide_);
     png_set_read_fn(png, &source, PngRead);
     bool ok = ReadPngImage(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -188,8 +188,8 @@ bool ImageDecoder::ReadJpegImage(jpeg_decompress_struct& info, const unsigned ch
     jpeg_read_header(&info, TRUE);
     // Checked before decompressing: a progressive file buffers the whole
     // picture inside libjpeg.
-    if (info.image_width > kMaxSide || info.image_height > kMaxSide)
-        return Fail("JPEG: " + TooLarge(info.image_width, info.image_height));
+    if (info.image_width > maxSide_ || info.image_height > maxSide_)
+        return Fail("JPEG: " + TooLarge(info.image_width, info.image_height, maxSide_));
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_components != 3)
@@ -207,7 +207,7 @@ bool ImageDecoder::ReadJpegImage(jpeg_decompress_struct& info, const unsigned ch
 
 bool ImageDecoder::Prepare(unsigned width, unsigned height, bool hasAlpha)
 {
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+    if (width == 0 || height == 0 || width > maxSide_ || height > maxSide_)
         return Fail("picture size out of range");
     width_ = width;
     height_ = height;

@@ -18,8 +18,12 @@ public:
     // header, before any pixel is decoded: no texture of the game needs
     // more, and a small file must not make us allocate and decode gigabytes.
     static constexpr unsigned kMaxSide = 4096;
+    // The most any decoder takes, for pictures made by our own tools.
+    static constexpr unsigned kLargestSide = 16384;
     // The reason given for a picture over the limit.
-    static std::string TooLarge(unsigned width, unsigned height);
+    static std::string TooLarge(unsigned width, unsigned height, unsigned limit = kMaxSide);
+
+    explicit ImageDecoder(unsigned maxSide = kMaxSide) : maxSide_(maxSide < kLargestSide ? maxSide : kLargestSide) {}
 
     bool Decode(const unsigned char* bytes, size_t length);
 
@@ -39,6 +43,7 @@ private:
     bool Prepare(unsigned width, unsigned height, bool hasAlpha);
     bool Fail(const std::string& reason);
 
+    unsigned maxSide_;
     unsigned width_ = 0;
     unsigned height_ = 0;
     bool hasAlpha_ = false;

@@ -108,7 +108,7 @@ TEST_F(CkStreamTest, StreamsAreOggVorbisWhateverTheirName)
         {"Tone.ogg.mp3", CkError::kBroken, "Tone.ogg.mp3: not an Ogg Vorbis stream"},
         {"Cut.ogg.mp3", CkError::kBroken, "Cut.ogg.mp3: not a readable Ogg Vorbis stream"},
         {"Missing.ogg.mp3", CkError::kMissing, "Missing.ogg.mp3: No such file or directory"},
-        {"../Menu.ogg.mp3", CkError::kMissing, "not found"},
+        {"../Menu.ogg.mp3", CkError::kMissing, "../Menu.ogg.mp3: the name leads outside the assets folder"},
     };
     for (const auto& c : cases) {
         CkError error;

@@ -336,6 +336,24 @@ TEST(ImageDecoder, RejectsGarbageAndForgedFiles)
     EXPECT_FALSE(decoder.Decode(nullptr, 10));
 }
 
+TEST(ImageDecoder, TheSideLimitIsTheGamesUnlessTheCallerAsksForMore)
+{
+    Bytes png;
+    const Bytes pixels = Pattern(5000, 1, 3);
+    ASSERT_TRUE(PngWriter::Encode(5000, 1, 3, pixels.data(), false, png));
+    ImageDecoder game;
+    EXPECT_FALSE(game.Decode(png.data(), png.size()));
+    EXPECT_EQ(game.GetError(), "PNG: picture is 5000 x 1 pixels, more than 4096 a side");
+    ImageDecoder tools(ImageDecoder::kLargestSide);
+    ASSERT_TRUE(tools.Decode(png.data(), png.size())) << tools.GetError();
+    EXPECT_EQ(tools.GetPixels(), pixels);
+    ImageDecoder beyond(100000);
+    PutBig32(&png[16], 20000);
+    PutBig32(&png[29], Crc32(&png[12], 17));
+    EXPECT_FALSE(beyond.Decode(png.data(), png.size()));
+    EXPECT_EQ(beyond.GetError(), "PNG: picture is 20000 x 1 pixels, more than 16384 a side");
+}
+
 TEST(ImageDecoder, ForgetsThePreviousPictureAndError)
 {
     Bytes png;
