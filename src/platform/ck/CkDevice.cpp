@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/PlatformLog.h"
+#include "platform/QuietOutput.h"
 #include "platform/ck/CkBuffer.h"
 #include "platform/ck/CkSound.h"
 #include "platform/ck/CkWaveFile.h"
@@ -66,13 +67,16 @@ bool CkDevice::Start(const CkConfig& config)
     if (!config.noDevice && config.waveOutput.empty()) {
         if (StartCard())
             return true;
-        PlatformLog("Ck: no sound device; mixing without output\n");
+        PlatformLog("Ck: no sound device; the sound is off\n");
     }
     return StartLoopback(config);
 }
 
 bool CkDevice::StartCard()
 {
+    // A machine without a sound card makes the sound libraries print a
+    // screen of their probing errors; the one line below says it all.
+    const QuietOutput quiet(STDERR_FILENO);
     device_ = alcOpenDevice(nullptr);
     if (!device_)
         return false;
