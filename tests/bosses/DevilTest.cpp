@@ -76,8 +76,8 @@ TEST_F(DevilTest, TheLavaRisesAtSeventyASecondAndNeverBelowTheView)
     Steps(2);
     const float before = lava->level_offset;
     Steps(60);
-    EXPECT_NEAR(lava->level_offset - before, BossDevil::kRiseSpeed, 1.0f);
-    EXPECT_EQ(lava->level_speed, BossDevil::kRiseSpeed);
+    EXPECT_NEAR(lava->level_offset - before, 70.0f, 1.0f);
+    EXPECT_EQ(lava->level_speed, 70.0f);
     EXPECT_EQ(lava->level_offset, devil->liquidRise);
     EXPECT_GE(lava->GetUpY(), Camera::Instance()->GetBox().min.y - 0.01f);
 }

@@ -287,10 +287,10 @@ TEST_F(TritonTest, TheHarpoonComesATenthOfASecondIntoTheThrowAndFliesAtSixHundre
             break;
         ++flown;
         last = harpoon->GetAABB().GetCentre();
-        EXPECT_NEAR(harpoon->GetVelocity().x, direction * Garpun::kSpeed, 1.0f);
+        EXPECT_NEAR(harpoon->GetVelocity().x, direction * 600.0f, 1.0f);
     }
     ASSERT_GE(flown, 3);
-    EXPECT_NEAR((last.x - start.x) / (flown * kDt), direction * Garpun::kSpeed, 30.0f);
+    EXPECT_NEAR((last.x - start.x) / (flown * kDt), direction * 600.0f, 30.0f);
     EXPECT_NEAR(last.y, start.y, 1.0f);
 }
 

@@ -105,7 +105,7 @@ TEST_F(BonusBoxTest, EveryKindTakesAHeadHitAsItsKindDoesAndOnlyTheFlightBoxIsRef
         if (dynamic_cast<BombBox*>(box)) {
             const int blast = StepsUntil([this, box] { return !blasts.empty() && blasts.back().source == box; }, 90);
             EXPECT_LE(blast, 90);
-            EXPECT_EQ(blasts.back().radius, BombBox::kBlastRadius);
+            EXPECT_EQ(blasts.back().radius, 120.0f);
         }
         if (c.gives.empty()) {
             EXPECT_FALSE(box->alive);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/events/DelegateProvider.h"
+#include "app/player/PlayersManager.h"
 #include "hero/BotyBonus.h"
 #include "hero/FlyBonus.h"
 #include "hero/HeartBonus.h"
@@ -50,7 +51,6 @@ protected:
         hud = GameInterface::Instance();
         ASSERT_NE(hud, nullptr);
         hud->SetEnergyCount(0);
-        slots = hud->hearts;
     }
 
     Vector2 HeroCentre() const { return hero->GetAABB().GetCentre(); }
@@ -75,7 +75,6 @@ protected:
     }
 
     GameInterface* hud = nullptr;
-    int slots = 0;
 };
 
 TEST_F(BonusPickupTest, APickUpIsTakenOnlyOnceItsDelayIsOver)
@@ -171,12 +170,22 @@ TEST_F(BonusPickupTest, OnlyTheFlightPickUpShowsTheFlightMessage)
 
 TEST_F(BonusPickupTest, ADoughnutGivesEightHeartsAtOnceAndNeverFlies)
 {
-    hud->hearts = 1;
-    PonchikBonus* doughnut = Make<PonchikBonus>(Vector2(0.0f, 200.0f));
-    doughnut->OnPakoCD();
-    EXPECT_EQ(hud->hearts, std::min(1 + PonchikBonus::kHearts, slots));
-    EXPECT_FALSE(doughnut->alive);
-    EXPECT_FALSE(doughnut->IsFlying());
+    // Nine slots, so that eight hearts show apart from a full refill.
+    PlayersManager players;
+    players.hslots = 9;
+    const struct {
+        int before;
+        int after;
+    } cases[] = {{0, 8}, {1, 9}, {5, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        hud->hearts = c.before;
+        PonchikBonus* doughnut = Make<PonchikBonus>(Vector2(0.0f, 200.0f));
+        doughnut->OnPakoCD();
+        EXPECT_EQ(hud->hearts, c.after);
+        EXPECT_FALSE(doughnut->alive);
+        EXPECT_FALSE(doughnut->IsFlying());
+    }
     Frames(30);
     EXPECT_EQ(hero->boty_time, 0.0f);
 }
@@ -210,7 +219,7 @@ TEST_F(BonusPickupTest, ALittleBombBurstsOnceWithRadiusSixtyAtItsFirstContact)
     const int frames = FramesUntil([bomb] { return !bomb->alive; }, 60);
     EXPECT_LE(frames, 10);
     ASSERT_EQ(blasts.radii.size(), 1u);
-    EXPECT_EQ(blasts.radii[0], LittleBomb::kBlastRadius);
+    EXPECT_EQ(blasts.radii[0], 60.0f);
     EXPECT_EQ(blasts.sources[0], bomb);
 }
 

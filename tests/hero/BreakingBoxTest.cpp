@@ -59,7 +59,7 @@ TEST_F(BreakingBoxTest, ALitBombBoxExplodesTheUpdateAfterItsFuseAndItsNeighbourF
     ASSERT_EQ(BlastFrameOf(first), ranOut + 1);
     EXPECT_FALSE(first->alive);
     const Blast& blast = blasts.front();
-    EXPECT_EQ(blast.radius, BombBox::kBlastRadius);
+    EXPECT_EQ(blast.radius, 120.0f);
     ExpectNear(blast.centre, first->GetSpriteBox().GetCentre());
     // The neighbour is armed by its distance / 150 (and may have counted
     // this frame down already); the first box's own blast leaves it alone.

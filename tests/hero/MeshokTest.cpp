@@ -51,7 +51,7 @@ TEST_F(MeshokTest, AnUndisturbedSackSwingsAbout20UnitsToEachSideAndNeverTears)
     EXPECT_NEAR(left, -20.0f, 4.0f);
     EXPECT_EQ(meshok->GetState(), Meshok::kHanging);
     EXPECT_EQ(meshok->GetBreakTimer(), -1.0f);
-    EXPECT_EQ(meshok->GetC(), Meshok::kCoins);
+    EXPECT_EQ(meshok->GetC(), 7);
 }
 
 TEST_F(MeshokTest, ABumpTearsTheWebATenthOfASecondLaterAndTheFallenSackBurstsIntoSevenBigCoins)
@@ -68,7 +68,7 @@ TEST_F(MeshokTest, ABumpTearsTheWebATenthOfASecondLaterAndTheFallenSackBurstsInt
     ASSERT_EQ(ropes.front()->GetChain().size(), 5u);
     ExpectNear(ropes.front()->GetChain().front(), kAnchor, 2.0f);
     // Fallen and closed, it still holds its coins.
-    EXPECT_EQ(meshok->GetC(), Meshok::kCoins);
+    EXPECT_EQ(meshok->GetC(), 7);
 
     // It bursts where it lands and throws its coins in that same frame.
     const std::set<uint64_t> mark = Mark();
@@ -79,7 +79,7 @@ TEST_F(MeshokTest, ABumpTearsTheWebATenthOfASecondLaterAndTheFallenSackBurstsInt
     for (PhysicsMonetka* coin : All<PhysicsMonetka>("PhysicsMonetka"))
         if (!mark.count(coin->serial))
             coins.push_back(coin);
-    ASSERT_EQ(coins.size(), static_cast<size_t>(Meshok::kCoins));
+    ASSERT_EQ(coins.size(), 7u);
     for (PhysicsMonetka* coin : coins) {
         EXPECT_EQ(coin->GetValue(), 50);
         const float speed = coin->GetVelocity().Length();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CapturedFrame.h"
+#include "ProgramFiles.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -55,6 +56,8 @@ TEST_P(OptionsProgramTest, TheOptionsWindowComesUpInTheStartingLanguage)
                    Quote(dir / "frames") + " --capture-every 60 --data " + Quote(dir / "data") + " --log " +
                    Quote(dir / "log.txt") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
     ASSERT_EQ(run.status, 0) << run.stderrText;
+    // The program reports the language it starts in.
+    EXPECT_NE(ReadAll(dir / "log.txt").find("Lang: " + std::to_string(GetParam()) + "\n"), std::string::npos);
     const Frame title = ReadFrame(FramePath(dir, kTapFrame));
     const Frame options = ReadFrame(FramePath(dir, kShownFrame));
     // The panel darkens the middle of the screen.

@@ -189,14 +189,14 @@ TEST_F(BarrelTest, AStompLightsABombBarrelsFuseAndItsBlastSetsOffTheNextOneHalfA
     EXPECT_LT(hero->GetVelocity().y, 300.0f);
     Steps(10);
     first->SetDestruct();
-    EXPECT_NEAR(first->GetFuse(), BarrelBomb::kFuse - 10.0f * kDt - kDt, kDt);
+    EXPECT_NEAR(first->GetFuse(), 1.2f - 10.0f * kDt - kDt, kDt);
     const std::set<uint64_t> mark = Mark();
     StepsUntil([first] { return first->GetFuse() <= kRunningOut; }, 120);
     const int ranOut = frame;
-    EXPECT_NEAR((ranOut - lit) * kDt, BarrelBomb::kFuse, 1.5f * kDt);
+    EXPECT_NEAR((ranOut - lit) * kDt, 1.2f, 1.5f * kDt);
     Step();
     ASSERT_EQ(BlastFrameOf(first), ranOut + 1);
-    EXPECT_EQ(blasts.front().radius, BarrelBomb::kBlastRadius);
+    EXPECT_EQ(blasts.front().radius, 130.0f);
     // It was broken before its own blast went off, so that blast left it alone.
     EXPECT_FALSE(first->IsIntact());
     EXPECT_FALSE(first->IsBreakPending());

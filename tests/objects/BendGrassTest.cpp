@@ -116,7 +116,7 @@ TEST_F(BendGrassTest, ALeaningTuftIsStraightAgainAfterItsLeanOverSeventyDegreesA
         tuft->CalcPoint();
         const float lean = 5.0f * std::fabs(c.each);
         const int frames = StepsUntil([tuft] { return !tuft->bent; }, 120);
-        EXPECT_NEAR(frames * kDt, lean / BendGrass::kRelaxRate, kDt);
+        EXPECT_NEAR(frames * kDt, lean / 70.0f, kDt);
         // Straight: the tip stands right above the base.
         EXPECT_NEAR(tuft->joints.back().x, tuft->joints.front().x, 1e-3f);
     }

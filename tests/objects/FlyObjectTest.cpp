@@ -35,7 +35,7 @@ TEST_F(FlyObjectTest, RemainsAreGoneFiveSecondsAfterTheyAreMadeWhereverTheyFall)
         SCOPED_TRACE(c.name);
         Throw(Vector2(600.0f, 400.0f), c.velocity, "");
         const int frames = StepsUntil([this] { return Gone(); }, 400);
-        EXPECT_NEAR(frames * kDt, FlyObject::kLifetime, 3.0f * kDt);
+        EXPECT_NEAR(frames * kDt, 5.0f, 3.0f * kDt);
     }
 }
 

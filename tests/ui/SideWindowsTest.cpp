@@ -57,7 +57,7 @@ TEST_F(SideWindowsTest, GameOverFreezesTheWorldAndItsLivesOffersStopAtNinetyNine
     EXPECT_TRUE(window.flyingOut);
     hud->lives = 60;
     window.OnBuy50();
-    EXPECT_EQ(hud->lives, GameInterface::kMaxLives);
+    EXPECT_EQ(hud->lives, 99);
 }
 
 }  // namespace
