@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "app/engine/GameEngine.h"
-#include "app/loop/HostScene.h"
-#include "app/loop/MainLoop.h"
+#include "game/HostScene.h"
+#include "game/MainLoop.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 #include "platform/Shell.h"

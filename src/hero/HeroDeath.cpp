@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
-#include "app/loop/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "app/player/JNIMetods.h"
 #include "effects/Countdown.h"
 #include "hero/Hero.h"

@@ -11,7 +11,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "app/log/Globals.h"
-#include "app/loop/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
 #include "graphics/DXRenderSystem.h"

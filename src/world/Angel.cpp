@@ -6,7 +6,7 @@
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "app/engine/MyInput.h"
-#include "app/loop/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "audio/SoundManager.h"
 #include "effects/Countdown.h"
 #include "graphics/DXRenderSystem.h"

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <strings.h>
 
-#include "app/loop/EntryFunctions.h"
 #include "app/files/File.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
-#include "app/loop/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "app/files/XmlText.h"
 #include "audio/SoundManager.h"
 #include "effects/GrassManager.h"
@@ -33,10 +32,16 @@
 #include "world/StaticSpriteObject.h"
 
 Game* Game::instance = nullptr;
+Game::LoadingScreen Game::loading_screen = nullptr;
 
 namespace {
 
 constexpr const char* kRegistryName = "orrin_objects.xml";
+// Reading the objects takes the load from 5 to 90 per cent, reported every
+// kProgressRecords records.
+constexpr int kProgressRecords = 200;
+constexpr float kObjectsFrom = 5.0f;
+constexpr float kObjectsShare = 85.0f;
 
 void StopSounds()
 {
@@ -115,6 +120,11 @@ bool Game::IsSet()
     return instance != nullptr;
 }
 
+void Game::SetLoadingScreen(LoadingScreen draw)
+{
+    loading_screen = draw;
+}
+
 float Game::GetDeltaTime() const
 {
     return GameEngine::GetDeltaTime();
@@ -170,7 +180,11 @@ void Game::BuildLevel(LevelBuild build)
     progress(2);
     CreateManagers();
     progress(4);
-    BuildObjects(file, count, first);
+    BuildObjects(file, count, [first, &progress](int percent) {
+        if (first && loading_screen)
+            loading_screen(percent, 1.0f);
+        progress(percent);
+    });
     ActivateAll();
     progress(91);
     RaiseLoaded();
@@ -264,17 +278,14 @@ void Game::CreateManagers()
     managers.addManager(new RestoreManager());
 }
 
-void Game::BuildObjects(File& file, int32_t count, bool reportProgress)
+void Game::BuildObjects(File& file, int32_t count, const std::function<void(int)>& progress)
 {
     round_robin = 0;
     record_counter = 0;
     for (int32_t i = 0; i < count; ++i) {
         BuildObject(file);
-        if (reportProgress && i % 200 == 0) {
-            const int percent = static_cast<int>(static_cast<float>(i) * 85.0f / static_cast<float>(count) + 5.0f);
-            mDrawLoading(percent, 1.0f);
-            JNIMetods::updateLoadingProgress(percent);
-        }
+        if (i % kProgressRecords == 0)
+            progress(static_cast<int>(static_cast<float>(i) * kObjectsShare / static_cast<float>(count) + kObjectsFrom));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -42,6 +43,11 @@ public:
     // The world of the loaded level; null between levels.
     static Game* Instance();
     static bool IsSet();
+
+    // The loading screen the first load of a level shows while it reads the
+    // objects; the loop sets it, and without one nothing is shown.
+    using LoadingScreen = void (*)(int percent, float);
+    static void SetLoadingScreen(LoadingScreen draw);
 
     // Reads the object registry and the level file, creates the twelve
     // per-level managers and builds every object. Fatal when either file
@@ -172,7 +178,8 @@ private:
     void LoadRegistry(int attempt);
     void OpenLevel(File& file, int32_t& count);
     void CreateManagers();
-    void BuildObjects(File& file, int32_t count, bool reportProgress);
+    // Reports the per cent read every kProgressRecords records.
+    void BuildObjects(File& file, int32_t count, const std::function<void(int)>& progress);
     void BuildObject(File& file);
     void ActivateAll();
     void RaiseLoaded();
@@ -203,6 +210,7 @@ private:
     std::map<int32_t, int32_t> counted;
 
     static Game* instance;
+    static LoadingScreen loading_screen;
 };
 
 // The hero's physics part, or null when the level has no hero.

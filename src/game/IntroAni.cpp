@@ -1,4 +1,4 @@
-#include "app/loop/IntroAni.h"
+#include "game/IntroAni.h"
 
 #include <algorithm>
 #include <cmath>

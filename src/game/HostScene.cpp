@@ -1,8 +1,8 @@
-#include "app/loop/HostScene.h"
+#include "game/HostScene.h"
 
 #include <new>
 
-#include "app/loop/EntryFunctions.h"
+#include "game/EntryFunctions.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "platform/Shell.h"

@@ -21,7 +21,3 @@ extern std::vector<int> render_ids;
 // Empties the draw list; once start-up has finished, also forgets every
 // touch and resets the control state.
 void clearDrawStack();
-
-// Half the extra width, in virtual units, the virtual screen needs to
-// match the window's aspect ratio; 0 for windows narrower than it.
-float LetterboxWidening();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/loop/AppDelegate.h"
-#include "app/loop/EntryFunctions.h"
+#include "game/AppDelegate.h"
+#include "game/EntryFunctions.h"
 #include "platform/Shell.h"
 #include "platform/ShellScene.h"
 #include "platform/ck/Ck.h"

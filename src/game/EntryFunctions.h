@@ -2,9 +2,9 @@
 
 // The game's entry functions: the shell's host scene calls nothing else.
 
-// Window size in device pixels, as the shell reports it.
-extern int s_width;
-extern int s_height;
+// The window size in device pixels sits with the touch pads that convert
+// its points.
+#include "app/engine/TouchPads.h"
 
 void mInit(int a, int b, int w, int h);
 void mUpdate(float dt);

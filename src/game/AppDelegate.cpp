@@ -1,9 +1,9 @@
-#include "app/loop/AppDelegate.h"
+#include "game/AppDelegate.h"
 
 #include "app/log/Globals.h"
 #include "audio/SoundManager.h"
-#include "app/loop/HostScene.h"
-#include "app/loop/MainLoop.h"
+#include "game/HostScene.h"
+#include "game/MainLoop.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/Shell.h"
 

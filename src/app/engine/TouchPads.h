@@ -4,6 +4,14 @@
 
 #include "app/core/Vector2.h"
 
+// The touch pad model: the touches that are down and the control state the
+// pads make of them. Which windows and actors a touch reaches is decided
+// above, by the loop.
+
+// Window size in device pixels, as the shell reports it.
+extern int s_width;
+extern int s_height;
+
 // A touch that is down, in virtual-screen units.
 struct TouchRecord {
     float x = 0.0f;
@@ -39,8 +47,6 @@ void mClearTouch();
 // The control state from the touches that are down.
 void UpdateMyInput();
 
-// A level is loaded and playing: the hero is alive and free to act, the
-// world runs, and no dialog or blocking window is up.
-bool IsLevelRunning();
-// Stops the world at once and lets the pause window in (at once when fast).
-void PauseLevel(bool fast);
+// The loop tells the model how to ask whether start-up has finished; until
+// it does, start-up counts as unfinished.
+void SetStartUpQuery(bool (*finished)());

@@ -1,10 +1,7 @@
-#include "app/loop/EntryFunctions.h"
+#include "game/EntryFunctions.h"
 
 #include "app/engine/GameSystem.h"
 #include "app/log/Globals.h"
-
-int s_width = 800;
-int s_height = 600;
 
 void mInit(int a, int b, int w, int h)
 {

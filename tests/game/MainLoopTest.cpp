@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/StartupFixture.h"
-#include "app/loop/AppDelegate.h"
+#include "game/AppDelegate.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "app/player/PlayersManager.h"

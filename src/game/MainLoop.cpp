@@ -1,17 +1,18 @@
-#include "app/loop/MainLoop.h"
+#include "game/MainLoop.h"
 
 #include <algorithm>
 
-#include "app/loop/EntryFunctions.h"
-#include "app/loop/FrameDrawing.h"
+#include "game/EntryFunctions.h"
+#include "game/FrameDrawing.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
 #include "app/log/Globals.h"
-#include "app/loop/IntroAni.h"
+#include "game/IntroAni.h"
 #include "app/player/JNIMetods.h"
 #include "app/engine/MyInput.h"
 #include "app/player/PlayersManager.h"
-#include "app/loop/TouchInput.h"
+#include "game/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "audio/SoundManager.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/FontHelper.h"
@@ -254,6 +255,8 @@ void mUpdate(float dt)
     GameEngine::SetDeltaTime(dt);
     if (!iani) {
         Progress(1);
+        SetStartUpQuery(isLoaded);
+        Game::SetLoadingScreen(mDrawLoading);
         iani = new IntroAni();
     }
     if (draw_intro_c != 0)

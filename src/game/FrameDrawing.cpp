@@ -1,14 +1,13 @@
-#include "app/loop/FrameDrawing.h"
+#include "game/FrameDrawing.h"
 
 #include <algorithm>
 
 #include "ui/Bonus2000.h"
-#include "app/loop/EntryFunctions.h"
+#include "game/EntryFunctions.h"
 #include "app/engine/GameSystem.h"
-#include "app/loop/IntroAni.h"
+#include "game/IntroAni.h"
 #include "app/player/JNIMetods.h"
-#include "app/loop/MainLoop.h"
-#include "app/loop/TouchInput.h"
+#include "game/MainLoop.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
 #include "ui/ADManager.h"
@@ -20,8 +19,6 @@
 #include "world/Angel.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
-
-std::vector<int> render_ids;
 
 namespace {
 
@@ -90,12 +87,6 @@ float LetterboxWidening()
     const float H = DXRenderSystem::screen_size.y;
     const float aspect = static_cast<float>(s_width) / (static_cast<float>(s_height) + 0.001f);
     return std::max(0.0f, H * (aspect - W / (H + 0.001f))) * 0.5f;
-}
-
-void clearDrawStack()
-{
-    render_ids.clear();
-    mClearTouch();
 }
 
 void mRender()
