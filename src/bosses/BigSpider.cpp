@@ -8,10 +8,10 @@
 
 #include "app/log/Globals.h"
 #include "bosses/BigSpiderBullet.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
-#include "objects/Rope.h"
+#include "objects/props/Rope.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

@@ -3,9 +3,9 @@
 #include <ode/objects.h>
 
 #include "app/log/Globals.h"
-#include "effects/OrrinParticle.h"
-#include "effects/ParticleManager.h"
-#include "effects/ParticleSystem.h"
+#include "effects/particles/OrrinParticle.h"
+#include "effects/particles/ParticleManager.h"
+#include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"

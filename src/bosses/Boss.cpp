@@ -10,7 +10,7 @@
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "bosses/UprightMotor.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
 #include "hero/Hero.h"

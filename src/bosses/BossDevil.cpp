@@ -8,8 +8,8 @@
 
 #include "app/log/Globals.h"
 #include "bosses/DevilBall.h"
-#include "effects/Countdown.h"
-#include "effects/SplineWater.h"
+#include "app/core/Countdown.h"
+#include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"

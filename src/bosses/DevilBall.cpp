@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bosses/Boss.h"
-#include "effects/ParticleSystem.h"
+#include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"

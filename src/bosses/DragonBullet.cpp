@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
-#include "effects/ParticleEffectsFactory.h"
-#include "effects/ParticleSystem.h"
+#include "app/core/Countdown.h"
+#include "effects/particles/ParticleEffectsFactory.h"
+#include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"

@@ -2,7 +2,7 @@
 
 #include <ode/objects.h>
 
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
 #include "physics/PhysicsSystem.h"

@@ -10,9 +10,9 @@
 
 #include "app/core/Circle2.h"
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
-#include "effects/OrrinParticle.h"
-#include "effects/ParticleManager.h"
+#include "app/core/Countdown.h"
+#include "effects/particles/OrrinParticle.h"
+#include "effects/particles/ParticleManager.h"
 #include "enemies/Pump.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"

@@ -7,7 +7,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/TouchPads.h"
 #include "app/player/JNIMetods.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"
 #include "physics/flatland/Object.h"

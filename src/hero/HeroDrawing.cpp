@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
-#include "effects/OrrinParticle.h"
-#include "effects/ParticleManager.h"
+#include "effects/particles/OrrinParticle.h"
+#include "effects/particles/ParticleManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"

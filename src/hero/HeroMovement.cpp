@@ -7,7 +7,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "app/player/PlayersManager.h"
-#include "effects/ParticleEffectsFactory.h"
+#include "effects/particles/ParticleEffectsFactory.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"
 #include "physics/flatland/Object.h"

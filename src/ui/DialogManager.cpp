@@ -13,7 +13,7 @@
 #include "app/log/Globals.h"
 #include "app/engine/TouchPads.h"
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"

@@ -8,7 +8,7 @@
 #include "app/engine/MyInput.h"
 #include "app/engine/TouchPads.h"
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"

@@ -6,7 +6,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"
