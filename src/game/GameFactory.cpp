@@ -1,5 +1,6 @@
 // The class factory: a registry element's class name decides which
-// constructor reads the next record of the level file.
+// constructor reads the next record of the level file. It also makes the
+// level's head-up display, the one window the world owns.
 
 #include <map>
 
@@ -127,6 +128,7 @@
 #include "objects/crushers/Trap.h"
 #include "objects/crushers/UDBlock.h"
 #include "objects/rides/WaterPatchedLog.h"
+#include "ui/GameInterface.h"
 #include "world/Game.h"
 #include "world/GameObject.h"
 #include "world/RestorePoint.h"
@@ -326,4 +328,9 @@ GameObject* Game::OrrinGetObjectClassName(File& file, const std::string& classNa
 {
     const auto found = Makers().find(className);
     return found == Makers().end() ? nullptr : found->second(file, key, element);
+}
+
+BaseManager* Game::MakeDisplay()
+{
+    return new GameInterface();
 }

@@ -17,7 +17,7 @@
 #include "ui/GameInterface.h"
 #include "ui/Map.h"
 #include "ui/Menu.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ShopButton.h"
 #include "world/Angel.h"

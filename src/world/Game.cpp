@@ -20,8 +20,7 @@
 #include "hero/Hero.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
-#include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/GameObject.h"
@@ -59,8 +58,8 @@ void DropRasterisedTexts()
 
 void RefillHearts(int count)
 {
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->SetEnergyCount(count);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->energy_set.Raise(count);
 }
 
 // Every coin counts double in the player's lifetime total.
@@ -272,7 +271,7 @@ void Game::CreateManagers()
     colliders->ListenToLevelLoaded(level_loaded);
     managers.addManager(colliders);
     managers.addManager(new PortalManager());
-    managers.addManager(new GameInterface());
+    managers.addManager(MakeDisplay());
     managers.addManager(new GrassManager());
     managers.addManager(new Messager());
     managers.addManager(new RestoreManager());
@@ -325,6 +324,7 @@ void Game::ClearEvents()
     explosion.Clear();
     per_frame.Clear();
     level_end.Clear();
+    display.Clear();
 }
 
 void Game::Clear()

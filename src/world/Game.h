@@ -14,6 +14,7 @@
 #include "app/events/CDelegate.h"
 #include "app/events/ManagerForManagers.h"
 #include "app/core/Vector2.h"
+#include "world/DisplayEvents.h"
 #include "world/GameObject.h"
 
 class File;
@@ -118,6 +119,10 @@ public:
     GameObject* OrrinGetObjectClassName(File& file, const std::string& className, const std::string& key,
                                         const TiXmlElement* element);
 
+    // The level's head-up display, made by the class factory that knows the
+    // windows; the world raises its display events and never sees it.
+    static BaseManager* MakeDisplay();
+
     // Parses the object registry and fills the key table from its Object
     // elements; false, with the parser's reason, for a broken document.
     static bool ParseRegistry(const std::string& text, TiXmlDocument& document,
@@ -165,6 +170,8 @@ public:
     CDelegate3<void, GameObject*, const Vector2&, float> explosion;
     CDelegate0<void> per_frame;
     CDelegate0<void> level_end;
+    // What the level tells its head-up display and asks of it.
+    DisplayEvents display;
 
 private:
     // The first load of a level reports its progress and ends the loading

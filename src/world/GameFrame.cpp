@@ -16,8 +16,7 @@
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsSystem.h"
 #include "ui/DialogManager.h"
-#include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/Game.h"
@@ -85,8 +84,7 @@ void Game::Update1()
     }
     const auto running = [this] { return time_scale != 0.0f && !freeze; };
     update_list.clear();
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Update();
+    display.update.Raise();
     if (running()) {
         if (PhysicsSystem* physics = PhysicsSystem::Instance())
             physics->Update();
@@ -338,8 +336,7 @@ void Game::Draw()
         score->Draw();
     camera->EndDraw();
     camera->BeginPostDraw();
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Draw();
+    display.draw.Raise();
     camera->EndPostDraw();
 }
 

@@ -15,7 +15,7 @@
 #include "objects/level/GameIntroManager.h"
 #include "objects/IntS.h"
 #include "objects/decor/JumpingObject.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "objects/decor/WaterBack.h"
 #include "ui/GameInterface.h"
 

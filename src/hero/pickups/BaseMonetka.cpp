@@ -3,8 +3,7 @@
 #include <limits>
 
 #include "app/engine/GameEngine.h"
-#include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Game.h"
 #include "world/GameObject.h"
 
@@ -64,8 +63,8 @@ int BaseMonetka::ValueOf(int type)
 void BaseMonetka::Take(GameObject& coin, const Vector2& at, AnimatedSprite& animation, int value)
 {
     PlayMSnd();
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->AddCoin(at, animation, value);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->coin_taken.Raise(at, animation, value);
     if (ScoreSystem* score = ScoreSystem::Instance())
         score->Add(at, static_cast<unsigned>(value));
     coin.alive = false;

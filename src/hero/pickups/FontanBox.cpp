@@ -7,7 +7,7 @@
 #include "effects/particles/ParticleSystem.h"
 #include "hero/pickups/Monetka.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/ColliderSystem.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"

@@ -4,7 +4,7 @@
 #include "effects/particles/OrrinParticle.h"
 #include "effects/particles/ParticleManager.h"
 #include "effects/particles/ParticleSystem.h"
-#include "ui/GameInterface.h"
+#include "world/DisplayEvents.h"
 
 namespace {
 
@@ -44,6 +44,6 @@ void HeartBonus::OnPakoCD()
         effects->PlayPS("heart.psx", "star2.tga", at, kEffectZ, 0.0f);
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->PlayID("BonusEnergy", at, 1.0f);
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->AddEnergy(at, picture);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->heart_taken.Raise(at, picture);
 }

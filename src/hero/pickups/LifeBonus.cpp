@@ -6,7 +6,7 @@
 #include "audio/SoundManager.h"
 #include "effects/particles/ParticleEffectsFactory.h"
 #include "effects/particles/ParticleSystem.h"
-#include "ui/GameInterface.h"
+#include "world/DisplayEvents.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ void LifeBonus::OnPakoCD()
         effects->PlayPS("heart.psx", "star2.tga", at, kEffectZ, 0.0f);
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->PlayID("BonusLife", at, 1.0f);
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->AddLife(at, picture);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->life_taken.Raise(at, picture);
 }
 
 void LifeBonus::OnEndLifeTime()

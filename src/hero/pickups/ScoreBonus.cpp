@@ -4,7 +4,7 @@
 #include "effects/particles/OrrinParticle.h"
 #include "effects/particles/ParticleManager.h"
 #include "effects/particles/ParticleSystem.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 
 namespace {
 

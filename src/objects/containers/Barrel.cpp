@@ -22,10 +22,9 @@
 #include "hero/pickups/PhysicsMonetka.h"
 #include "hero/pickups/PonchikBonus.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
-#include "ui/GameInterface.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
@@ -83,8 +82,8 @@ int Money()
 
 int HeartsShown()
 {
-    const GameInterface* hud = GameInterface::Instance();
-    return hud ? hud->hearts : 0;
+    DisplayEvents* display = DisplayEvents::Current();
+    return display ? display->hearts_asked.Raise() : 0;
 }
 
 int HeartSlots()

@@ -9,7 +9,7 @@
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/Countdown.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

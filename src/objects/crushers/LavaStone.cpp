@@ -11,7 +11,7 @@
 #include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

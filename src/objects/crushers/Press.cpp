@@ -14,7 +14,7 @@
 #include "enemies/AbstarctFrag.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

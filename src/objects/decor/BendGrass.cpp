@@ -5,7 +5,7 @@
 #include <tinyxml.h>
 
 #include "app/engine/DeviceQueries.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsHeroObject.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "objects/decor/BendGrass.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsHeroObject.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"

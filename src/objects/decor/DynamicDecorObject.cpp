@@ -1,7 +1,7 @@
 #include "objects/decor/DynamicDecorObject.h"
 
 #include "objects/OutlinePoints.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 
 FragGen::FragGen(File& file, const std::string& key, const TiXmlElement* settings)
     : LoadedGameObject(file, key, false)

@@ -3,10 +3,10 @@
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
-#include "ui/GameInterface.h"
 #include "ui/Menu.h"
 #include "world/FrameStep.h"
 #include "world/LevelManager.h"
+#include "world/DisplayEvents.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ void GameIntroManager::Update()
 void GameIntroManager::SetDecLife()
 {
     Enter(kClosing);
-    const GameInterface* hud = GameInterface::Instance();
-    if (hud && hud->lives == 0)
+    DisplayEvents* display = DisplayEvents::Current();
+    if (display && display->lives_asked.Raise() == std::optional<int32_t>(0))
         SetGameOver();
 }
 

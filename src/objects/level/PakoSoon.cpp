@@ -8,7 +8,6 @@
 #include "hero/Hero.h"
 #include "physics/ColliderSystem.h"
 #include "ui/DialogManager.h"
-#include "ui/GameInterface.h"
 #include "ui/LevelCompleteWindow.h"
 #include "ui/Menu.h"
 #include "world/Camera.h"
@@ -187,8 +186,8 @@ void PakoSoon::Trigger()
     hero->hidden = true;
     hero->SetImm2();
     Enter(kCameraIn);
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Show(false);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->show.Raise(false);
     if (Menu* menu = Menu::Instance())
         menu->active = false;
     if (const Camera* camera = Camera::Instance())

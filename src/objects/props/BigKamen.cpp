@@ -14,7 +14,7 @@
 #include "hero/pickups/DestrBox.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Circle.h"
 #include "physics/flatland/Object.h"

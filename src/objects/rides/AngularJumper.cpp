@@ -7,7 +7,7 @@
 
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"

@@ -5,7 +5,7 @@
 #include "app/engine/GameEngine.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"

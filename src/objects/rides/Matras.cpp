@@ -7,7 +7,7 @@
 #include "app/engine/GameEngine.h"
 #include "hero/Hero.h"
 #include "objects/PropServices.h"
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"

@@ -16,7 +16,7 @@
 #include "support/HeroSoundWorld.h"
 #include "effects/particles/ParticleManager.h"
 #include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Messager.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "support/ExitStatus.h"
 #include "support/HeroSoundWorld.h"
 #include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/core/Vector2.h"
 #include "app/events/BaseManager.h"
-#include "ui/ScoreLabel.h"
+#include "world/ScoreLabel.h"
 
 // The level's score, a per-level manager: the absolute score, which awards
 // change at once, and the visible one, which counts up toward it and is

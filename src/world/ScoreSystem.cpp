@@ -1,4 +1,4 @@
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "objects/RecordParams.h"
+#include "world/RecordParams.h"
 
 #include <cstring>
 
