@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/engine/GameEngine.h"
 #include "app/core/Circle2.h"
 #include "app/log/Globals.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"
-#include "world/Camera.h"
 
 ColliderSystem* ColliderSystem::collider_system = nullptr;
 
@@ -543,10 +543,9 @@ bool ColliderSystem::FindIntersectionExt(const Line2& probe, Vector2& out, Vecto
 
 void ColliderSystem::draw()
 {
-    const Camera* camera = Camera::Instance();
-    if (!camera)
+    Box2 view;
+    if (!GameEngine::GetViewBox(view))
         return;
-    const Box2 view = camera->GetBox();
     for (size_t i = 0; i < staticLines.size(); ++i) {
         const Line2& s = staticLines[i].line;
         if (!view.TestIntersection(s))
