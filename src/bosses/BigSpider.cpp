@@ -12,7 +12,7 @@
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "objects/props/Rope.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"

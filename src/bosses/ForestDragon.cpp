@@ -13,7 +13,7 @@
 #include "effects/particles/ParticleManager.h"
 #include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

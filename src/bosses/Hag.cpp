@@ -15,7 +15,7 @@
 #include "effects/particles/ParticleManager.h"
 #include "enemies/Pump.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"

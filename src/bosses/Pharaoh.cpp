@@ -13,7 +13,7 @@
 #include "enemies/Mummy.h"
 #include "hero/Hero.h"
 #include "objects/containers/Barrel.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"

@@ -11,7 +11,7 @@
 #include "app/core/Countdown.h"
 #include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/ColliderSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"

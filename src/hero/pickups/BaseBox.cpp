@@ -7,7 +7,7 @@
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSprite.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

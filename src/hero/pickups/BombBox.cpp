@@ -4,7 +4,7 @@
 
 #include "app/core/Countdown.h"
 #include "effects/particles/ParticleSystem.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/FrameStep.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "hero/pickups/DestrBox.h"
 
 #include "effects/particles/ParticleSystem.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/flatland/Object.h"
 
 namespace {

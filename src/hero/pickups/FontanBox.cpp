@@ -6,7 +6,7 @@
 #include "app/core/Countdown.h"
 #include "effects/particles/ParticleSystem.h"
 #include "hero/pickups/Monetka.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/ColliderSystem.h"
 #include "world/FrameStep.h"

@@ -6,7 +6,7 @@
 #include "hero/pickups/HeartBonus.h"
 #include "hero/pickups/PhysicsMonetka.h"
 #include "objects/containers/Barrel.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
 

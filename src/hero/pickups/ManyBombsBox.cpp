@@ -4,7 +4,7 @@
 
 #include "app/log/Globals.h"
 #include "hero/pickups/LittleBomb.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 
 namespace {
 

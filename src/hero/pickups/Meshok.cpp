@@ -10,7 +10,7 @@
 #include "app/core/Countdown.h"
 #include "effects/particles/ParticleSystem.h"
 #include "hero/pickups/PhysicsMonetka.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "objects/props/Rope.h"
 #include "physics/PhysicsLineObject.h"
 #include "physics/PhysicsSystem.h"

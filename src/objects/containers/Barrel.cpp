@@ -21,7 +21,7 @@
 #include "hero/Hero.h"
 #include "hero/pickups/PhysicsMonetka.h"
 #include "hero/pickups/PonchikBonus.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

@@ -6,7 +6,7 @@
 #include "app/engine/DeviceQueries.h"
 #include "effects/particles/ParticleSystem.h"
 #include "graphics/SimpleSprite.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/FrameStep.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "objects/containers/BaseBarrel.h"
 
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 
 void BaseBarrel::OnJumpSnd(const Vector2& point)
 {

@@ -8,7 +8,7 @@
 #include "app/log/Globals.h"
 #include "app/core/Countdown.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

@@ -8,7 +8,7 @@
 #include "enemies/AbstarctFrag.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"

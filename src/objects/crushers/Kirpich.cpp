@@ -1,7 +1,7 @@
 #include "objects/crushers/Kirpich.h"
 
 #include "app/core/Countdown.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

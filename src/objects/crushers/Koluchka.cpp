@@ -5,7 +5,7 @@
 #include "app/core/Countdown.h"
 #include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

@@ -5,7 +5,7 @@
 #include "app/log/Globals.h"
 #include "effects/particles/ParticleEffectsFactory.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

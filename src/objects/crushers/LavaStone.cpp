@@ -10,7 +10,7 @@
 #include "effects/particles/ParticleEffectsFactory.h"
 #include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

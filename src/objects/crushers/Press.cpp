@@ -13,7 +13,7 @@
 #include "effects/particles/ParticleEffectsFactory.h"
 #include "enemies/AbstarctFrag.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"

@@ -1,7 +1,7 @@
 #include "objects/crushers/Trap.h"
 
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

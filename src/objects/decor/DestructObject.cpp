@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/Camera.h"
 #include "world/Game.h"
 

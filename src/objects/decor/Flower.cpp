@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsHeroObject.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"

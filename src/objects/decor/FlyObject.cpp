@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/Countdown.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"

@@ -13,7 +13,7 @@
 #include "graphics/DXRenderSystem.h"
 #include "hero/pickups/DestrBox.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Circle.h"

@@ -7,7 +7,7 @@
 #include "app/log/Globals.h"
 #include "effects/decoration/RopeBridge.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <ode/ode.h>
 
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

@@ -5,7 +5,7 @@
 #include "app/core/Countdown.h"
 #include "enemies/AbstarctFrag.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"
 

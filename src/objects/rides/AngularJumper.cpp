@@ -6,7 +6,7 @@
 #include <ode/ode.h>
 
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"

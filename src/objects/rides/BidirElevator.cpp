@@ -7,7 +7,7 @@
 #include <tinyxml.h>
 
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"

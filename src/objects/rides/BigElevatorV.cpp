@@ -6,7 +6,7 @@
 
 #include "app/log/Globals.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"

@@ -4,7 +4,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"

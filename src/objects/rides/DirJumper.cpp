@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsLineObjectStatic.h"

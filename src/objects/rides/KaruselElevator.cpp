@@ -6,7 +6,7 @@
 
 #include "hero/Hero.h"
 #include "objects/rides/Karusel.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 

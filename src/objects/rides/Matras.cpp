@@ -6,7 +6,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "world/RecordParams.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"

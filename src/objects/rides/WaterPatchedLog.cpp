@@ -6,7 +6,7 @@
 #include <ode/ode.h>
 
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"

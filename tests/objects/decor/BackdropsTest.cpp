@@ -7,7 +7,7 @@
 #include "objects/DecorWorld.h"
 #include "objects/decor/DestructObject.h"
 #include "objects/decor/Flower.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "support/ExitStatus.h"
 #include "world/Camera.h"
 

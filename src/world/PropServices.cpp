@@ -1,4 +1,4 @@
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 
 #include <tinyxml.h>
 
