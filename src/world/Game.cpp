@@ -84,12 +84,18 @@ bool WorldStopped()
     return game && (game->pause || game->freeze);
 }
 
+int32_t LevelRewards()
+{
+    return Game::Instance()->rewarded_videos;
+}
+
 }  // namespace
 
 Game::Game()
 {
     instance = this;
     GameEngine::SetWorldStoppedQuery(WorldStopped);
+    JNIMetods::SetLevelRewardsQuery(LevelRewards);
     DropRasterisedTexts();
 }
 
@@ -106,6 +112,7 @@ Game::~Game()
     if (instance == this) {
         instance = nullptr;
         GameEngine::SetWorldStoppedQuery(nullptr);
+        JNIMetods::SetLevelRewardsQuery(nullptr);
     }
 }
 
