@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "Box2DLevel.h"
-#include "GameLevel.h"
-#include "PhysicsScene.h"
+#include "support/GameLevel.h"
+#include "support/PhysicsScene.h"
 #include "physics/flatland/StepThreads.h"
 
 namespace {

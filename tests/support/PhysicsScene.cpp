@@ -1,4 +1,4 @@
-#include "PhysicsScene.h"
+#include "support/PhysicsScene.h"
 
 #include <cmath>
 

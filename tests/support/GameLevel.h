@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "PhysicsScene.h"
+#include "support/PhysicsScene.h"
 
 class ColliderSystem;
 class Game;

@@ -1,4 +1,4 @@
-#include "GameLevel.h"
+#include "support/GameLevel.h"
 
 #include <cstring>
 
