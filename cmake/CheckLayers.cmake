@@ -36,7 +36,6 @@ set(floors platform physics/flatland app/log app/events app/files app/core app/e
 set(upward
   "^app/core/Interpolator\\.cpp$::^app/engine/GameEngine\\.h$::the interpolators step by the engine's frame time"
   "^app/engine/(GameEngine|GameSystem|TouchPads)\\.cpp$::^graphics/(DXRenderSystem|SimpleSpriteManager)\\.h$::the engine makes the renderer and the texture registry, and the pads lie where the renderer lays them out"
-  "^app/player/JNIMetods\\.cpp$::^world/Game\\.h$::the host offers a rewarded video only while the level has some left"
   "^graphics/(DXRenderSystem|SimpleSpriteManager|FontHelper)\\.cpp$::^app/player/(JNIMetods|PlayersManager)\\.h$::the renderer asks the host for its memory and its loading screen, the texts the player's language"
   "^text/XMLPlug\\.cpp$::^audio/SoundTable\\.h$::the sound table is read with the texts"
   "^world/(Game|GameFrame|LoadedGameObject)\\.cpp$::^effects/(particles/Particle(Manager|System)|decoration/GrassManager)\\.h$::the world makes and steps its particle and grass managers"
