@@ -8,8 +8,12 @@
 // thread and on N (the machine's cores, at most eight), of Box2D (which has
 // one), both ratios, and a digest of our bodies' final state per thread
 // count: the two must be equal, and a change meant only to speed the layer
-// up must leave them as they were.
+// up must leave them as they were. A second table gives per run the mean
+// wall time and the mean processor time of the whole process (every helper
+// thread included) per frame, and for ours the ratio of the N-thread run's
+// processor time to the one-thread run's.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +45,10 @@ struct Result {
     // The median processor time of the stepping thread, which other work on
     // the machine does not stretch as it stretches the clock.
     double cpuMedianMs = 0.0;
+    // Means per frame over the run: the clock, and the processor time of the
+    // whole process.
+    double wallMeanMs = 0.0;
+    double processMeanMs = 0.0;
     uint64_t digest = 0;
     unsigned threads = 0;
 };
@@ -65,6 +73,14 @@ double ThreadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+double ProcessSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double MedianMs(std::vector<double>& samples)
 {
     const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
@@ -79,6 +95,8 @@ void StepFrames(benchmark::State& state, Level& level, Result& result)
     std::vector<double> cpu;
     frames.reserve(kFrames);
     cpu.reserve(kFrames);
+    const double processStart = ProcessSeconds();
+    const auto runStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const double cpuStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
@@ -88,6 +106,9 @@ void StepFrames(benchmark::State& state, Level& level, Result& result)
         state.SetIterationTime(took.count());
         frames.push_back(took.count());
     }
+    const std::chrono::duration<double> run = std::chrono::steady_clock::now() - runStart;
+    result.wallMeanMs = run.count() / double(frames.size()) * 1e3;
+    result.processMeanMs = (ProcessSeconds() - processStart) / double(frames.size()) * 1e3;
     result.medianMs = MedianMs(frames);
     result.cpuMedianMs = MedianMs(cpu);
     state.counters["median_ms"] = result.medianMs;
@@ -158,6 +179,33 @@ void PrintComparison(unsigned many)
     }
 }
 
+void PrintProcessorTimes(unsigned many)
+{
+    std::printf("\nper frame, mean: wall ms and processor ms of the whole process\n");
+    std::printf("%-7s %6s %10s %10s %10s %10s %10s %10s %10s\n", "scene", "bodies", "1 wall", "1 cpu", "N wall",
+                "N cpu", "Box2D wall", "Box2D cpu", "cpu N/1");
+    for (Layout layout : {Layout::Stacks, Layout::Piles}) {
+        for (int count : kSizes) {
+            const auto one = results.find({layout, count, 1});
+            const auto n = results.find({layout, count, many});
+            const auto box2d = results.find({layout, count, 0});
+            const bool hasOne = one != results.end(), hasN = n != results.end(), hasBox2D = box2d != results.end();
+            if (!hasOne && !hasN && !hasBox2D)
+                continue;
+            std::printf("%-7s %6d", LayoutName(layout), count);
+            PrintCell(" %10.3f", hasOne, hasOne ? one->second.wallMeanMs : 0.0);
+            PrintCell(" %10.3f", hasOne, hasOne ? one->second.processMeanMs : 0.0);
+            PrintCell(" %10.3f", hasN, hasN ? n->second.wallMeanMs : 0.0);
+            PrintCell(" %10.3f", hasN, hasN ? n->second.processMeanMs : 0.0);
+            PrintCell(" %10.3f", hasBox2D, hasBox2D ? box2d->second.wallMeanMs : 0.0);
+            PrintCell(" %10.3f", hasBox2D, hasBox2D ? box2d->second.processMeanMs : 0.0);
+            PrintCell(" %10.2f", hasOne && hasN,
+                      hasOne && hasN ? n->second.processMeanMs / one->second.processMeanMs : 0.0);
+            std::printf("\n");
+        }
+    }
+}
+
 // Takes "--threads N" (the N of the table) out of the arguments.
 unsigned ThreadsOption(int& argc, char** argv)
 {
@@ -188,5 +236,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintComparison(many);
+    PrintProcessorTimes(many);
     return 0;
 }

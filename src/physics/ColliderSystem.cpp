@@ -215,6 +215,7 @@ PhysicsLineObjectStatic* ColliderSystem::MakeBody(const LineData& s, int contour
         p.category |= kOneWayLine;
     }
     contourLines.push_back(body);
+    contourColumns.Invalidate();
     lineObjects.push_back(body);
     if (PhysicsSystem* physics = PhysicsSystem::Instance())
         physics->AddCollider(body);
@@ -509,6 +510,7 @@ void ColliderSystem::Clear()
     lineObjects.clear();
     // The queries must not meet the deleted bodies.
     contourLines.clear();
+    contourColumns.Invalidate();
     ClearDynamic();
 }
 
@@ -529,8 +531,20 @@ bool ColliderSystem::TestIntersection(const Box2& box) const
 
 const PhysicsLineObjectStatic* ColliderSystem::NearestCrossing(const Line2& probe, float best, Vector2& out) const
 {
+    if (!contourColumns.Valid()) {
+        std::vector<Line2> segments;
+        segments.reserve(contourLines.size());
+        for (const PhysicsLineObjectStatic* body : contourLines)
+            segments.push_back(body->segment);
+        contourColumns.Build(segments);
+    }
+    // In the lines' order, so that of equally near crossings the first wins
+    // as it would in a walk over them all.
+    const bool filed = contourColumns.Candidates(probe, candidates);
+    const size_t count = filed ? candidates.size() : contourLines.size();
     const PhysicsLineObjectStatic* hit = nullptr;
-    for (const PhysicsLineObjectStatic* body : contourLines) {
+    for (size_t k = 0; k < count; ++k) {
+        const PhysicsLineObjectStatic* body = contourLines[filed ? candidates[k] : k];
         Vector2 q;
         if (!body->segment.FindIntersection(probe, q) || (q - probe.a).Length() >= best)
             continue;

@@ -98,6 +98,9 @@ public:
 
     // One frame; a second pass follows when an object asks for a re-run.
     void Update();
+    // Counts the passes of every world the program runs: the value names the
+    // pass under way, for work that objects share once a pass.
+    static uint64_t PassCount();
     void Update1();
     // Wide activation around the camera, the level's music and the effect
     // textures kept loaded; at level start and after camera jumps.

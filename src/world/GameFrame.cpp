@@ -54,6 +54,8 @@ bool SeenThroughRoom(const Box2& box)
     return rooms && rooms->TestIntersection(box);
 }
 
+uint64_t passes = 0;
+
 void UpdateRooms()
 {
     if (PortalManager* rooms = PortalManager::Instance())
@@ -73,8 +75,14 @@ void Game::Update()
     Update1();
 }
 
+uint64_t Game::PassCount()
+{
+    return passes;
+}
+
 void Game::Update1()
 {
+    ++passes;
     const float dt = GameEngine::GetDeltaTime();
     if (pause) {
         time_scale = std::max(time_scale - 6.0f * dt, 0.0f);

@@ -29,6 +29,27 @@ bool IntroDialogInUse()
     return dialogs && dialogs->IsUsedIntroDialog();
 }
 
+// Whether a help point of the controls tutorial is active. Found once a
+// world pass for all the arrows: each looking through the active objects
+// itself would cost the arrows times the objects.
+bool ControlsTutorialActive()
+{
+    static uint64_t pass = 0;
+    static const Game* world = nullptr;
+    static bool active = false;
+    const Game* game = Game::Instance();
+    if (game == world && Game::PassCount() == pass && pass != 0)
+        return active;
+    pass = Game::PassCount();
+    world = game;
+    active = false;
+    for (GameObject* object : game ? game->GetObjectsView("HelpPoint") : std::deque<GameObject*>()) {
+        const auto* help = dynamic_cast<LoadedGameObject*>(object);
+        active = active || (help && help->tag == kControlsHint);
+    }
+    return active;
+}
+
 }  // namespace
 
 Arrow::Arrow(File& file, const std::string& key) : LoadedGameObject(file, key, false)
@@ -50,13 +71,7 @@ bool Arrow::MayShow()
     const LevelManager* levels = LevelManager::Instance();
     if ((levels && levels->GetCurLevelIndex() != 0) || controls_tried || IntroDialogInUse())
         return true;
-    const Game* game = Game::Instance();
-    bool tutorial = false;
-    for (GameObject* object : game ? game->GetObjectsView("HelpPoint") : std::deque<GameObject*>()) {
-        const auto* help = dynamic_cast<LoadedGameObject*>(object);
-        tutorial = tutorial || (help && help->tag == kControlsHint);
-    }
-    if (!tutorial)
+    if (!ControlsTutorialActive())
         return true;
     const MyInput* input = MyInput::Instance();
     controls_tried = input && input->left;
