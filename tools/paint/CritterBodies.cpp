@@ -97,7 +97,7 @@ void Crab(cairo_t* cr, const Critter& c, const CritterPose& p)
     Legs(cr, c.body.Shade(-0.1), 22, 78, 74, p.step, 4);
     const double pinch = p.attack ? 0.6 : 0.25 + 0.15 * p.step;
     for (int side : {-1, 1}) {
-        const double x = 50 + side * (40 - 18 * p.hide), y = 48 - 6 * p.step * side;
+        const double x = 50 + side * (40 - 12 * p.hide), y = 48 - 6 * p.step * side;
         cairo_move_to(cr, 50 + side * 22, 66);
         cairo_line_to(cr, x, y + 10);
         Shapes::Stroke(cr, kInk, 6.0);
