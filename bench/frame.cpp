@@ -8,13 +8,18 @@
 // update alone, which is what bench/level measures without the rest of the
 // game's frame around it; the drawing on the game's thread, GL calls
 // included; the wait for the driver's rasteriser) and the processor time
-// of the whole process per frame, the driver's threads included.
+// of the whole process per frame, the driver's threads included. Beside
+// them: the mean frame and the processor time per frame of the same run
+// without rasterising, as a headless run without capture makes it (every
+// draw submitted into a one-pixel surface), and the overdraw factor: the
+// fragments a frame writes over the pixels of the surface, counted through
+// the stencil buffer on every tenth frame of a run of its own.
 //
 // Then the program itself runs the largest level headless for a short and a
 // long run, and the table gives the peak resident memory of each: a headless
 // run's memory must stay flat however long it runs.
 //
-// Usage: frame [--no-memory] [LEVEL.bin ...]; each level runs in a process of
+// Usage: frame [--no-memory] [LEVEL.bin ...]; each level runs in processes of
 // its own, as the game's start-up runs once per process.
 #include <GLES/gl.h>
 #include <sys/resource.h>
@@ -27,9 +32,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "FragmentCounter.h"
 #include "app/engine/GameEngine.h"
 #include "app/loop/HostScene.h"
 #include "app/loop/MainLoop.h"
@@ -48,6 +55,11 @@ constexpr double kFrameTime = 1.0 / 60.0;
 // uploaded and the caches fill in the first ones.
 constexpr int kWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 1000;
+// The counting run: fewer frames, every tenth counted.
+constexpr int kCountedRunFrames = 300;
+constexpr int kCountEvery = 10;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
 // Start-up and the level's load take a few frames; the run gives up after this.
 constexpr long kStartUpFrames = 600;
 constexpr const char* kDefaultLevels[] = {"hell09.bin", "hell07.bin"};
@@ -57,7 +69,14 @@ constexpr long kMemoryFrames[] = {1000, 6000};
 
 using Clock = std::chrono::steady_clock;
 
+// How a run draws: rasterised at full size and timed, submitted into one
+// pixel and timed, or rasterised with its fragments counted.
+enum class Mode { Rasterised, Unseen, Counted };
+
 struct Samples {
+    Mode mode = Mode::Rasterised;
+    // Frames counted, and the fragments over the surface's pixels of each.
+    std::vector<double> overdraw;
     // Processor time of the whole process (every driver thread) over the
     // counted frames, in seconds.
     double cpuStart = 0.0;
@@ -67,6 +86,11 @@ struct Samples {
     std::vector<double> draw;
     std::vector<double> raster;
 };
+
+size_t MeasuredFrames(Mode mode)
+{
+    return mode == Mode::Counted ? kCountedRunFrames : kMeasuredFrames;
+}
 
 double ProcessCpuSeconds()
 {
@@ -113,7 +137,12 @@ public:
 
     void Draw() override
     {
+        const bool counted = counting_ && samples_.mode == Mode::Counted && levelFrames_ % kCountEvery == 0;
+        if (counted)
+            fragments_.Begin();
         game_->Draw();
+        if (counted)
+            samples_.overdraw.push_back(fragments_.Count() / (double(kWidth) * kHeight));
         const auto drawn = Clock::now();
         glFinish();
         const auto end = Clock::now();
@@ -123,7 +152,7 @@ public:
         samples_.update.push_back(std::chrono::duration<double>(updated_ - start_).count());
         samples_.draw.push_back(std::chrono::duration<double>(drawn - updated_).count());
         samples_.raster.push_back(std::chrono::duration<double>(end - drawn).count());
-        if (samples_.frame.size() < kMeasuredFrames)
+        if (samples_.frame.size() < MeasuredFrames(samples_.mode))
             return;
         samples_.cpuEnd = ProcessCpuSeconds();
         Shell::Instance()->Quit();
@@ -132,6 +161,7 @@ public:
 private:
     std::unique_ptr<HostScene> game_;
     Samples& samples_;
+    FragmentCounter fragments_{kWidth, kHeight};
     bool counting_ = false;
     int levelFrames_ = 0;
     Clock::time_point start_;
@@ -162,7 +192,19 @@ private:
     Samples& samples_;
 };
 
-int RunLevel(const std::string& level, const std::string& dataDir)
+// The figures of one run, handed from its process to the parent.
+struct Result {
+    double median = 0.0;
+    double p99 = 0.0;
+    double mean = 0.0;
+    double update = 0.0;
+    double draw = 0.0;
+    double raster = 0.0;
+    double cpu = 0.0;
+    double overdraw = 0.0;
+};
+
+bool RunLevel(const std::string& level, const std::string& dataDir, Mode mode, Result& result)
 {
     AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
     FileUtils::SetDataPath(dataDir);
@@ -172,29 +214,74 @@ int RunLevel(const std::string& level, const std::string& dataDir)
     ShellOptions options;
     options.headless = true;
     options.fixedDt = kFrameTime;
-    options.frames = kStartUpFrames + kWarmUpFrames + kMeasuredFrames;
+    options.frames = kStartUpFrames + kWarmUpFrames + long(MeasuredFrames(mode));
+    options.width = kWidth;
+    options.height = kHeight;
+    options.rasterise = mode != Mode::Unseen;
     Samples samples;
+    samples.mode = mode;
     {
         Shell shell(options);
         FrameBench bench(shell, samples);
         if (!shell.Run(bench)) {
             std::fprintf(stderr, "frame: %s: %s\n", level.c_str(), shell.error().c_str());
-            return 1;
+            return false;
         }
     }
     CkShutdown();
-    if (samples.frame.size() < kMeasuredFrames) {
+    if (samples.frame.size() < MeasuredFrames(mode)) {
         std::fprintf(stderr, "frame: %s: the level was not entered\n", level.c_str());
-        return 1;
+        return false;
     }
-    const double median = Percentile(samples.frame, 0.5);
-    const double mean = Mean(samples.frame);
-    const double cpu = (samples.cpuEnd - samples.cpuStart) / double(samples.frame.size()) * 1e3;
-    std::printf("%-12s %9.3f %9.3f %9.3f %7.0f %9.3f %9.3f %9.3f %9.3f\n", level.c_str(), median,
-                Percentile(samples.frame, 0.99), mean, 1e3 / mean, Percentile(samples.update, 0.5),
-                Percentile(samples.draw, 0.5), Percentile(samples.raster, 0.5), cpu);
+    result.median = Percentile(samples.frame, 0.5);
+    result.p99 = Percentile(samples.frame, 0.99);
+    result.mean = Mean(samples.frame);
+    result.update = Percentile(samples.update, 0.5);
+    result.draw = Percentile(samples.draw, 0.5);
+    result.raster = Percentile(samples.raster, 0.5);
+    result.cpu = (samples.cpuEnd - samples.cpuStart) / double(samples.frame.size()) * 1e3;
+    result.overdraw = samples.overdraw.empty() ? 0.0
+                                               : std::accumulate(samples.overdraw.begin(), samples.overdraw.end(), 0.0) /
+                                                     double(samples.overdraw.size());
+    return true;
+}
+
+// Runs the level in a process of its own.
+bool RunInChild(const std::string& level, const std::string& dataDir, Mode mode, Result& result)
+{
+    int link[2];
+    if (pipe(link) != 0)
+        return false;
     std::fflush(stdout);
-    return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(link[0]);
+        Result measured;
+        const bool ok = RunLevel(level, dataDir, mode, measured) &&
+                        write(link[1], &measured, sizeof measured) == ssize_t(sizeof measured);
+        _exit(ok ? 0 : 1);
+    }
+    close(link[1]);
+    const bool got = child > 0 && read(link[0], &result, sizeof result) == ssize_t(sizeof result);
+    close(link[0]);
+    int status = 1;
+    const bool ended = child > 0 && waitpid(child, &status, 0) == child;
+    return got && ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool MeasureLevel(const std::string& level, const std::string& dataDir)
+{
+    Result full;
+    Result unseen;
+    Result counted;
+    if (!RunInChild(level, dataDir, Mode::Rasterised, full) || !RunInChild(level, dataDir, Mode::Unseen, unseen) ||
+        !RunInChild(level, dataDir, Mode::Counted, counted))
+        return false;
+    std::printf("%-12s %9.3f %9.3f %9.3f %7.0f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.2f\n", level.c_str(),
+                full.median, full.p99, full.mean, 1e3 / full.mean, full.update, full.draw, full.raster, full.cpu,
+                unseen.mean, unseen.cpu, counted.overdraw);
+    std::fflush(stdout);
+    return true;
 }
 
 // The peak resident memory in kilobytes of the program run headless for the
@@ -258,18 +345,15 @@ int main(int argc, char** argv)
         std::perror("frame: mkdtemp");
         return 1;
     }
-    std::printf("whole headless frame at 1280x720 (update, draw lists, rasterisation), %d frames\n",
-                kMeasuredFrames);
-    std::printf("%-12s %9s %9s %9s %7s %9s %9s %9s %9s\n", "level", "median ms", "p99 ms", "mean ms", "fps",
-                "update ms", "draw ms", "raster ms", "cpu ms");
+    std::printf("whole headless frame at %dx%d (update, draw lists, rasterisation), %d frames; "
+                "unseen: the same without rasterising; overdraw: fragments over pixels\n",
+                kWidth, kHeight, kMeasuredFrames);
+    std::printf("%-12s %9s %9s %9s %7s %9s %9s %9s %9s %9s %9s %9s\n", "level", "median ms", "p99 ms", "mean ms",
+                "fps", "update ms", "draw ms", "raster ms", "cpu ms", "unseen ms", "unseen cpu", "overdraw");
     std::fflush(stdout);
     int status = 0;
     for (const std::string& level : levels) {
-        const pid_t child = fork();
-        if (child == 0)
-            _exit(RunLevel(level, dataDir));
-        int result = 1;
-        if (child < 0 || waitpid(child, &result, 0) != child || !WIFEXITED(result) || WEXITSTATUS(result) != 0)
+        if (!MeasureLevel(level, dataDir))
             status = 1;
     }
     if (memory && status == 0)

@@ -74,8 +74,13 @@ bool Shell::CreateView(const std::string& name)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | (options_.headless ? 0 : SDL_WINDOW_SHOWN);
+    // A frame nobody sees is drawn into one pixel: the game makes and submits
+    // every draw of the full frame with the same projection, and the driver
+    // shades almost nothing.
+    const int surfaceWidth = DrawsPixels() ? options_.width : 1;
+    const int surfaceHeight = DrawsPixels() ? options_.height : 1;
     window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
+                               surfaceWidth, surfaceHeight, flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -112,10 +117,15 @@ void Shell::GetFrameSize(float& width, float& height) const
 {
     int w = options_.width;
     int h = options_.height;
-    if (window_)
+    if (window_ && DrawsPixels())
         SDL_GL_GetDrawableSize(window_, &w, &h);
     width = static_cast<float>(w);
     height = static_cast<float>(h);
+}
+
+bool Shell::DrawsPixels() const
+{
+    return !options_.headless || options_.captureEvery > 0 || options_.rasterise;
 }
 
 void Shell::StartClock()

@@ -43,7 +43,13 @@ public:
     // Drops the GL context and makes a new one, as when a surface is lost
     // while the program is away; raises the surface-recreated mark.
     bool RecreateView();
+    // The size the game draws for, in pixels, also when the surface is
+    // smaller because nothing reads it.
     void GetFrameSize(float& width, float& height) const;
+    // A window, or a headless run that captures frames or is asked to
+    // rasterise, has a surface of the frame's size; any other headless run
+    // draws into a single pixel.
+    bool DrawsPixels() const;
 
     void SetFrameInterval(double seconds) { frameInterval_ = seconds; }
     double GetFrameInterval() const { return frameInterval_; }

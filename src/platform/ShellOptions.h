@@ -11,6 +11,7 @@ struct ShellOptions {
     std::string captureDir;        // folder for captured frames, empty for none
     long captureEvery = 0;         // capture frame N, 2N, ... when > 0
     long frames = -1;              // stop after this many frames; -1 runs until closed
+    bool rasterise = false;        // headless without capture: shade the full frame all the same
     int width = 1280;
     int height = 720;
 };
