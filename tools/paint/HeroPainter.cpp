@@ -216,7 +216,8 @@ void Figure(cairo_t* cr, const HeroPose& p, const Variant& v, double s, uint32_t
 // back and the heart beats and rises as the cycle goes round.
 void Kiss(cairo_t* cr, double s, double t, uint32_t seed)
 {
-    const double wave = std::sin(2 * kPi * t), lean = 8.0 * wave;
+    // Sine and cosine together, so no two frames of a cycle lean alike.
+    const double wave = std::sin(2 * kPi * t) + 0.5 * std::cos(2 * kPi * t), lean = 8.0 * wave;
     HeroPose left = HeroPose::For(PaintJob{});
     left.eyes = CreatureParts::EyeState::Closed;
     left.tilt = 0.08 * wave;
