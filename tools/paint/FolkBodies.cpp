@@ -114,13 +114,17 @@ void Gnome(cairo_t* cr, const Critter& c, const CritterPose& p)
     cairo_scale(cr, 0.42, 0.42);
     Cap(cr, c, p);
     cairo_restore(cr);
+    // Arms swing against the feet as he walks; reaching out to push.
     if (p.attack)
         Limb(cr, c.body, 40, 64, 18, 58);
+    else
+        Limb(cr, c.body, 40, 64, 32 - 8 * p.step, 78);
+    Limb(cr, c.body, 58, 64, 66 + 8 * p.step, 78);
 }
 
 void Druid(cairo_t* cr, const Critter& c, const CritterPose& p)
 {
-    Robe(cr, c.body, 40, 14, 26, p.step);
+    Robe(cr, c.body, 40, 14, 26, 3 * p.step);
     cairo_move_to(cr, 30, 44);
     cairo_curve_to(cr, 30, 14, 70, 14, 70, 44);
     cairo_close_path(cr);
@@ -134,24 +138,27 @@ void Druid(cairo_t* cr, const Critter& c, const CritterPose& p)
     cairo_curve_to(cr, 42, 70, 50, 72, 56, 50);
     Colour::Hex(0xF4F4F4).Use(cr);
     Shapes::FillOutlined(cr, kInk, 1.5);
-    Staff(cr, p.arms_up ? 20 : 24, p.arms_up ? 14 : 24, c.accent);
-    Limb(cr, c.body, 38, 58, 24, 60);
+    // The staff is planted ahead and swung on with each stride.
+    const double staff = 24 + 6 * p.step;
+    Staff(cr, p.arms_up ? 20 : staff, p.arms_up ? 14 : 24 - 3 * p.step, c.accent);
+    Limb(cr, c.body, 38, 58, p.arms_up ? 24 : staff, 60 - 3 * p.step);
 }
 
 void Mummy(cairo_t* cr, const Critter& c, const CritterPose& p)
 {
-    Feet(cr, c.body.Shade(-0.2), p.step);
-    Robe(cr, c.body, 50, 16, 18, p.step);
-    Part(cr, c.body, 50, 36, 18);
+    // A shuffle: feet dragged in turn, the head lolling with them.
+    Feet(cr, c.body.Shade(-0.2), 1.5 * p.step);
+    Robe(cr, c.body, 50, 16, 18, 2 * p.step);
+    Part(cr, c.body, 50 + 2 * p.step, 36, 18);
     for (int i = 0; i < 6; ++i) {
         const double y = 26 + i * 11;
         cairo_move_to(cr, 32, y + (i % 2 ? 3 : -2));
         cairo_line_to(cr, 68, y + (i % 2 ? -2 : 3));
     }
     Shapes::Stroke(cr, c.body.Shade(-0.3), 1.6);
-    CreatureParts::Eyes(cr, 44, 34, 4.5, 12, p.look_x, p.look_y, p.eyes);
-    Limb(cr, c.body, 40, 56, 16, p.arms_up ? 24 : 52 - 4 * p.step);
-    Limb(cr, c.body, 58, 56, 34, p.arms_up ? 30 : 58 + 4 * p.step);
+    CreatureParts::Eyes(cr, 44 + 2 * p.step, 34, 4.5, 12, p.look_x, p.look_y, p.eyes);
+    Limb(cr, c.body, 40, 56, 16, p.arms_up ? 24 : 52 - 10 * p.step);
+    Limb(cr, c.body, 58, 56, 34, p.arms_up ? 30 : 58 + 10 * p.step);
 }
 
 void Skeleton(cairo_t* cr, const Critter& c, const CritterPose& p)

@@ -136,7 +136,8 @@ void Pyramids(cairo_t* cr, double w, double h, const Colour& c)
     }
 }
 
-// Palms whose fronds grow from the top of their leaning trunks.
+// Palms whose fronds grow from the top of their leaning trunks and droop
+// to both sides.
 void Palms(cairo_t* cr, double w, const Profile& ground, const Colour& c, uint32_t seed)
 {
     Spread(w, 4, seed, [&](double x, double s) {
@@ -146,17 +147,18 @@ void Palms(cairo_t* cr, double w, const Profile& ground, const Colour& c, uint32
         cairo_line_to(cr, tx + 2 * s, ty);
         cairo_curve_to(cr, tx - 2 * s, ty + 20 * s, x + 4 * s, y - 30 * s, x + 3 * s, y);
         cairo_close_path(cr);
-        for (int k = 0; k < 6; ++k) {
-            const double a = kPi * (1.1 + 0.16 * k), len = (24 + 4 * (k % 2)) * s;
-            const double ex = tx + std::cos(a) * len * (k < 3 ? 1 : -1) * -1, ey = ty + std::sin(a) * len * 0.5 + 10 * s;
+        c.Use(cr);
+        cairo_fill(cr);
+        for (int k = 0; k < 7; ++k) {
+            const double a = kPi * (1.05 + 0.15 * k), len = (26 + 5 * (k % 2)) * s;
+            const double ex = tx + std::cos(a) * len, ey = ty + std::sin(a) * len * 0.45 + 14 * s;
             cairo_move_to(cr, tx, ty);
-            cairo_curve_to(cr, (tx + ex) / 2, ty - 10 * s, ex, ey - 8 * s, ex, ey);
-            cairo_curve_to(cr, ex - (ex - tx) * 0.2, ey - 4 * s, (tx + ex) / 2, ty - 4 * s, tx, ty + 2 * s);
-            cairo_close_path(cr);
+            cairo_curve_to(cr, tx + std::cos(a) * len * 0.5, ty + std::sin(a) * len * 0.6, ex, ey - 8 * s, ex, ey);
         }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 5 * s);
+        cairo_stroke(cr);
     });
-    c.Use(cr);
-    cairo_fill(cr);
 }
 
 void SnowCaps(cairo_t* cr, double w, double h, const Profile& top, double below)
@@ -305,7 +307,7 @@ void Egypt(cairo_t* cr, double w, double h, const Bands& c, bool distant, uint32
         return;
     }
     const Profile dune = Skylines::Waves(w, h * 0.76, h * 0.08, 2, 0, seed + 2);
-    Palms(cr, w, dune, c.near.Shade(-0.25), seed);
+    Palms(cr, w, dune, Colour::Mix(c.near, Colour::Hex(0x3A5A2A), 0.6), seed);
     Band(cr, w, h, dune, c.near);
 }
 

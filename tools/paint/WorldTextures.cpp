@@ -95,6 +95,16 @@ void Carve(cairo_t* cr, double width)
     cairo_path_destroy(path);
 }
 
+// Blocks of stone over a mottled face, in rows of perRow; the joints are a
+// part of the width.
+void Masonry(Canvas& canvas, const Colour& stone, double depth, int rows, int perRow, double joint, Noise& n,
+             uint32_t fieldSeed)
+{
+    const Noise field(fieldSeed);
+    S::Mottled(canvas, stone, depth, 0.14, field);
+    S::Bricks(canvas.Cr(), canvas.W(), canvas.H(), rows, perRow, stone, std::fmax(2.0, canvas.W() * joint), n);
+}
+
 // Planks running up the canvas, each with its own shade and grain.
 void Boards(Canvas& canvas, const Colour& wood, int planks, const Noise& field)
 {
@@ -137,10 +147,7 @@ void WorldTextures::Hieroglyphs(Canvas& canvas, uint32_t seed)
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
     Noise n(seed);
-    const Noise field(seed ^ 0x68E31DA4u);
-    const Colour stone = Colour::Hex(0xDDB070);
-    S::Mottled(canvas, stone, 0.22, 0.16, field);
-    S::Bricks(cr, w, h, 2, 2, stone, std::fmax(2.0, w / 40), n);
+    Masonry(canvas, Colour::Hex(0xDDB070), 0.22, 2, 2, 1.0 / 40, n, seed ^ 0x68E31DA4u);
     // One sign in each block, the shifted row's cut by the edges.
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 2; ++k) {
@@ -203,10 +210,7 @@ void WorldTextures::SunkenStone(Canvas& canvas, uint32_t seed)
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
     Noise n(seed);
-    const Noise field(seed ^ 0xCC9E2D51u);
-    const Colour stone = Colour::Hex(0x4E7A84);
-    S::Mottled(canvas, stone, 0.35, 0.12, field);
-    S::Bricks(cr, w, h, 3, 2, stone.Shade(0.1), std::fmax(2.0, w / 32), n);
+    Masonry(canvas, Colour::Hex(0x587F8A), 0.35, 3, 2, 1.0 / 32, n, seed ^ 0xCC9E2D51u);
     // Weed in the joints and barnacles on the faces.
     S::Scatter(cr, w, h, 26, Colour::Hex(0x3E9A5A, 0.55), w / 30, n);
     for (int i = 0; i < 9; ++i) {
@@ -244,10 +248,7 @@ void WorldTextures::Tombstone(Canvas& canvas, uint32_t seed)
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
     Noise n(seed);
-    const Noise field(seed ^ 0x9E3779B1u);
-    const Colour stone = Colour::Hex(0x7A8078);
-    S::Mottled(canvas, stone, 0.4, 0.16, field);
-    S::Bricks(cr, w, h, 2, 1, stone, std::fmax(2.0, w / 30), n);
+    Masonry(canvas, Colour::Hex(0x7A8078), 0.4, 2, 1, 1.0 / 30, n, seed ^ 0x9E3779B1u);
     // Crosses worn into the slabs, moss and cracks over them.
     for (int r = 0; r < 2; ++r) {
         const double x = w * 0.5 + (r % 2 ? w / 2 : 0), y = (r + 0.5) * h / 2, s = w / 10;
