@@ -154,6 +154,7 @@ bool Shell::Run(ShellApplication& application)
     }
     lastTick_ = SDL_GetPerformanceCounter();
     for (frame_ = 0; !quit_ && !ShellSignals::StopRequested() && (options_.frames < 0 || frame_ < options_.frames);) {
+        DeliverHeldTouches();
         PollEvents(application);
         PlayScript(application);
         if (clockRunning_ && scene_) {
@@ -230,9 +231,9 @@ void Shell::PlayScript(ShellApplication& application)
     for (const TouchScript::Event& event : script_.EventsAt(frame_)) {
         ShellTouch touch{event.x, event.y};
         switch (event.kind) {
-        case TouchScript::Kind::Began: TouchBegan(touch); break;
-        case TouchScript::Kind::Moved: TouchMoved(touch); break;
-        case TouchScript::Kind::Ended: TouchEnded(touch); break;
+        case TouchScript::Kind::Began: DeliverTouch(TouchKind::Began, touch); break;
+        case TouchScript::Kind::Moved: DeliverTouch(TouchKind::Moved, touch); break;
+        case TouchScript::Kind::Ended: DeliverTouch(TouchKind::Ended, touch); break;
         case TouchScript::Kind::Cancelled: TouchCancelled(touch); break;
         case TouchScript::Kind::Background: EnterBackground(application); break;
         case TouchScript::Kind::Foreground: EnterForeground(application); break;
@@ -277,15 +278,15 @@ void Shell::PollEvents(ShellApplication& application)
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                TouchBegan(ShellTouch{float(e.button.x), float(e.button.y)});
+                DeliverTouch(TouchKind::Began, ShellTouch{float(e.button.x), float(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-                TouchMoved(ShellTouch{float(e.motion.x), float(e.motion.y)});
+                DeliverTouch(TouchKind::Moved, ShellTouch{float(e.motion.x), float(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                TouchEnded(ShellTouch{float(e.button.x), float(e.button.y)});
+                DeliverTouch(TouchKind::Ended, ShellTouch{float(e.button.x), float(e.button.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -294,11 +295,11 @@ void Shell::PollEvents(ShellApplication& application)
                 break; // one touch at a time: the first finger only
             ShellTouch touch{e.tfinger.x * options_.width, e.tfinger.y * options_.height};
             if (e.type == SDL_FINGERDOWN)
-                TouchBegan(touch);
+                DeliverTouch(TouchKind::Began, touch);
             else if (e.type == SDL_FINGERMOTION)
-                TouchMoved(touch);
+                DeliverTouch(TouchKind::Moved, touch);
             else
-                TouchEnded(touch);
+                DeliverTouch(TouchKind::Ended, touch);
             break;
         }
         default:
@@ -323,6 +324,32 @@ void Shell::EnterForeground(ShellApplication& application)
         return;
     inBackground_ = false;
     application.WillEnterForeground();
+}
+
+void Shell::DeliverTouch(TouchKind kind, const ShellTouch& touch)
+{
+    // Once one touch waits, the ones after it wait too, so that they stay in order.
+    if (!heldTouches_.empty() || (kind == TouchKind::Ended && pressedThisFrame_)) {
+        heldTouches_.push_back(HeldTouch{kind, touch});
+        return;
+    }
+    switch (kind) {
+    case TouchKind::Began:
+        pressedThisFrame_ = true;
+        TouchBegan(touch);
+        break;
+    case TouchKind::Moved: TouchMoved(touch); break;
+    case TouchKind::Ended: TouchEnded(touch); break;
+    }
+}
+
+void Shell::DeliverHeldTouches()
+{
+    pressedThisFrame_ = false;
+    std::vector<HeldTouch> held;
+    held.swap(heldTouches_);
+    for (const HeldTouch& h : held)
+        DeliverTouch(h.kind, h.touch);
 }
 
 void Shell::TouchBegan(const ShellTouch& touch)
@@ -355,4 +382,5 @@ void Shell::TouchCancelled(const ShellTouch& touch)
     if (listener && listener->onTouchCancelled)
         listener->onTouchCancelled(&touch);
     touchClaimed_ = false;
+    heldTouches_.clear(); // a cancelled touch has no release to come
 }

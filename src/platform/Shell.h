@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/GLContextAttrs.h"
 #include "platform/ShellOptions.h"
@@ -17,7 +18,11 @@ struct SDL_Window;
 // Our engine shell over SDL2: one window (or SDL's offscreen driver when
 // headless) with an OpenGL ES 1.1 context, a frame clock, one touch at a time
 // from the left mouse button or the first finger, and the background and
-// foreground callbacks from minimising or focus changes. Closing the window,
+// foreground callbacks from minimising or focus changes. A press and its
+// release never reach the game in one frame: a release arriving in its
+// press's frame waits, with every touch after it, for the next frame, so that
+// the game sees the press for at least one update and a click of any speed
+// is a tap. Closing the window,
 // Ctrl-C and SIGTERM all end the run the same way: the loop stops after the
 // frame and Run returns.
 class Shell {
@@ -84,6 +89,11 @@ private:
     void TouchMoved(const ShellTouch& touch);
     void TouchEnded(const ShellTouch& touch);
     void TouchCancelled(const ShellTouch& touch);
+    enum class TouchKind { Began, Moved, Ended };
+    // Hands a touch to the game now, or keeps it for the next frame.
+    void DeliverTouch(TouchKind kind, const ShellTouch& touch);
+    // Starts a frame's touches with those kept from the frame before.
+    void DeliverHeldTouches();
     void StepFrame();
     // Shows the frame; a headless frame is handed to the driver all the same.
     void EndFrame();
@@ -103,6 +113,12 @@ private:
     bool inBackground_ = false;
     bool touchClaimed_ = false;
     ShellTouch lastTouch_;
+    struct HeldTouch {
+        TouchKind kind;
+        ShellTouch touch;
+    };
+    std::vector<HeldTouch> heldTouches_;
+    bool pressedThisFrame_ = false;
     bool quit_ = false;
     long frame_ = 0;
     unsigned long long lastTick_ = 0;

@@ -35,6 +35,12 @@ std::string Tap(int frame, const char* at)
     return std::to_string(frame) + " began " + at + "\n" + std::to_string(frame + 3) + " ended " + at + "\n";
 }
 
+// A click whose press and release come in one frame.
+std::string QuickClick(int frame, const char* at)
+{
+    return std::to_string(frame) + " began " + at + "\n" + std::to_string(frame) + " ended " + at + "\n";
+}
+
 // A headless run at 60 frames a second with the touches, capturing every
 // 20th frame.
 ProgramRun RunWithTouches(const TempDir& dir, int frames, const std::string& touches)
@@ -73,6 +79,15 @@ TEST(FrontEndProgramTest, PlayAndTheFirstLevelsButtonLeadFromTheTitleOverTheMapI
     // the band darkening the page's background.
     EXPECT_EQ(map.At(2, 174), (std::array<int, 3>{255, 255, 255}));
     EXPECT_LE(Luminance(map.At(2, 349)), Luminance(title.At(2, 349)) / 2 + 8);
+}
+
+TEST(FrontEndProgramTest, AQuickClickOnPlayLeavesTheTitle)
+{
+    TempDir dir;
+    const ProgramRun run = RunWithTouches(dir, 560, QuickClick(120, kPlay) + QuickClick(300, kFirstLevel));
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_GT(MeanDifference(ReadFrame(FramePath(dir, kTitleFrame)), ReadFrame(FramePath(dir, kMapFrame))), 15.0);
+    EXPECT_NE(ReadAll(dir / "log.txt").find("Load Level: forest01.bin"), std::string::npos);
 }
 
 TEST(FrontEndProgramTest, TheMapsMenuButtonBringsTheTitleBack)
