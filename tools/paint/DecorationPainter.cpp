@@ -178,6 +178,26 @@ void Tree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
     Crown(cr, w / 2, h * 0.32, std::fmin(w * 0.48, h * 0.3), look.leaf, job.seed);
 }
 
+// A palm frond as the palm's leaf mesh maps it: its foot at the top, its
+// tip at the bottom and its rib down the middle, leaflets slanting out to
+// both edges and shortening towards the tip.
+void PalmFrond(cairo_t* cr, double w, double h, const Colour& leaf)
+{
+    constexpr int kLeaflets = 15;
+    for (int i = 0; i < kLeaflets; ++i) {
+        const double y = h * (0.02 + 0.064 * i), span = (w / 2 - 1.5) * (1.0 - 0.65 * y / h);
+        for (int side : {-1, 1}) {
+            Shapes::Polygon(cr, {{w / 2, y}, {w / 2 + side * span, y + h * 0.085}, {w / 2 + side * span * 0.8,
+                                 y + h * 0.1}, {w / 2, y + h * 0.045}});
+            Shapes::UseHorizontal(cr, leaf.Shade(side < 0 ? 0.2 : -0.1), leaf.Shade(-0.3), w / 2 - span, w / 2 + span);
+            Shapes::FillOutlined(cr, leaf.Shade(-0.5), 0.8);
+        }
+    }
+    cairo_move_to(cr, w / 2, 0);
+    cairo_line_to(cr, w / 2, h);
+    Shapes::Stroke(cr, Colour::Hex(0x8A6A2A), std::fmax(1.5, w * 0.05));
+}
+
 // A tree with a face, whose animation frames blink and talk.
 void FaceTree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
 {
@@ -423,7 +443,9 @@ void DecorationPainter::Paint(Canvas& canvas, const PaintJob& job)
         Tuft(cr, w, h, look.top, job.frames > 1 ? sway : 0.0);
     else if (job.Has("flower") || job.StartsWith("fl0"))
         Flower(canvas, job);
-    else if (job.Has("palm_list") || job.Has("leaf"))
+    else if (job.Has("palm_list"))
+        PalmFrond(cr, w, h, look.leaf);
+    else if (job.Has("leaf"))
         PalmLeaf(cr, w * 0.1, h * 0.5, w * 1.6, -0.9, look.leaf);
     else if (job.Has("palm"))
         PalmStem(cr, w, h, job.name.back() - '0');

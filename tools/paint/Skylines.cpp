@@ -230,22 +230,32 @@ void LightShafts(cairo_t* cr, double w, double h, uint32_t seed)
     });
 }
 
-// Kelp: tall swaying strands with leaves, rooted at the bottom.
+// Kelp: tall wavy strands rooted at the bottom, with blades along them.
 void Kelp(cairo_t* cr, double w, double h, const Colour& c, uint32_t seed)
 {
+    constexpr int kSteps = 12;
     Spread(w, 10, seed, [&](double x, double s) {
         const double len = h * 0.55 * s;
+        const auto at = [&](double t) { return Point{x + 7 * s * std::sin(t * 3 * kPi), h - len * t}; };
         cairo_move_to(cr, x, h);
-        cairo_curve_to(cr, x - 12, h - len * 0.35, x + 14, h - len * 0.7, x + 2, h - len);
-        cairo_curve_to(cr, x + 18, h - len * 0.7, x + 4, h - len * 0.35, x + 9, h);
-        cairo_close_path(cr);
-        for (int k = 1; k < 4; ++k) {
-            const double ly = h - len * k / 4.0, lx = x + 4 + (k % 2 ? 6 : -6);
-            Shapes::Ellipse(cr, lx + (k % 2 ? 6 : -6), ly, 8 * s, 3 * s);
+        for (int i = 1; i <= kSteps; ++i) {
+            const Point p = at(static_cast<double>(i) / kSteps);
+            cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_set_line_width(cr, 4 * s);
+        c.Use(cr);
+        cairo_stroke(cr);
+        for (int k = 1; k <= 4; ++k) {
+            const Point p = at(0.2 * k);
+            const double side = k % 2 ? 1.0 : -1.0;
+            cairo_save(cr);
+            cairo_translate(cr, p.x + side * 6 * s, p.y);
+            cairo_rotate(cr, -side * 0.5);
+            Shapes::Ellipse(cr, 0, 0, 8 * s, 2.5 * s);
+            cairo_restore(cr);
+            cairo_fill(cr);
         }
     });
-    c.Use(cr);
-    cairo_fill(cr);
 }
 
 // Falls of lava down the cliffs, glowing brighter at their core.
