@@ -17,6 +17,9 @@ constexpr const char* kFloorPicture = "dir_collider.tga";
 constexpr const char* kHeroWallPicture = "dir_pako_collider.tga";
 constexpr const char* kSlopePicture = "angle_collider.tga";
 constexpr const char* kFallingSlopeKey = "angle_collider_down.tga";
+// The active-bonus icons stand 26 units from the right edge at a scale of
+// 0.88: 56 texels keep them whole.
+constexpr int kIndicatorIcon = 56;
 
 // Where the hero starts away from the first hill: in view of the presses,
 // in view of the containers, and beside the bosses in their arenas.
@@ -73,13 +76,13 @@ PackSection PackSections::HeroAndColliders()
         {kFloorPicture, 64, 16, Family::Plain, true, Look::Clear},
         {kHeroWallPicture, 16, 128, Family::Plain, true, Look::Clear},
         {kSlopePicture, 128, 64, Family::Plain, true, Look::Clear},
-        {"ico_fly.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_imm.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_acc.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_magnet.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_rg.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"cd_ico.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"icon_krug.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"ico_fly.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_imm.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_acc.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_magnet.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_rg.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"cd_ico.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"icon_krug.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
         {"krug.png", 128, 64, Family::Prop, true, Look::Disc},
         {"glow_pako.tga", 128, 128, Family::Hero, true, Look::Disc},
         // The revive sparks; also the texture of the hero's bonus effect.
