@@ -259,9 +259,13 @@ TEST_F(LevelWriterTest, TextsFillingTheirFieldStopAtTheFieldEnd)
 TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
 {
     const std::string registry = LevelAssets::Registry();
-    for (size_t i = 0; i < LevelAssets::LevelNames().size(); ++i) {
+    for (const std::string& name : LevelAssets::LevelNames()) {
+        SCOPED_TRACE(name);
+        std::vector<unsigned char> bytes;
+        std::string error;
+        ASSERT_TRUE(LevelAssets::Level(name, bytes, error)) << error;
         File file;
-        const LevelFile::Header header = Open(LevelAssets::Level(static_cast<int>(i)), file);
+        const LevelFile::Header header = Open(bytes, file);
         ASSERT_GT(header.object_count, 0);
         bool spline = false, tagged = false;
         for (int k = 0; k < header.object_count; ++k) {
