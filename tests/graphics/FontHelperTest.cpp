@@ -182,14 +182,19 @@ TEST_F(FontHelperTest, BlocksWrapAtTheWidthInUnitsInTheIdsColour)
     EXPECT_EQ(registry().getSprite("C2")->wrap_width, 300);
 }
 
-// The box of the last text printed in colour, not its shadow.
-Box2 PrintedBox(const DrawLog& log)
+// The last text printed in colour, not its shadow.
+DrawLog::Entry Printed(const DrawLog& log)
 {
     for (auto e = log.entries.rbegin(); e != log.entries.rend(); ++e)
         if (e->kind == DrawLog::Entry::kText && !e->shadow)
-            return e->box;
+            return *e;
     ADD_FAILURE() << "nothing printed";
-    return Box2();
+    return DrawLog::Entry();
+}
+
+Box2 PrintedBox(const DrawLog& log)
+{
+    return Printed(log).box;
 }
 
 TEST_F(FontHelperTest, AFittedLineShrinksToItsBoxAndNoFurther)
@@ -215,7 +220,7 @@ TEST_F(FontHelperTest, AFittedLineShrinksToItsBoxAndNoFurther)
         EXPECT_LE(box.GetWidth(), c.fit.x);
         EXPECT_LE(box.max.y - box.min.y, c.fit.y);
         EXPECT_EQ(box.GetWidth() < natural.GetWidth(), c.shrinks);
-        EXPECT_NEAR(box.GetCentre().x, natural.GetCentre().x, 0.01f) << "centred where it stood";
+        EXPECT_EQ(Printed(log).anchor, Printed(plain).anchor) << "centred where it stood";
     }
 }
 
