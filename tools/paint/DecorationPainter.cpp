@@ -26,6 +26,10 @@ void Trunk(cairo_t* cr, double x, double bottom, double top, double width, const
 }
 
 // A round crown of leaf clumps, lit from above.
+// A crown's clumps reach 1.1 r from its centre, its outline a little more:
+// a radius of this share of the picture's width keeps it inside.
+constexpr double kCrownWidthShare = 0.43;
+
 void Crown(cairo_t* cr, double cx, double cy, double r, const Colour& leaf, uint32_t seed)
 {
     Noise n(seed);
@@ -175,7 +179,7 @@ void Tree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
         Shapes::Stroke(cr, look.accent, w * 0.06);
         return;
     }
-    Crown(cr, w / 2, h * 0.32, std::fmin(w * 0.48, h * 0.3), look.leaf, job.seed);
+    Crown(cr, w / 2, h * 0.32, std::fmin(w * kCrownWidthShare, h * 0.3), look.leaf, job.seed);
 }
 
 // A palm frond as the palm's leaf mesh maps it: its foot at the top, its
@@ -409,7 +413,7 @@ void Caustic(cairo_t* cr, double w, double h, uint32_t seed)
 void TreeHouse(cairo_t* cr, double w, double h, const Colour& leaf, uint32_t seed)
 {
     Trunk(cr, w / 2, h, h * 0.2, w * 0.2, kBark);
-    Crown(cr, w / 2, h * 0.28, w * 0.45, leaf, seed);
+    Crown(cr, w / 2, h * 0.36, std::fmin(w * kCrownWidthShare, h * 0.33), leaf, seed);
     Shapes::RoundedRect(cr, w * 0.32, h * 0.42, w * 0.36, h * 0.2, 3);
     Colour::Hex(0xB07A48).Use(cr);
     Shapes::FillOutlined(cr, kInk, 1.5);
