@@ -2,6 +2,8 @@
 // constructor reads the next record of the level file. It also makes the
 // level's head-up display, the one window the world owns.
 
+#include "world/GameFactory.h"
+
 #include <map>
 
 #include "app/files/File.h"
@@ -321,6 +323,14 @@ bool Game::OrrinObjectLoad(File& file, const TiXmlElement* element)
         return false;
     objects.push_back(object);
     return true;
+}
+
+std::vector<std::string> GameFactory::ClassNames()
+{
+    std::vector<std::string> names;
+    for (const auto& maker : Makers())
+        names.push_back(maker.first);
+    return names;
 }
 
 GameObject* Game::OrrinGetObjectClassName(File& file, const std::string& className, const std::string& key,
