@@ -152,17 +152,6 @@ void Winter10(LevelWriter& writer)
     writer.Add(BossAt(kSnowMan, {Vector2(2450.0f, kFloorTop), Vector2(2850.0f, kFloorTop), Vector2(3300.0f, kStepTop)}, 8));
 }
 
-// pesch10: the big spider over the band at the start, with places to its
-// left and right; the level's top stands 1900 above them.
-constexpr float kSpiderHang = 330.0f;
-
-void Pesch10(LevelWriter& writer)
-{
-    writer.Add(Checkpoint(Vector2(980.0f, kBandTop)));
-    writer.Add(BossAt(kSpider,
-                      {Vector2(450.0f, kSpiderHang), Vector2(150.0f, kSpiderHang), Vector2(750.0f, kSpiderHang)}, 8));
-}
-
 // helowin10: the hag's five places in the air over the hills, the first
 // her start, all in view of the hero's start at the left.
 void Helowin10(LevelWriter& writer)
@@ -216,16 +205,6 @@ void Winter05(LevelWriter& writer)
                       8));
 }
 
-// forest10: the dragon's two bounds 1200 apart over the hills past the
-// stone block, the first its start, in view of the hero's start beside the
-// block, behind which stands the checkpoint.
-void Forest10(LevelWriter& writer)
-{
-    const char* level = "forest10.bin";
-    writer.Add(Checkpoint(Vector2(1850.0f, LevelAssets::GroundHeight(level, 1850.0f))));
-    writer.Add(BossAt(kDragon, {Vector2(2050.0f, 250.0f), Vector2(3250.0f, 250.0f)}, 3));
-}
-
 }  // namespace
 
 PackSection PackSections::Bosses()
@@ -265,16 +244,12 @@ PackSection PackSections::Bosses()
             Hell10(writer);
         else if (level == "winter10.bin")
             Winter10(writer);
-        else if (level == "pesch10.bin")
-            Pesch10(writer);
         else if (level == "helowin10.bin")
             Helowin10(writer);
         else if (level == "egipth10.bin")
             Egipth10(writer);
         else if (level == "winter05.bin")
             Winter05(writer);
-        else if (level == "forest10.bin")
-            Forest10(writer);
     };
     return section;
 }

@@ -31,9 +31,7 @@ const Start kStarts[] = {
     {"water10.bin", Vector2(2390.0f, 575.0f)},
     {"hell10.bin", Vector2(200.0f, 300.0f)},
     {"winter10.bin", Vector2(2200.0f, 205.0f)},
-    {"pesch10.bin", Vector2(200.0f, 300.0f)},
     {"winter05.bin", Vector2(600.0f, 205.0f)},
-    {"forest10.bin", Vector2(1900.0f, 175.0f)},
 };
 
 // The hero's picture corner: it drops the few units onto the first hill.

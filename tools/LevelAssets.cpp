@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include "ArenaLevels.h"
 #include "LevelWriter.h"
 #include "WorldScenes.h"
 
@@ -77,8 +78,7 @@ float WidthOf(int index)
     return IsLarge(index) ? 40000.0f : 4000.0f + 1000.0f * static_cast<float>(index % 5);
 }
 
-// Levels taller than the rest: the devil's climb, and the room the big
-// spider's strand needs above its places.
+// Levels taller than the rest: the devil's climb.
 struct Height {
     const char* level;
     float height;
@@ -86,7 +86,6 @@ struct Height {
 
 const Height kTallLevels[] = {
     {"hell10.bin", 4600.0f},
-    {"pesch10.bin", 2230.0f},
 };
 constexpr float kLevelHeight = 2000.0f;
 // The level's box reaches this far below the bottom of the ground's hills
@@ -228,6 +227,8 @@ std::vector<std::string> LevelAssets::LevelNames()
 std::vector<unsigned char> LevelAssets::Level(int index)
 {
     const std::string name = kLevelNames[index];
+    if (ArenaLevels::Has(name))
+        return ArenaLevels::Level(name);
     const bool large = IsLarge(index);
     const float width = WidthOf(index);
     LevelWriter writer(Box2(Vector2(width, HeightOf(name)), Vector2(0.0f, kLevelFloor)));
