@@ -1,7 +1,5 @@
 #include "PackSection.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,74 +35,6 @@ const char* const kFramePictures[] = {
 };
 constexpr int kTile = 64;
 
-template <typename T>
-void Put(unsigned char* param, int index, T value)
-{
-    std::memcpy(param + 4 * index, &value, sizeof value);
-}
-
-// A tiled block over the corners of its lower-left and upper-right tiles,
-// with its two float parameters (a travel and a wait, or a speed).
-LevelWriter::Object Tiled(const char* key, const char* picture, const Vector2& at, int columns, int rows,
-                          float first, float second)
-{
-    const Vector2 last = at + Vector2(static_cast<float>(kTile * (columns - 1)), static_cast<float>(kTile * (rows - 1)));
-    LevelWriter::Object o = LevelWriter::Placed(key, picture, {at, last});
-    Put(o.record.param2, 0, first);
-    Put(o.record.param2, 1, second);
-    return o;
-}
-
-LevelWriter::Object One(const char* key, const Vector2& at, int z = 0)
-{
-    return LevelWriter::Placed(key, key, {at}, z);
-}
-
-// Presses by the hero's start, one striking down and one up out of the
-// ground, up-down and left-right blocks over the scenery's stone, and
-// further on a falling block that waits for the hero, a button before its
-// door, a door that shuts behind the hero, a spike trap and a stone block.
-void Egipth07(LevelWriter& writer)
-{
-    writer.Add(Tiled(kUpDownKey, "pir_moving_block_c.tga", Vector2(1480, 330), 2, 1, 100.0f, 100.0f));
-    writer.Add(Tiled(kLeftRightKey, "pir_moving_block_c.tga", Vector2(1720, 480), 2, 1, 100.0f, 100.0f));
-    writer.Add(Tiled(kPressKey, "press1_c.tga", Vector2(2100, 125), 2, 3, 0.0f, 1.0f));
-    writer.Add(Tiled(kPressKey, "press1_c.tga", Vector2(2300, 115), 2, 2, -120.0f, 1.0f));
-    LevelWriter::Object drop = Tiled(kDropBlockKey, "drop_block1_c.tga", Vector2(2600, 420), 2, 1, 0.0f, 0.0f);
-    drop.record.tag2 = "SC";
-    Put(drop.record.param1, 1, int32_t{150});
-    writer.Add(drop);
-    writer.Add(One(kButtonKey, Vector2(2850, 118)));
-    writer.Add(One(kDoorKey, Vector2(3000, 125), 2));
-    LevelWriter::Object shut = One(kDoorKey, Vector2(3400, 150), 2);
-    shut.record.tag = "[Close]";
-    writer.Add(shut);
-    writer.Add(One(kTrapKey, Vector2(3700, 170)));
-    writer.Add(One(kStoneBlockKey, Vector2(4000, 140)));
-}
-
-// Icicles over the band in view of the start and over the path past it,
-// and an up-down block further on.
-void Winter07(LevelWriter& writer)
-{
-    writer.Add(One(kIcicleKey, Vector2(800, 440)));
-    for (float x : {1350.0f, 1900.0f, 2300.0f})
-        writer.Add(One(kIcicleKey, Vector2(x, 560)));
-    writer.Add(Tiled(kUpDownKey, "pe_moving_block_c.tga", Vector2(2700, 300), 2, 1, 100.0f, 100.0f));
-}
-
-// Lava stones over the lava pit in view of the start: one between points
-// of equal height, one between unequal points with its own height and rest.
-void Hell02(LevelWriter& writer)
-{
-    writer.Add(LevelWriter::Placed(kLavaStoneKey, kLavaStoneKey, {Vector2(500, 130), Vector2(900, 130)}, 1));
-    LevelWriter::Object second =
-        LevelWriter::Placed(kLavaStoneKey, kLavaStoneKey, {Vector2(1000, 130), Vector2(1300, 170)}, 1);
-    Put(second.record.param2, 0, 250.0f);
-    Put(second.record.param2, 1, 1.5f);
-    writer.Add(second);
-}
-
 std::vector<Manifest::PictureRow> Pictures()
 {
     std::vector<Manifest::PictureRow> rows;
@@ -137,14 +67,6 @@ PackSection PackSections::Crushers()
         {kLeftRightKey, "LRBlock", {}},   {kButtonKey, "ButtonObject", {}}, {kDoorKey, "Door", {}},
         {kTrapKey, "Trap", {}},           {kStoneBlockKey, "Kirpich", {}},  {kIcicleKey, "Sasul", {}},
         {kLavaStoneKey, "LavaStone", {}},
-    };
-    section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        if (level == "egipth07.bin")
-            Egipth07(writer);
-        else if (level == "winter07.bin")
-            Winter07(writer);
-        else if (level == "hell02.bin")
-            Hell02(writer);
     };
     return section;
 }

@@ -1,12 +1,7 @@
 #include "PackSection.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
-
-#include "LevelAssets.h"
 
 // The sample pack's small decoration props: bending grass, the shimmering
 // backdrop, full-screen and animated backs, the flower, the swaying plant,
@@ -17,7 +12,6 @@ using Family = Manifest::Family;
 using Look = Manifest::Look;
 using Role = Manifest::Role;
 
-constexpr const char* kLevel = "helowin02.bin";
 // Tufts: the picture's height runs along the blades.
 constexpr const char* kTuftKey = "bend_grass.tga";
 constexpr const char* kHangingTuftKey = "bend_grass_down.tga";
@@ -31,15 +25,7 @@ constexpr const char* kFlowerKey = "flower01.tga";
 constexpr const char* kPlantKey = "sway_bush.tga";
 constexpr const char* kPlantOutline = "sway_bush.ai";
 constexpr const char* kStoneKey = "stone_block_all_128.tga";
-// The containers' bomb barrel on the band just past the view beside the
-// stone, whose blast reaches the stone.
-constexpr const char* kBombBarrelKey = "barrel_bomb.tga";
-// Its foot just over the top of the band.
-const Vector2 kBombBarrelAt(1090.0f, 314.0f);
 constexpr const char* kRingKey = "bacila_bubble.tga";
-// Invisible; its box, scaled about its centre, stops the rings.
-constexpr const char* kColliderKey = "collider.tga";
-constexpr float kColliderSide = 64.0f;
 constexpr const char* kLeafKey = "liana_leaf.tga";
 constexpr const char* kSpanLeafKey = "liana_leaf_hor.tga";
 constexpr const char* kRopeKey = "rope_hor.tga";
@@ -91,65 +77,6 @@ bool WriteFiles(const PackSection::Writer& write, std::string& error)
     return false;
 }
 
-template <typename T>
-void Put(unsigned char* param, int index, T value)
-{
-    std::memcpy(param + 4 * index, &value, sizeof value);
-}
-
-LevelWriter::Object At(const char* key, std::vector<Vector2> points, int z, const std::string& tag = "")
-{
-    LevelWriter::Object o = LevelWriter::Placed(key, key, std::move(points), z);
-    o.record.tag = tag;
-    return o;
-}
-
-// A picture whose lower-left corner stands on the ground at x, sunk a little.
-LevelWriter::Object OnGround(const char* key, float x, int z, float sink = 4.0f)
-{
-    return At(key, {Vector2(x, LevelAssets::GroundHeight(kLevel, x) - sink)}, z);
-}
-
-// Everything in the first view: the later back replaces the first as the
-// sky, with a shimmering cloud in it; fire glows at the bottom of the view;
-// the flower beside the hero, tufts in front of him and one hanging under
-// the band, the swaying bush; lianas hanging from the band and from the top
-// of the view, one spanned above the band; three rings that drop onto the
-// band and roll down against the stone, which stands on an invisible
-// collider, with a bomb barrel beside it just past the view; and a rope that
-// only tablets keep.
-void Helowin02(LevelWriter& writer)
-{
-    writer.Add(At(kBackKey, {Vector2(0, 0)}, -16));
-    writer.Add(At(kLaterBackKey, {Vector2(0, 0)}, -16, "[RemBacks]"));
-    writer.Add(At(kShimmerKey, {Vector2(700, 400)}, -13));
-    writer.Add(At(kFireKey, {Vector2(820, 140)}, 2, "[Down]"));
-    writer.Add(OnGround(kFlowerKey, 150.0f, 2));
-    for (float x : {300.0f, 332.0f, 364.0f})
-        writer.Add(OnGround(kTuftKey, x, 2));
-    writer.Add(OnGround(kWideTuftKey, 420.0f, 2));
-    LevelWriter::Object hanging = At(kHangingTuftKey, {Vector2(560, 230)}, 2);
-    hanging.record.flip_y = true;
-    writer.Add(hanging);
-    LevelWriter::Object bush = OnGround(kPlantKey, 620.0f, -1, 8.0f);
-    // The whole picture under its swaying strips, which sway a few units.
-    Put(bush.record.param1, 0, int32_t{1});
-    Put(bush.record.param2, 0, 3.0f);
-    writer.Add(bush);
-    writer.Add(At(kLeafKey, {Vector2(470, 262), Vector2(470, 140)}, 2));
-    writer.Add(At(kLeafKey, {Vector2(780, 600), Vector2(780, 440)}, 2));
-    writer.Add(At(kSpanLeafKey, {Vector2(40, 470), Vector2(330, 440), Vector2(640, 470)}, 2));
-    writer.Add(At(kRopeKey, {Vector2(700, 520), Vector2(1000, 520)}, 2));
-    const Vector2 stone(940, 300);
-    writer.Add(At(kStoneKey, {stone}, 0));
-    LevelWriter::Object stop = At(kColliderKey, {stone + Vector2(kColliderSide, kColliderSide) * 0.5f}, 0);
-    stop.record.scale = 2.0f;
-    writer.Add(stop);
-    writer.Add(At(kBombBarrelKey, {kBombBarrelAt}, 1));
-    for (const Vector2& at : {Vector2(640, 360), Vector2(790, 360), Vector2(715, 500)})
-        writer.Add(At(kRingKey, {at}, 1));
-}
-
 }  // namespace
 
 PackSection PackSections::DecorProps()
@@ -173,9 +100,5 @@ PackSection PackSections::DecorProps()
         {kRopeKey, "RopeHor", {}},
     };
     section.files = WriteFiles;
-    section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        if (level == kLevel)
-            Helowin02(writer);
-    };
     return section;
 }

@@ -1,6 +1,5 @@
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "PackSection.h"
@@ -13,43 +12,6 @@ using Family = Manifest::Family;
 using Look = Manifest::Look;
 
 constexpr const char* kKeyframeFile = "keyframe_sun.ini";
-
-// A picture scaled up until its box covers the level, so that the object
-// stays active wherever the camera goes.
-LevelWriter::Object Covering(const std::string& key, const Vector2& centre, float scale, int z)
-{
-    LevelWriter::Object o = LevelWriter::Placed(key, key, {centre - Vector2(32.0f, 32.0f)}, z);
-    o.record.scale = scale;
-    return o;
-}
-
-void AddTorches(LevelWriter& writer, std::initializer_list<float> xs, int z)
-{
-    for (float x : xs)
-        writer.Add(LevelWriter::Placed("torch.tga", "torch.tga", {Vector2(x, 180.0f)}, z));
-}
-
-void AddForest(LevelWriter& writer)
-{
-    // Posts 424 units apart: a rope of 400 units in 16 segments.
-    writer.Add(LevelWriter::Placed("bridge_post.tga", "bridge_post.tga", {Vector2(2000, 200), Vector2(2424, 200)}, 0));
-    writer.Add(LevelWriter::Placed("Vodopad.tgi", "Vodopad.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
-    writer.Add(LevelWriter::Placed("treeface_tree.tga", "treeface_tree.tga", {Vector2(3000, 180)}, -1));
-    AddTorches(writer, {400.0f, 800.0f, 1300.0f}, 2);
-    for (float x : {1000.0f, 1150.0f}) {
-        LevelWriter::Object ray = LevelWriter::Placed("Ray1.tga", "Ray1.tga", {Vector2(x, 420)}, 3);
-        ray.record.blend = 1;
-        ray.record.rotation = -15.0f;
-        writer.Add(ray);
-    }
-}
-
-void AddHell(LevelWriter& writer)
-{
-    writer.Add(
-        LevelWriter::Placed("vodopad_lava.tgi", "vodopad_lava.tgi", {Vector2(2600, 100), Vector2(2700, 400)}, -1));
-    AddTorches(writer, {500.0f, 900.0f}, 3);
-}
 
 // The sun rises, turns and glows; a cloud passes in front of it and out
 // of the clip.
@@ -88,18 +50,6 @@ bool WriteFiles(const PackSection::Writer& write, std::string& error)
     return false;
 }
 
-void AddObjects(const std::string& level, LevelWriter& writer)
-{
-    if (level == "forest03.bin")
-        AddForest(writer);
-    else if (level == "hell01.bin")
-        AddHell(writer);
-    else if (level == "winter01.bin")
-        writer.Add(Covering("snow_area.tga", Vector2(4000, 1000), 130.0f, 15));
-    else if (level == "water01.bin")
-        writer.Add(Covering("plankton_area.tga", Vector2(3500, 1000), 120.0f, -14));
-}
-
 }  // namespace
 
 PackSection PackSections::Decoration()
@@ -132,6 +82,5 @@ PackSection PackSections::Decoration()
         {"plankton_area.tga", "Plankton", {}},
     };
     section.files = WriteFiles;
-    section.level_objects = AddObjects;
     return section;
 }

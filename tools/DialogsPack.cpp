@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "LevelAssets.h"
-
 // The sample pack's story dialogs, level results and save-me offer: the
 // speech bubbles, the intro panel, the dialog buttons, the results' stars
-// and Next button, the save-me pictures, and the camera stops of the first
-// level's intro story.
+// and Next button, the save-me pictures.
 
 namespace {
 
@@ -15,37 +12,6 @@ using Family = Manifest::Family;
 using Look = Manifest::Look;
 using Role = Manifest::Role;
 using TgaKind = Manifest::TgaKind;
-
-// The intro path's registry key, which the rooms section registers.
-constexpr const char* kIntroKey = "store_point.tga";
-
-// The big coin, which the pick-ups section registers.
-constexpr const char* kCoinKey = "monetka3.tga";
-constexpr int kCoinZ = 2;
-constexpr int kForest05Coins = 6;
-constexpr float kForest05CoinsFrom = 500.0f;
-constexpr float kForest05CoinsStep = 80.0f;
-constexpr float kCoinsOverGround = 50.0f;
-
-// One stop per intro story, above the ground; the path adds the seventh
-// below the last.
-void Forest01(LevelWriter& writer)
-{
-    writer.Add(LevelWriter::Placed(kIntroKey, kIntroKey,
-                                   {Vector2(500.0f, 250.0f), Vector2(1100.0f, 300.0f), Vector2(1700.0f, 250.0f),
-                                    Vector2(2300.0f, 300.0f), Vector2(2900.0f, 250.0f), Vector2(3400.0f, 300.0f)}));
-}
-
-// A row of coins on the way from the start, which a run to the right
-// takes, so that the results after the closing dialog have stars to fill.
-void Forest05(LevelWriter& writer)
-{
-    for (int i = 0; i < kForest05Coins; ++i) {
-        const float x = kForest05CoinsFrom + kForest05CoinsStep * static_cast<float>(i);
-        const float y = LevelAssets::GroundHeight("forest05.bin", x) + kCoinsOverGround;
-        writer.Add(LevelWriter::Placed(kCoinKey, kCoinKey, {Vector2(x, y)}, kCoinZ));
-    }
-}
 
 }  // namespace
 
@@ -76,12 +42,6 @@ PackSection PackSections::Dialogs()
         {"coin.png", 64, 64, Family::Prop, true, Look::Disc},
         {"plus_back.png", 256, 64, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
         {"map_glow2.png", 256, 256, Family::Plain, true, Look::Disc},
-    };
-    section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        if (level == "forest01.bin")
-            Forest01(writer);
-        else if (level == "forest05.bin")
-            Forest05(writer);
     };
     return section;
 }

@@ -1,4 +1,3 @@
-#include "LevelAssets.h"
 #include "PackSection.h"
 
 #include <string>
@@ -51,109 +50,14 @@ const std::vector<EnemyRow>& Enemies()
     return rows;
 }
 
-// The short stone posts that pen the walkers in.
+// The short stone post that blocks and pens are built of.
 constexpr const char* kPost = "stone_post.tga";
 constexpr int kPostSize = 32;
-constexpr float kPenLeft = 380.0f;
-constexpr float kPenRight = 1000.0f;
-// Posts rise this far over the ground, higher than a druid's middle.
-constexpr float kPostRise = 64.0f;
-
-// The walkers' pen: a post at each end, from under the ground to kPostRise above it.
-void Pen(const std::string& level, LevelWriter& writer)
-{
-    for (float x : {kPenLeft, kPenRight}) {
-        const float top = LevelAssets::GroundHeight(level, x) + kPostRise;
-        LevelWriter::Object post = LevelWriter::Decoration(
-            kPost, 8, {Vector2(x, 100.0f), Vector2(x, top - static_cast<float>(kPostSize))}, 0);
-        post.record.collider_top = post.record.collider_left = post.record.collider_right = true;
-        writer.Add(post);
-    }
-}
-
-const EnemyRow& Row(const std::string& key)
-{
-    for (const EnemyRow& row : Enemies())
-        if (key == row.key)
-            return row;
-    return Enemies().front();
-}
-
-// An enemy whose picture's lower-left corner stands a little over the
-// level's ground at x; it drops onto it.
-LevelWriter::Object On(const std::string& level, const std::string& key, float x, int z = 1)
-{
-    constexpr float kDrop = 8.0f;
-    const EnemyRow& row = Row(key);
-    return LevelWriter::Placed(key, row.picture, {Vector2(x, LevelAssets::GroundHeight(level, x) + kDrop)}, z);
-}
-
-LevelWriter::Object At(const std::string& key, const Vector2& corner, int z = 1)
-{
-    return LevelWriter::Placed(key, Row(key).picture, {corner}, z);
-}
-
-// The top of the band over the start, where enemies can walk too.
-constexpr float kBandTop = 345.0f;
-
-// forest04: both test enemies, the snail, the tortoise, the druid, a pump
-// and a waiting pump.
-void Forest04(const std::string& level, LevelWriter& writer)
-{
-    Pen(level, writer);
-    writer.Add(On(level, "test_moving_frag.tga", 450.0f));
-    writer.Add(On(level, "snail.tga", 560.0f));
-    writer.Add(On(level, "tortoise.tga", 700.0f));
-    writer.Add(On(level, "druid.tga", 820.0f));
-    writer.Add(On(level, "pump.tga", 900.0f));
-    LevelWriter::Object waiting = On(level, "pump.tga", 640.0f);
-    waiting.record.tag = "[Wait]";
-    writer.Add(waiting);
-    writer.Add(At("test_flying_frag.tga", Vector2(700.0f, 430.0f)));
-}
-
-// pesch01: a single and a pusher gnome, the skeleton and the cockroach. The
-// pusher keeps to the band over the start, between its two points, and
-// runs to its left end at once, the hero being below it.
-void Pesch01(const std::string& level, LevelWriter& writer)
-{
-    Pen(level, writer);
-    writer.Add(On(level, "gnom.tga", 480.0f));
-    writer.Add(On(level, "skileton.tga", 650.0f));
-    writer.Add(On(level, "tarakan.tga", 850.0f));
-    writer.Add(LevelWriter::Placed("gnom_pusher.tga", "gnom.tga",
-                                   {Vector2(500.0f, kBandTop), Vector2(950.0f, kBandTop)}, 1));
-}
-
-// egipth02: the mummy and the devil.
-void Egipth02(const std::string& level, LevelWriter& writer)
-{
-    Pen(level, writer);
-    writer.Add(On(level, "mummy.tga", 520.0f));
-    writer.Add(On(level, "devil.tga", 800.0f));
-}
-
-// winter02: the winter druid and the sheep, which sees the hero beyond the
-// pen's left post and charges at it.
-void Winter02(const std::string& level, LevelWriter& writer)
-{
-    Pen(level, writer);
-    writer.Add(On(level, "winter_druid.tga", 800.0f));
-    writer.Add(On(level, "sheep.tga", 520.0f));
-}
-
-// water02: the first pool covers the ground right of the start, so the crab
-// walks the band above it.
-void Water02(LevelWriter& writer)
-{
-    writer.Add(At("krab.tga", Vector2(420.0f, kBandTop)));
-}
 
 }  // namespace
 
 // The sample pack's enemies: their registry keys with bodies inside their
-// record pictures, the pictures the enemies load themselves, and the
-// enemies placed in view of the start of their worlds' levels.
+// record pictures and the pictures the enemies load themselves.
 PackSection PackSections::Enemies()
 {
     PackSection section;
@@ -184,17 +88,5 @@ PackSection PackSections::Enemies()
         {kPost, kPostSize, kPostSize, Family::Prop, false, Look::Box},
     };
     section.pictures.insert(section.pictures.end(), own.begin(), own.end());
-    section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        if (level == "forest04.bin")
-            Forest04(level, writer);
-        else if (level == "pesch01.bin")
-            Pesch01(level, writer);
-        else if (level == "egipth02.bin")
-            Egipth02(level, writer);
-        else if (level == "winter02.bin")
-            Winter02(level, writer);
-        else if (level == "water02.bin")
-            Water02(writer);
-    };
     return section;
 }

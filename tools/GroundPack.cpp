@@ -37,68 +37,6 @@ const Manifest::PictureRow kPictures[] = {
     {"seaweed.tga", 32, 64, Family::Prop, true, Look::Box},
 };
 
-LevelWriter::Object Placed(const std::string& key, std::vector<Vector2> points, int z, bool built)
-{
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = !built;
-    o.record.picture = key;
-    o.record.points = std::move(points);
-    o.record.z_level = z;
-    return o;
-}
-
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
-// A floating platform rimmed with the grass of the world's surface type.
-void AddRimmedPlatform(const std::string& level, LevelWriter& writer)
-{
-    static const struct {
-        const char* world;
-        int surface;
-    } kSurfaces[] = {{"forest", 0}, {"pesch", 1}, {"water", 2}, {"winter", 3}, {"helowin", 4}, {"egipth", 5}};
-    for (const auto& s : kSurfaces) {
-        if (!StartsWith(level, s.world))
-            continue;
-        LevelWriter::Object box = Placed("stone_block_all_128.tga", {Vector2(2000, 420), Vector2(2400, 440)}, 0, false);
-        box.record.kind = 8;
-        box.record.grass = true;
-        box.record.surface = static_cast<int8_t>(s.surface);
-        box.record.collider_top = true;
-        writer.Add(box);
-    }
-}
-
-void AddForest(const std::string& level, LevelWriter& writer)
-{
-    if (!StartsWith(level, "forest"))
-        return;
-    for (float x : {600.0f, 680.0f, 760.0f})
-        writer.Add(Placed("grass_tuft.tga", {Vector2(x, 200)}, 1, true));
-    if (level == "forest02.bin")
-        writer.Add(Placed("ground_strip.tga", {Vector2(2700, 500), Vector2(3000, 560), Vector2(3300, 500)}, 4, true));
-    if (level == "forest03.bin")
-        writer.Add(Placed("relsa.tga", {Vector2(2600, 700), Vector2(3000, 760), Vector2(3400, 700)}, 4, true));
-}
-
-void AddShore(const std::string& level, LevelWriter& writer)
-{
-    if (StartsWith(level, "pesch")) {
-        writer.Add(Placed("palm_stem_00.tga", {Vector2(700, 140)}, -1, true));
-        writer.Add(Placed("palm_stem_00.tga", {Vector2(1000, 140)}, 1, true));
-    }
-    if (StartsWith(level, "water")) {
-        writer.Add(Placed("seaweed.tga", {Vector2(900, 120)}, 1, true));
-        writer.Add(Placed("seaweed.tga", {Vector2(960, 120), Vector2(980, 300)}, 1, true));
-        // Triton's arena keeps its pool clear.
-        if (level != "water10.bin")
-            writer.Add(Placed("water_relsa.tga", {Vector2(2600, 700), Vector2(3400, 700)}, 4, true));
-    }
-}
-
 }  // namespace
 
 PackSection PackSections::Ground()
@@ -114,11 +52,6 @@ PackSection PackSections::Ground()
         {"grass_tuft.tga", "Grass", {}},
         {"palm_stem_00.tga", "Palm", {}},
         {"seaweed.tga", "Seaweed", {}},
-    };
-    section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        AddRimmedPlatform(level, writer);
-        AddForest(level, writer);
-        AddShore(level, writer);
     };
     return section;
 }

@@ -1,7 +1,6 @@
 #include "PackSection.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -17,46 +16,6 @@ constexpr const char* kFloorPicture = "dir_collider.tga";
 constexpr const char* kHeroWallPicture = "dir_pako_collider.tga";
 constexpr const char* kSlopePicture = "angle_collider.tga";
 constexpr const char* kFallingSlopeKey = "angle_collider_down.tga";
-
-// Where the hero starts away from the first hill: in view of the presses,
-// in view of the containers, and beside the bosses in their arenas.
-struct Start {
-    const char* level;
-    Vector2 corner;
-};
-
-const Start kStarts[] = {
-    {"egipth07.bin", Vector2(1950.0f, 150.0f)},
-    {"pesch03.bin", Vector2(2400.0f, 125.0f)},
-    {"water10.bin", Vector2(2390.0f, 575.0f)},
-    {"hell10.bin", Vector2(200.0f, 300.0f)},
-    {"winter10.bin", Vector2(2200.0f, 205.0f)},
-    {"winter05.bin", Vector2(600.0f, 205.0f)},
-};
-
-// The hero's picture corner: it drops the few units onto the first hill.
-LevelWriter::Object HeroAtStart(const std::string& level)
-{
-    Vector2 at(200.0f, 125.0f);
-    for (const Start& start : kStarts)
-        if (level == start.level)
-            at = start.corner;
-    return LevelWriter::Placed(kHeroPicture, kHeroPicture, {at}, 1);
-}
-
-// A one-way floor above the first valley and a slope on the way, and
-// ground colliders with a gap between them past the family member, so the
-// hero running right meets no step he cannot climb.
-void Forest01(LevelWriter& writer)
-{
-    writer.Add(LevelWriter::Placed(kFloorPicture, kFloorPicture, {Vector2(1900.0f, 300.0f), Vector2(2100.0f, 300.0f)}));
-    writer.Add(LevelWriter::Placed(kSlopePicture, kSlopePicture, {Vector2(2900.0f, 100.0f)}));
-    for (float x : {3600.0f, 3850.0f}) {
-        LevelWriter::Object block = LevelWriter::Placed(kColliderPicture, kColliderPicture, {Vector2(x, 100.0f)});
-        block.record.scale = 2.0f;
-        writer.Add(block);
-    }
-}
 
 }  // namespace
 
@@ -91,11 +50,6 @@ PackSection PackSections::HeroAndColliders()
         {kHeroWallPicture, "DirectionalPakomanCollider", {}},
         {kSlopePicture, "AngularCollider", {{"ColliderType", "1"}}},
         {kFallingSlopeKey, "AngularCollider", {{"ColliderType", "2"}}},
-    };
-    section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        writer.Add(HeroAtStart(level));
-        if (level == "forest01.bin")
-            Forest01(writer);
     };
     return section;
 }

@@ -25,6 +25,7 @@ public:
     void Add(const Object& object) { objects_.push_back(object); }
     size_t Count() const { return objects_.size(); }
     const Box2& Bounds() const { return bounds_; }
+    void SetBounds(const Box2& bounds) { bounds_ = bounds; }
     // The whole file; texts longer than their field are cut to fit.
     std::vector<unsigned char> Encode() const;
 

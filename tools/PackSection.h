@@ -5,12 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "LevelWriter.h"
 #include "Manifest.h"
 
 // One area's share of the sample pack: its pictures, its entries of the
-// object registry, files of its own formats, and the objects it places in
-// the sample levels. Each area keeps its section in its own source.
+// object registry and files of its own formats. Each area keeps its section
+// in its own source; the level sources place its objects.
 struct PackSection {
     // Writes one pack file; false stops the generator.
     using Writer = std::function<bool(const std::string& name, const std::vector<unsigned char>& bytes)>;
@@ -26,8 +25,6 @@ struct PackSection {
     std::vector<RegistryRow> registry;
     // Files such as effect or outline files; may be empty.
     std::function<bool(const Writer& write, std::string& error)> files;
-    // Adds the area's objects to the named level; may be empty.
-    std::function<void(const std::string& level, LevelWriter& writer)> level_objects;
 };
 
 // The sections, in the order the pack is built.

@@ -1,11 +1,7 @@
 #include "PackSection.h"
 
-#include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
-
-#include "LevelAssets.h"
 
 // The sample pack's springs and rides: springboards, the spring mat, the
 // trampoline and spring boxes, shuttle, path and rope-lift platforms, the
@@ -36,19 +32,6 @@ constexpr const char* kLiftKey = "big_elevator.tga";
 constexpr const char* kCartKey = "telezka.tga";
 constexpr const char* kLogKey = "water_log.tga";
 constexpr const char* kCarouselKey = "karusel.tga";
-// Landed by other sections: the rails and the water surface.
-constexpr const char* kRailKey = "relsa.tga";
-constexpr const char* kWaterRailKey = "water_relsa.tga";
-constexpr const char* kWaterKey = "water_surface";
-constexpr const char* kWaterPicture = "water0_128.tga";
-
-// Halves of the pictures whose records are placed by their centre.
-constexpr float kCartHalf = 35.0f;
-constexpr float kWheelRadius = 30.0f;
-// A rail strip lays its rail along its band's top, the height of its block
-// picture ("relsa_block.tga") above its points.
-constexpr float kRailLift = 16.0f;
-const Vector2 kLogHalf(192.0f, 24.0f);
 
 const Manifest::PictureRow kPictures[] = {
     {kJumperPicture, 128, 128, Family::Plain, true, Look::Clear},
@@ -76,90 +59,6 @@ const Manifest::PictureRow kPictures[] = {
     {"karusel_elevator.tga", 192, 128, Family::Prop, true, Look::Box},
     {"karusel_center.tga", 96, 96, Family::Prop, true, Look::Disc},
 };
-
-void PutFloat(unsigned char* param, int index, float value)
-{
-    std::memcpy(param + 4 * index, &value, sizeof value);
-}
-
-LevelWriter::Object At(const char* key, const char* picture, std::vector<Vector2> points, int z = 0,
-                       const std::string& tag = "")
-{
-    LevelWriter::Object o = LevelWriter::Placed(key, picture, std::move(points), z);
-    o.record.tag = tag;
-    return o;
-}
-
-LevelWriter::Object Turned(LevelWriter::Object o, float degrees)
-{
-    o.record.rotation = degrees;
-    return o;
-}
-
-// A picture standing on the level's ground at x (its lower-left corner),
-// raised by lift.
-LevelWriter::Object OnGround(const char* key, const char* picture, float x, float lift = 0.0f, int z = 0)
-{
-    return At(key, picture, {Vector2(x, LevelAssets::GroundHeight("helowin07.bin", x) + lift)}, z);
-}
-
-// Everything in view of the start moves by itself: the hero drops onto a
-// springboard, a spring box trembles, a shuttle and a path platform run
-// above the band. Further on: the mat, the upright spring box, a sideways
-// springboard against the stone block that kicks the hero on when he comes
-// back, the trampoline, the other springboards, shuttles and path
-// platforms, and the rope lift before the level's end.
-void Helowin07(LevelWriter& writer)
-{
-    // Behind the ground: the spring sits in it, its plate under the hero.
-    writer.Add(At(kJumperKey, kJumperPicture, {Vector2(200, 16)}, -1));
-    writer.Add(At(kShuttleEndless, kShuttlePicture, {Vector2(450, 420), Vector2(800, 420)}, 1));
-    writer.Add(At(kPathKey, kPathKey, {Vector2(60, 470), Vector2(250, 540), Vector2(420, 470)}, 1));
-    // The hero walking left from the start meets the face it shoots out of.
-    writer.Add(OnGround(kSpringBoxKey, kSpringBoxKey, 40.0f, 6.0f));
-    writer.Add(OnGround(kMatKey, kMatKey, 760.0f, 10.0f, 1));
-    // Upright, its turned box reaches 18 units below the picture's corner.
-    writer.Add(Turned(OnGround(kSpringBoxKey, kSpringBoxKey, 1250.0f, 18.0f), 90.0f));
-    writer.Add(OnGround(kSideJumperKey, kSideJumperKey, 1700.0f));
-    writer.Add(OnGround(kTrampolineKey, kTrampolineKey, 2450.0f));
-    LevelWriter::Object still = OnGround(kJumperKey, kJumperPicture, 2900.0f);
-    still.record.tag = "NoV";
-    writer.Add(still);
-    writer.Add(Turned(OnGround(kJumperKey, kJumper2Picture, 3080.0f), -20.0f));
-    writer.Add(At(kShuttleEased, kShuttlePicture, {Vector2(3300, 200), Vector2(3300, 700)}, 1));
-    writer.Add(At(kShuttleOnce, kShuttlePicture, {Vector2(3700, 450), Vector2(4100, 450)}, 1));
-    writer.Add(At(kShuttleWaiting, kShuttlePicture, {Vector2(4250, 200), Vector2(4250, 600)}, 1));
-    writer.Add(At(kShuttleOneWay, kShuttlePicture, {Vector2(4550, 160), Vector2(4550, 560)}, 1));
-    writer.Add(At(kPathKey, kPathKey, {Vector2(4900, 200), Vector2(5200, 350), Vector2(5500, 250)}, 1, "[WaitCM]"));
-    writer.Add(At(kPathKey, kPathKey, {Vector2(5750, 300), Vector2(6150, 300)}, 1, "[StopEnd]"));
-    writer.Add(At(kPathKey, kPathKey, {Vector2(6350, 200), Vector2(6550, 500), Vector2(6850, 500)}, 1,
-                  "[MoveBack]"));
-    writer.Add(At(kLiftKey, kLiftKey, {Vector2(7000, 110), Vector2(7000, 900)}, 1));
-}
-
-// A cart on a flat rail over the hills, and the carousel near the end.
-void Forest03(LevelWriter& writer)
-{
-    constexpr float kRail = 200.0f;
-    writer.Add(At(kRailKey, kRailKey, {Vector2(3700, kRail), Vector2(4300, kRail), Vector2(4900, kRail)}, 4));
-    const float y = kRail + kRailLift + kWheelRadius - kCartHalf;
-    writer.Add(At(kCartKey, kCartKey, {Vector2(3750, y), Vector2(4500, y)}, 5));
-    writer.Add(At(kCarouselKey, kCarouselKey, {Vector2(5080, 280)}, 0));
-}
-
-// A pool of its own with a rail under its surface and the log on it, ending
-// short of the family member.
-void Water09(LevelWriter& writer)
-{
-    constexpr float kSurface = 260.0f;
-    LevelWriter::Object pool =
-        LevelWriter::Placed(kWaterKey, kWaterPicture, {Vector2(3600, kSurface), Vector2(4900, kSurface)}, 2);
-    PutFloat(pool.record.param2, 0, 200.0f);
-    writer.Add(pool);
-    const float rail = kSurface - kWheelRadius - kRailLift;
-    writer.Add(At(kWaterRailKey, kWaterRailKey, {Vector2(3600, rail), Vector2(4900, rail)}, 4));
-    writer.Add(At(kLogKey, kLogKey, {Vector2(3900, kSurface) - kLogHalf, Vector2(4500, kSurface) - kLogHalf}, 2));
-}
 
 }  // namespace
 
@@ -208,14 +107,6 @@ PackSection PackSections::Rides()
           {"IterCount", "8"},
           {"ElevatorIter", "2"},
           {"DoskaCenterIter", "1"}}},
-    };
-    section.level_objects = [](const std::string& level, LevelWriter& writer) {
-        if (level == "helowin07.bin")
-            Helowin07(writer);
-        else if (level == "forest03.bin")
-            Forest03(writer);
-        else if (level == "water09.bin")
-            Water09(writer);
     };
     return section;
 }

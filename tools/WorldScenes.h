@@ -14,6 +14,7 @@ struct WorldScene {
     const char* block;
     const char* spline; // the alias of the block that ground splines use
     const char* band;   // a strip of ground with the world's cover on top
+    int surface;        // the grass on the ground's edge; -1 for bare ground
     // Tree, hill and bush, in the order the levels place them.
     std::vector<const char*> decorations;
 

@@ -10,10 +10,13 @@
 #include "BossWorld.h"
 #include "app/engine/GameSystem.h"
 #include "graphics/DXRenderSystem.h"
-#include "tools/ArenaLevels.h"
 #include "world/Camera.h"
 
 namespace {
+
+// The arenas' floor, and the height of the widest screen's view.
+constexpr float kFloor = 160.0f;
+constexpr float kScreenful = 600.0f;
 
 struct Screen {
     int width;
@@ -49,8 +52,8 @@ TEST_P(ArenaViewsTest, TheViewHoldsTheWholeArenaAndTheFloorClearsThePads)
         EXPECT_LE(view.min.x, camera->level_min.x) << level;
         EXPECT_GE(view.max.x, camera->level_max.x) << level;
         EXPECT_LE(view.min.y, camera->level_min.y) << level;
-        EXPECT_GE(view.max.y, std::min(camera->level_max.y, camera->level_min.y + ArenaLevels::kHeight)) << level;
-        EXPECT_GT(ArenaLevels::kFloor - view.min.y, pads) << level;
+        EXPECT_GE(view.max.y, std::min(camera->level_max.y, camera->level_min.y + kScreenful)) << level;
+        EXPECT_GT(kFloor - view.min.y, pads) << level;
     }
 }
 

@@ -259,9 +259,13 @@ TEST_F(LevelWriterTest, TextsFillingTheirFieldStopAtTheFieldEnd)
 TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
 {
     const std::string registry = LevelAssets::Registry();
-    for (size_t i = 0; i < LevelAssets::LevelNames().size(); ++i) {
+    for (const std::string& name : LevelAssets::LevelNames()) {
+        SCOPED_TRACE(name);
+        std::vector<unsigned char> bytes;
+        std::string error;
+        ASSERT_TRUE(LevelAssets::Level(name, bytes, error)) << error;
         File file;
-        const LevelFile::Header header = Open(LevelAssets::Level(static_cast<int>(i)), file);
+        const LevelFile::Header header = Open(bytes, file);
         ASSERT_GT(header.object_count, 0);
         bool spline = false, tagged = false;
         for (int k = 0; k < header.object_count; ++k) {
@@ -295,6 +299,27 @@ TEST_F(LevelWriterDeathTest, ABrokenRecordIsFatalAndNamed)
         {"negative anchor", [](LevelFile::Record& r) { r.anchor = -1; }, "record 2: anchor index"},
         {"z-level 17", [](LevelFile::Record& r) { r.z_level = 17; }, "record 2: z-level"},
         {"z-level -17", [](LevelFile::Record& r) { r.z_level = -17; }, "record 2: z-level"},
+        {"a point not a number",
+         [](LevelFile::Record& r) { r.points.back().y = std::numeric_limits<float>::quiet_NaN(); },
+         "record 2: point 1 y is nan, not a finite number within -1e\\+06..1e\\+06"},
+        {"an infinite point", [](LevelFile::Record& r) { r.points[0].x = -std::numeric_limits<float>::infinity(); },
+         "record 2: point 0 x is -inf"},
+        {"a point 3e9 away", [](LevelFile::Record& r) { r.points[0].x += 3e9f; }, "record 2: point 0 x is 3e\\+09"},
+        {"a huge scale", [](LevelFile::Record& r) { r.scale = 1e30f; },
+         "record 2: scale is 1e\\+30, not a finite number within -1000..1000"},
+        {"a rotation not a number", [](LevelFile::Record& r) { r.rotation = std::numeric_limits<float>::quiet_NaN(); },
+         "record 2: rotation is nan"},
+        {"a far parallax origin", [](LevelFile::Record& r) { r.parallax_origin.y = -2e6f; },
+         "record 2: parallax origin y is -2e\\+06"},
+        {"a huge parallax factor", [](LevelFile::Record& r) { r.parallax_factor.x = 1e9f; },
+         "record 2: parallax factor x"},
+        {"a colour not a number", [](LevelFile::Record& r) { r.colour[3] = std::numeric_limits<float>::quiet_NaN(); },
+         "record 2: colour a is nan"},
+        {"a huge shadow distance", [](LevelFile::Record& r) { r.shadow_distance = 1e20f; },
+         "record 2: shadow distance"},
+        {"an infinite shadow angle",
+         [](LevelFile::Record& r) { r.shadow_angle = std::numeric_limits<float>::infinity(); },
+         "record 2: shadow angle is inf"},
     };
     for (const auto& c : cases) {
         LevelFile::Record r = Sample(1);

@@ -1,0 +1,234 @@
+#include "tools/LevelSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "app/files/File.h"
+#include "support/AssetFolderTest.h"
+#include "tools/LevelAssets.h"
+#include "tools/WorldScenes.h"
+#include "world/LevelFile.h"
+
+namespace {
+
+struct Read {
+    LevelFile::Header header;
+    std::vector<LevelFile::Key> keys;
+    std::vector<LevelFile::Record> records;
+};
+
+class LevelSourceTest : public AssetFolderTest {
+protected:
+    // Reads the source as the named level and the file it gives back
+    // through the game's level reader.
+    Read Parse(const std::string& text, const std::string& level = "forest05.bin")
+    {
+        LevelWriter writer(Box2{});
+        std::string error;
+        EXPECT_TRUE(LevelSource::Read(level, text, writer, error)) << error;
+        const std::vector<unsigned char> bytes = writer.Encode();
+        Write(level, std::string(bytes.begin(), bytes.end()));
+        File file;
+        file.Open(level);
+        Read read;
+        read.header = LevelFile::ReadHeader(file, level);
+        for (int i = 0; i < read.header.object_count; ++i) {
+            read.keys.push_back(LevelFile::ReadKey(file));
+            read.records.push_back(LevelFile::ReadRecord(file));
+        }
+        return read;
+    }
+
+    static std::string Fails(const std::string& text)
+    {
+        LevelWriter writer(Box2{});
+        std::string error;
+        EXPECT_FALSE(LevelSource::Read("forest05.bin", text, writer, error)) << text;
+        return error;
+    }
+};
+
+int32_t Int(const unsigned char* slot)
+{
+    int32_t v;
+    std::memcpy(&v, slot, sizeof v);
+    return v;
+}
+
+float Float(const unsigned char* slot)
+{
+    float v;
+    std::memcpy(&v, slot, sizeof v);
+    return v;
+}
+
+const char* const kHead = "box 0,-256 3000,2000\n";
+
+TEST_F(LevelSourceTest, TheBoxBecomesTheLevelsBounds)
+{
+    const Read read = Parse("# a comment line\n\n" + std::string(kHead));
+    EXPECT_EQ(read.header.bounds.min, Vector2(0, -256));
+    EXPECT_EQ(read.header.bounds.max, Vector2(3000, 2000));
+    EXPECT_EQ(read.header.object_count, 0);
+}
+
+TEST_F(LevelSourceTest, ThePlacedObjectCarriesEveryFieldItNames)
+{
+    const Read read = Parse(std::string(kHead) +
+                            "place drop_block1.tga 10,20 74,20 picture=drop_block1_c.tga z=-3 kind=4 "
+                            "tag=\"[Inv] #1\" tag2=SC param1=2,150 param2=-120.0,1.5 scale=2.5 rotation=-15 "
+                            "blend=1 anchor=1 flip=xy colour=1,0.5,0.25,0.75 parallax=0.5,0.25 origin=700,300 "
+                            "colliders=top,left,right grass=1 surface=3 no_shadow=1 shadow_distance=4 "
+                            "shadow_value1=0.25 shadow_value2=7 shadow_angle=45 shadow_value3=2  # why\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.keys[0].key, "drop_block1.tga");
+    EXPECT_FALSE(read.keys[0].plain_decoration);
+    const LevelFile::Record& r = read.records[0];
+    EXPECT_EQ(r.picture, "drop_block1_c.tga");
+    ASSERT_EQ(r.points.size(), 2u);
+    EXPECT_EQ(r.points[1], Vector2(74, 20));
+    EXPECT_EQ(r.z_level, -3);
+    EXPECT_EQ(r.kind, 4);
+    EXPECT_EQ(r.tag, "[Inv] #1");
+    EXPECT_EQ(r.tag2, "SC");
+    EXPECT_EQ(Int(r.param1), 2);
+    EXPECT_EQ(Int(r.param1 + 4), 150);
+    EXPECT_EQ(Float(r.param2), -120.0f);
+    EXPECT_EQ(Float(r.param2 + 4), 1.5f);
+    EXPECT_EQ(r.scale, 2.5f);
+    EXPECT_EQ(r.rotation, -15.0f);
+    EXPECT_EQ(r.blend, 1);
+    EXPECT_EQ(r.anchor, 1);
+    EXPECT_TRUE(r.flip_x && r.flip_y);
+    EXPECT_EQ(r.colour[2], 0.25f);
+    EXPECT_EQ(r.colour[3], 0.75f);
+    EXPECT_EQ(r.parallax_factor, Vector2(0.5f, 0.25f));
+    EXPECT_EQ(r.parallax_origin, Vector2(700, 300));
+    EXPECT_TRUE(r.collider_top && r.collider_left && r.collider_right && !r.collider_bottom);
+    EXPECT_TRUE(r.grass);
+    EXPECT_EQ(r.surface, 3);
+    EXPECT_TRUE(r.no_shadow);
+    EXPECT_EQ(r.shadow_distance, 4.0f);
+    EXPECT_EQ(r.shadow_value1, 0.25f);
+    EXPECT_EQ(r.shadow_value2, 7);
+    EXPECT_EQ(r.shadow_angle, 45.0f);
+    EXPECT_EQ(r.shadow_value3, 2.0f);
+}
+
+TEST_F(LevelSourceTest, FieldsLeftOutKeepTheirDefaults)
+{
+    const Read read = Parse(std::string(kHead) + "deco tree.tga 900,180\nplace monetka2.tga 600,166\n");
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_TRUE(read.keys[0].plain_decoration);
+    EXPECT_EQ(read.keys[0].key, "tree.tga");
+    EXPECT_EQ(read.records[1].picture, "monetka2.tga");
+    const LevelFile::Record defaults;
+    for (const LevelFile::Record& r : read.records) {
+        EXPECT_EQ(r.z_level, 0);
+        EXPECT_EQ(r.kind, 0);
+        EXPECT_EQ(r.scale, defaults.scale);
+        EXPECT_EQ(r.shadow_distance, defaults.shadow_distance);
+        EXPECT_EQ(r.colour[0], 1.0f);
+        EXPECT_TRUE(r.tag.empty());
+        EXPECT_FALSE(r.collider_top || r.grass);
+    }
+}
+
+TEST_F(LevelSourceTest, SkyGroundAndFillComeFromTheLevelsWorld)
+{
+    const struct {
+        const char* level;
+        bool grass;
+    } cases[] = {{"pesch03.bin", true}, {"hell02.bin", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const WorldScene& scene = WorldScene::Of(c.level);
+        const Read read = Parse(std::string(kHead) + "sky\nground 0,100 1500,180 3000,100\nfill 0,-400 3000,100\n"
+                                                     "deco @tree 10,10\ndeco @band 0,260 600,300\n",
+                                c.level);
+        ASSERT_EQ(read.records.size(), 7u);
+        EXPECT_EQ(read.records[0].picture, scene.sky);
+        EXPECT_EQ(read.records[0].z_level, -16);
+        EXPECT_EQ(read.records[1].picture, scene.far_back);
+        EXPECT_EQ(read.records[2].picture, scene.near_back);
+        // The backdrops reach past both ends of the level's width.
+        EXPECT_GT(read.records[2].points[1].x, 3000.0f);
+        const LevelFile::Record& ground = read.records[3];
+        EXPECT_EQ(ground.picture, scene.spline);
+        EXPECT_EQ(ground.kind, 1);
+        EXPECT_EQ(ground.points.size(), 3u);
+        EXPECT_TRUE(ground.collider_top);
+        EXPECT_EQ(ground.grass, c.grass);
+        EXPECT_EQ(ground.surface, c.grass ? scene.surface : 0);
+        const LevelFile::Record& fill = read.records[4];
+        EXPECT_EQ(fill.picture, scene.block);
+        EXPECT_EQ(fill.kind, 8);
+        // The far corner is stored less one block.
+        EXPECT_EQ(fill.points[1], Vector2(3000 - 128, 100 - 128));
+        EXPECT_EQ(read.records[5].picture, scene.decorations[0]);
+        EXPECT_EQ(read.records[6].picture, scene.band);
+    }
+}
+
+TEST_F(LevelSourceTest, ABrokenSourceFailsNamingItsLine)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"sky\n", "line 1: the box comes first"},
+        {"# nothing\n", "has no box"},
+        {"box 0,0 10\n", "line 1: box needs its two corners"},
+        {"box 10,0 0,10\n", "line 1: box corners out of order"},
+        {"box 0,0 10,10\nbox 0,0 10,10\n", "line 2: a second box"},
+        {"box 0,0 10,10\nhill 1,1\n", "line 2: unknown line 'hill'"},
+        {"box 0,0 10,10\nsky 1\n", "line 2: unknown line 'sky'"},
+        {"box 0,0 10,10\nground 0,0\n", "line 2: ground needs 2 to 64 points"},
+        {"box 0,0 10,10\nfill 0,0\n", "line 2: fill needs its two corners"},
+        {"box 0,0 10,10\n\ndeco a.tga\n", "line 3: an object needs 1 to 64 points"},
+        {"box 0,0 10,10\ndeco a.tga 1,x\n", "line 2: bad point '1,x'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2,3\n", "line 2: bad point '1,2,3'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 size=3\n", "line 2: unknown field 'size'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 z=17\n", "line 2: z out of -16..16"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 z=1.5\n", "line 2: bad z '1.5'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 anchor=1\n", "line 2: anchor past the points"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 scale=big\n", "line 2: bad scale 'big'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 param1=1,2,3\n", "line 2: bad param1 '1,2,3'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 param2=99999999999\n", "line 2: bad param2 '99999999999'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 colliders=up\n", "line 2: bad colliders 'up'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 flip=z\n", "line 2: bad flip 'z'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 grass=yes\n", "line 2: bad grass 'yes'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 surface=200\n", "line 2: bad surface '200'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 colour=1,1,1\n", "line 2: bad colour '1,1,1'"},
+        {"box 0,0 10,10\ndeco @rock 1,2\n", "line 2: unknown scene picture '@rock'"},
+        {"box 0,0 10,10\ndeco a.tga 1,2 tag=\"open\n", "line 2: unclosed quote"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string error = Fails(c.text);
+        EXPECT_EQ(error, std::string("forest05.bin ") + c.message) << error;
+    }
+    std::string many = "box 0,0 10,10\ndeco a.tga";
+    for (int i = 0; i < 65; ++i)
+        many += " 1,1";
+    EXPECT_EQ(Fails(many), "forest05.bin line 2: an object needs 1 to 64 points");
+}
+
+TEST_F(LevelSourceTest, EveryLevelOfTheTableHasItsSource)
+{
+    for (const std::string& name : LevelAssets::LevelNames()) {
+        SCOPED_TRACE(name);
+        std::vector<unsigned char> bytes;
+        std::string error;
+        EXPECT_TRUE(LevelAssets::Level(name, bytes, error)) << error;
+    }
+    std::vector<unsigned char> bytes;
+    std::string error;
+    EXPECT_FALSE(LevelAssets::Level("nowhere01.bin", bytes, error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+}  // namespace
