@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/loop/EntryFunctions.h"
+#include "game/EntryFunctions.h"
 #include "app/log/Globals.h"
-#include "app/loop/MainLoop.h"
+#include "game/MainLoop.h"
 #include "bosses/Boss.h"
 #include "hero/Hero.h"
 #include "platform/TouchScript.h"
