@@ -252,7 +252,7 @@ TEST_F(SampleReunionTest, EveryLevelButTheBossLevelsEndsWithTheWorldsFamilyMembe
 
 TEST_F(SampleReunionTest, TheHeroWalksIntoTheReunionAtTheEndOfALevelOfEachWorld)
 {
-    for (const char* name : {"forest04.bin", "pesch05.bin", "egipth02.bin", "winter01.bin", "water02.bin",
+    for (const char* name : {"forest04.bin", "pesch01.bin", "egipth02.bin", "winter01.bin", "water02.bin",
                              "helowin01.bin", "hell09.bin"}) {
         SCOPED_TRACE(name);
         const std::vector<std::string> names = LevelAssets::LevelNames();
