@@ -1,6 +1,8 @@
 // The class factory: a registry element's class name decides which
 // constructor reads the next record of the level file.
 
+#include "world/GameFactory.h"
+
 #include <map>
 
 #include "app/files/File.h"
@@ -319,6 +321,14 @@ bool Game::OrrinObjectLoad(File& file, const TiXmlElement* element)
         return false;
     objects.push_back(object);
     return true;
+}
+
+std::vector<std::string> GameFactory::ClassNames()
+{
+    std::vector<std::string> names;
+    for (const auto& maker : Makers())
+        names.push_back(maker.first);
+    return names;
 }
 
 GameObject* Game::OrrinGetObjectClassName(File& file, const std::string& className, const std::string& key,
