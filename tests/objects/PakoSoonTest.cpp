@@ -299,7 +299,7 @@ TEST_F(SampleReunionTest, RunningThroughTheFirstLevelsEndsInAReunionZoomedInOnTh
 TEST_F(SampleReunionTest, EveryFamilyMembersReunionZoomsInOnThePair)
 {
     const std::vector<std::string> names = LevelAssets::LevelNames();
-    for (const char* name : {"egipth02.bin", "water02.bin", "water09.bin", "forest05.bin"}) {
+    for (const char* name : {"winter01.bin", "water02.bin", "water09.bin", "forest05.bin"}) {
         SCOPED_TRACE(name);
         LoadLevel(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()));
         const PakoSoon* member = Member();
