@@ -40,7 +40,7 @@ PackSection PackSections::Dialogs()
         // counter's back and the darkening backdrop.
         {"button_save_me.png", 256, 128, Family::Ui, true, Look::Box},
         {"coin.png", 64, 64, Family::Prop, true, Look::Disc},
-        {"plus_back.png", 256, 64, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
+        {"plus_back.png", 224, 64, Family::Ui, true, Look::Box, TgaKind::TrueColour, Role::Interface},
         {"map_glow2.png", 256, 256, Family::Plain, true, Look::Disc},
     };
     return section;

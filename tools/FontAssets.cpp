@@ -18,12 +18,20 @@ constexpr int kMapFontSize = 32;
 const char* const kMapPicture = "09map.png";
 const char* const kMapChars = "0123456789";
 const Rgba kWhite{255, 255, 255, 255};
+// The band fonts' glyphs wear a dark rim this many pixels wide. The rim is
+// ink to the loader, so it widens every cell: the fonts' negative letter
+// spacings then lay the rims of neighbours over each other and still leave
+// the white faces of two figures apart.
+constexpr int kRim = 3;
+const Rgba kRimColour{40, 32, 24, 255};
 
-// One character cut to its inked columns, rows as the line rasterises them.
+// One character cut to its inked columns, rows as the line rasterises them:
+// its white face and, under it, its rim (the face grown by the rim's width).
 struct Glyph {
     int width = 0;
     int height = 0;
     std::vector<unsigned char> alpha;
+    std::vector<unsigned char> rim;
 };
 
 bool Inked(const TextRasterizer::Bitmap& bitmap, int x, int threshold)
@@ -85,11 +93,42 @@ bool Rasterise(TextRasterizer& text, char c, int size, int threshold, Glyph& out
     return true;
 }
 
+// Widens the glyph by r columns on either side and rows above and below,
+// and gives it a rim: every pixel takes the strongest face alpha within r.
+void AddRim(Glyph& glyph, int r)
+{
+    Glyph wide;
+    wide.width = glyph.width + 2 * r;
+    wide.height = glyph.height + 2 * r;
+    wide.alpha.assign(static_cast<size_t>(wide.width) * wide.height, 0);
+    wide.rim = wide.alpha;
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            wide.alpha[static_cast<size_t>(y + r) * wide.width + x + r] =
+                glyph.alpha[static_cast<size_t>(y) * glyph.width + x];
+    for (int y = 0; y < wide.height; ++y)
+        for (int x = 0; x < wide.width; ++x) {
+            unsigned char most = 0;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u >= 0 && v >= 0 && u < wide.width && v < wide.height && dx * dx + dy * dy <= r * r)
+                        most = std::max(most, wide.alpha[static_cast<size_t>(v) * wide.width + u]);
+                }
+            wide.rim[static_cast<size_t>(y) * wide.width + x] = most;
+        }
+    glyph = std::move(wide);
+}
+
 void Put(RgbaPicture& picture, const Glyph& glyph, int left, int top)
 {
     for (int y = 0; y < glyph.height; ++y)
-        for (int x = 0; x < glyph.width; ++x)
-            picture.Blend(left + x, top + y, kWhite, glyph.alpha[static_cast<size_t>(y) * glyph.width + x]);
+        for (int x = 0; x < glyph.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * glyph.width + x;
+            if (!glyph.rim.empty())
+                picture.Blend(left + x, top + y, kRimColour, glyph.rim[i]);
+            picture.Blend(left + x, top + y, kWhite, glyph.alpha[i]);
+        }
 }
 
 } // namespace
@@ -116,9 +155,12 @@ bool FontAssets::Paint(const Row& row, TextRasterizer& text, RgbaPicture& out, s
 {
     const int threshold = row.single_row ? 0 : kInkThreshold;
     std::vector<Glyph> glyphs(row.chars.size());
-    for (size_t i = 0; i < row.chars.size(); ++i)
+    for (size_t i = 0; i < row.chars.size(); ++i) {
         if (!Rasterise(text, row.chars[i], row.pixel_size, threshold, glyphs[i], error))
             return false;
+        if (!row.single_row)
+            AddRim(glyphs[i], kRim);
+    }
     const int line = glyphs.front().height;
     // Reading order: left to right, then band by band down the picture.
     std::vector<std::pair<int, int>> places;

@@ -48,6 +48,10 @@ bool WriteFiles(const PackSection::Writer& write, std::string& error)
     return true;
 }
 
+// The active-bonus icons stand 26 units from the right edge at a scale of
+// 0.88: 56 texels keep them whole.
+constexpr int kIndicatorIcon = 56;
+
 }  // namespace
 
 // The sample pack's hero, the ground colliders, the sinking platform and
@@ -64,13 +68,13 @@ PackSection PackSections::HeroAndColliders()
         {kSlopePicture, 128, 64, Family::Plain, true, Look::Clear},
         {kMashKey, 256, 60, Family::Prop, true, Look::Box},
         {kLedgeKey, 256, 128, Family::Prop, true, Look::Disc},
-        {"ico_fly.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_imm.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_acc.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_magnet.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"ico_rg.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"cd_ico.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"icon_krug.png", 64, 64, Family::Ui, true, Look::Disc},
+        {"ico_fly.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_imm.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_acc.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_magnet.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"ico_rg.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"cd_ico.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
+        {"icon_krug.png", kIndicatorIcon, kIndicatorIcon, Family::Ui, true, Look::Disc},
         {"krug.png", 128, 64, Family::Prop, true, Look::Disc},
         {"glow_pako.tga", 128, 128, Family::Hero, true, Look::Disc},
         // The revive sparks; also the texture of the hero's bonus effect.

@@ -10,7 +10,7 @@ using Look = Manifest::Look;
 // The sample pack's head-up display and pause window. Drawn at the
 // display's scales, a heart is 42 units across, a pad 112, a stored-bonus
 // back as large as its 116 by 64 hit box at half size, and a pause button
-// 120 (the Resume button 188).
+// 35, whole in the 18 units its centre keeps from the right edge.
 PackSection PackSections::Hud()
 {
     PackSection section;
@@ -26,7 +26,7 @@ PackSection PackSections::Hud()
         {"button_up.png", 128, 128, Family::Ui, true, Look::Disc},
         {"slider.png", 256, 64, Family::Ui, true, Look::Box},
         {"button_empty.png", 128, 128, Family::Ui, true, Look::Disc},
-        {"button_pause2.png", 128, 128, Family::Ui, true, Look::Disc},
+        {"button_pause2.png", 80, 80, Family::Ui, true, Look::Disc},
         // The stored-bonus buttons and the gamepad letters beside them.
         {"button_bonus.png", 576, 320, Family::Ui, true, Look::Box},
         {"button_bonus_dis.png", 576, 320, Family::Plain, true, Look::Box},

@@ -36,16 +36,18 @@ PackSection PackSections::Shop()
         {"icon_imm_b.png", 128, 128, Family::Ui, true, Look::Disc},
         {"icon_acc_b.png", 128, 128, Family::Ui, true, Look::Disc},
         {"icon_krug_b.png", 128, 128, Family::Ui, true, Look::Disc},
-        // The top bar: its line, the coin count's backdrop, the pressed back
+        // The top bar: its line, the coin count's backdrop (whole in the 115
+        // units its centre keeps from the right edge), the pressed back
         // button; the scroll bar.
         {"shop_line.png", 64, 16, Family::Ui, true, Look::Fill},
-        {"plus_back.png", 256, 64, Family::Ui, true, Look::Box},
+        {"plus_back.png", 224, 64, Family::Ui, true, Look::Box},
         {"button_hiscore.png", 128, 128, Family::Ui, true, Look::Disc},
         {"shop_scroll.png", 16, 64, Family::Plain, true, Look::Fill},
         // The not-enough-coins window's offer bar.
         {"coin_line_back.png", 1024, 128, Family::Ui, true, Look::Box},
-        // The options and about windows' text buttons.
-        {"button_reset.png", 576, 48, Family::Ui, true, Look::Box},
+        // The options and about windows' text buttons, tall enough for their
+        // labels' letters with room above and below.
+        {"button_reset.png", 576, 64, Family::Ui, true, Look::Box},
         // The game-over and leaderboard windows.
         {"game_over.png", 512, 128, Family::Ui, true, Look::Box},
         {"button_buy_5.png", 240, 120, Family::Ui, true, Look::Box},

@@ -8,6 +8,7 @@
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "graphics/CacheData.h"
+#include "graphics/DrawLog.h"
 #include "graphics/GLCalls.h"
 #include "graphics/TexturePixels.h"
 
@@ -187,27 +188,32 @@ void DXRenderSystem::Execute(unsigned opcode)
 
 void DXRenderSystem::LoadIdentity()
 {
+    DrawLog::LoadIdentity();
     Execute(kLoadIdentity);
 }
 
 void DXRenderSystem::PushMatrix()
 {
+    DrawLog::PushMatrix();
     Execute(kPushMatrix);
 }
 
 void DXRenderSystem::PopMatrix()
 {
+    DrawLog::PopMatrix();
     Execute(kPopMatrix);
 }
 
 void DXRenderSystem::Translate(float x, float y)
 {
+    DrawLog::Translate(x, y);
     floats.insert(floats.end(), {x, y});
     Execute(kTranslate);
 }
 
 void DXRenderSystem::Scale(float x, float y)
 {
+    DrawLog::Scale(x, y);
     floats.insert(floats.end(), {x, y});
     Execute(kScale);
 }

@@ -1,5 +1,7 @@
 #include "graphics/FontHelper.h"
 
+#include <algorithm>
+
 #include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
 #include "graphics/Sprite.h"
@@ -115,13 +117,28 @@ void FontHelper::Shadowed(Sprite& sprite, const Vector2& pos, float scale, float
 void FontHelper::Print(int id, int alignment, const Vector2& pos, const std::string& text,
                        float alpha, int)
 {
+    PrintLine(id, alignment, pos, text, alpha, Vector2(0.0f, 0.0f));
+}
+
+void FontHelper::PrintCFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit)
+{
+    PrintLine(id, 0, pos, text, alpha, fit);
+}
+
+void FontHelper::PrintLine(int id, int alignment, const Vector2& pos, const std::string& text, float alpha,
+                           const Vector2& fit)
+{
     if (hold_off != 0)
         return;
     const Vector2 p = pos + kBaseShift;
     const int size = LineSize(id, Language());
     const int raster = size > 40 ? kLargeRaster : kSmallRaster;
-    const float k = static_cast<float>(size) / static_cast<float>(raster);
     Sprite sprite(text, raster, 0);
+    float k = static_cast<float>(size) / static_cast<float>(raster);
+    if (fit.x > 0.0f)
+        k = std::min(k, fit.x / static_cast<float>(sprite.GetXSize()));
+    if (fit.y > 0.0f)
+        k = std::min(k, fit.y / static_cast<float>(sprite.GetYSize()));
     const float half = static_cast<float>(sprite.GetXSize()) * 0.5f * k;
     const float x = alignment == 1 ? p.x - half : alignment == -1 ? p.x + half : p.x;
     Shadowed(sprite, Vector2(x, p.y), k, alpha, 1.0f, 1.0f, 1.0f);
@@ -151,6 +168,28 @@ void FontHelper::PrintCHelp(int id, const Vector2& pos, float wrap, const std::s
     const int raster = style.size > 32 ? kLargeRaster : kSmallRaster;
     const float k = static_cast<float>(style.size) / static_cast<float>(raster);
     Sprite sprite(text, raster, static_cast<int>(wrap / k));
+    Shadowed(sprite, pos + kBaseShift, k, alpha, style.r, style.g, style.b);
+}
+
+void FontHelper::PrintCHelpFit(int id, const Vector2& pos, float wrap, float height, const std::string& text,
+                               float alpha)
+{
+    if (hold_off != 0)
+        return;
+    const Style style = BlockStyle(id, Language());
+    const int raster = style.size > 32 ? kLargeRaster : kSmallRaster;
+    float k = static_cast<float>(style.size) / static_cast<float>(raster);
+    Sprite sprite(text, raster, static_cast<int>(wrap / k));
+    const float tall = static_cast<float>(sprite.GetYSize()) * k;
+    if (height > 0.0f && tall > height) {
+        // Smaller letters take more words a line: wrap again at the smaller size.
+        k *= height / tall;
+        sprite = Sprite(text, raster, static_cast<int>(wrap / k));
+    }
+    // A block that still reaches past the box shrinks to it.
+    k = std::min(k, wrap / static_cast<float>(sprite.GetXSize()));
+    if (height > 0.0f)
+        k = std::min(k, height / static_cast<float>(sprite.GetYSize()));
     Shadowed(sprite, pos + kBaseShift, k, alpha, style.r, style.g, style.b);
 }
 

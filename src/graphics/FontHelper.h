@@ -30,9 +30,16 @@ public:
     void PrintC(int id, const Vector2& pos, const std::string& text, float alpha, int n);
     void PrintL(int id, const Vector2& pos, const std::string& text, float alpha, int n);
     void PrintR(int id, const Vector2& pos, const std::string& text, float alpha, int n);
+    // As PrintC, shrunk as a whole when the line would be wider or taller
+    // than the box of the size given, in units.
+    void PrintCFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit);
     // A block wrapped at wrap units, centred on pos, in the id's colour.
     void PrintCHelp(int id, const Vector2& pos, float wrap, const std::string& text, float alpha,
                     int n);
+    // The same, shrunk as a whole when the block would be taller than
+    // height units.
+    void PrintCHelpFit(int id, const Vector2& pos, float wrap, float height, const std::string& text,
+                       float alpha);
     // The same, always rasterised at 24 pixels.
     void PrintLHelp(int id, const Vector2& pos, float wrap, const std::string& text, float alpha,
                     int n);
@@ -54,6 +61,9 @@ public:
     int hold_off = 5;
 
 private:
+    // A line at the id's size, or smaller to fit the box (no limit where it is 0).
+    void PrintLine(int id, int alignment, const Vector2& pos, const std::string& text, float alpha,
+                   const Vector2& fit);
     // The shadow, then the text, centred on pos.
     static void Shadowed(Sprite& sprite, const Vector2& pos, float scale, float alpha, float r,
                          float g, float b);

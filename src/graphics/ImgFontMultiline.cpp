@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics/DXRenderSystem.h"
+#include "graphics/DrawLog.h"
 #include "graphics/FontText.h"
 #include "graphics/GraphicFile.h"
 #include "graphics/SimpleSprite.h"
@@ -152,18 +153,24 @@ float ImgFontMultiline::Literal(float r, float g, float b, float a, float scale,
 {
     const float lift = GetMsgYLen(text) * scale / 2;
     float pen = 0.0f;
+    Box2 inked(pos, pos);
     for (const char c : text) {
         const auto found = glyphs.find(c);
         if (found == glyphs.end())
             continue;
         const Glyph& glyph = found->second;
         Vector2 points[4];
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             points[k] = Vector2(pos.x + pen + glyph.corners[k].x * scale,
                                 pos.y + glyph.corners[k].y * scale + lift);
+            inked.max = Vector2(std::max(inked.max.x, points[k].x), std::max(inked.max.y, points[k].y));
+            inked.min = Vector2(std::min(inked.min.x, points[k].x), std::min(inked.min.y, points[k].y));
+        }
         sprite.DrawQuad(points, glyph.uvs, r, g, b, a);
         pen += (glyph.advance + letter_spacing) * scale;
     }
+    if (DrawLog::IsOpen())
+        DrawLog::NoteText(text, pos, inked, r, g, b, a);
     return GetMsgLen(text);
 }
 

@@ -8,6 +8,7 @@
 #include "app/log/Globals.h"
 #include "app/core/StringUtils.h"
 #include "graphics/DXRenderSystem.h"
+#include "graphics/DrawLog.h"
 #include "graphics/PictureAliases.h"
 #include "graphics/PictureNames.h"
 #include "graphics/SimpleSprite.h"
@@ -270,6 +271,8 @@ void Sprite::DrawC(const Vector2& pos, float r, float g, float b, float a)
 {
     if (!Prepare())
         return;
+    if (DrawLog::IsOpen())
+        DrawLog::NotePicture(*this, pos, 1.0f, 1.0f, r, g, b, a);
     FanAt(pos, centred, r, g, b, a);
 }
 
@@ -282,6 +285,8 @@ void Sprite::DrawCR(const Vector2& pos, float scale, float angle, float r, float
     }
     if (!Prepare())
         return;
+    if (DrawLog::IsOpen())
+        DrawLog::NotePicture(*this, pos, scale, scale, r, g, b, a);
     const float c = std::cos(angle * kDegToRad);
     const float s = std::sin(angle * kDegToRad);
     Vector2 corners[4];
@@ -295,6 +300,8 @@ void Sprite::DrawCRS(const Vector2& pos, float scaleX, float scaleY, float angle
 {
     if (!texture)
         return;
+    if (DrawLog::IsOpen())
+        DrawLog::NotePicture(*this, pos, scaleX, scaleY, r, g, b, a);
     const float c = std::cos(angle * kDegToRad);
     const float s = std::sin(angle * kDegToRad);
     const ABox2 box(pos, Vector2(width / 2 * scaleX, height / 2 * scaleY), Rotate({1, 0}, c, s),

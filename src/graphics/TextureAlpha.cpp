@@ -15,6 +15,9 @@ std::vector<TextureAlpha>& Textures()
     return *textures;
 }
 
+// A texel of at least this alpha belongs to the picture's body.
+constexpr unsigned kSolidAlpha = 128;
+
 // The alpha of texel i, scaled to 0..255 for the 4-bit format.
 template <typename AlphaOf>
 TextureAlpha Judge(unsigned width, unsigned height, AlphaOf alphaOf)
@@ -23,8 +26,8 @@ TextureAlpha Judge(unsigned width, unsigned height, AlphaOf alphaOf)
     facts.width = width;
     facts.height = height;
     facts.opaque = true;
-    facts.x0 = width;
-    facts.y0 = height;
+    facts.x0 = facts.solidX0 = width;
+    facts.y0 = facts.solidY0 = height;
     for (unsigned y = 0; y < height; ++y) {
         for (unsigned x = 0; x < width; ++x) {
             const unsigned alpha = alphaOf(static_cast<size_t>(y) * width + x);
@@ -35,10 +38,18 @@ TextureAlpha Judge(unsigned width, unsigned height, AlphaOf alphaOf)
             facts.y0 = std::min(facts.y0, y);
             facts.x1 = std::max(facts.x1, x + 1);
             facts.y1 = std::max(facts.y1, y + 1);
+            if (alpha < kSolidAlpha)
+                continue;
+            facts.solidX0 = std::min(facts.solidX0, x);
+            facts.solidY0 = std::min(facts.solidY0, y);
+            facts.solidX1 = std::max(facts.solidX1, x + 1);
+            facts.solidY1 = std::max(facts.solidY1, y + 1);
         }
     }
     if (facts.x1 == 0)
         facts.x0 = facts.y0 = 0;
+    if (facts.solidX1 == 0)
+        facts.solidX0 = facts.solidY0 = 0;
     return facts;
 }
 
@@ -47,8 +58,8 @@ TextureAlpha Unknown(unsigned width, unsigned height)
     TextureAlpha facts;
     facts.width = width;
     facts.height = height;
-    facts.x1 = width;
-    facts.y1 = height;
+    facts.x1 = facts.solidX1 = width;
+    facts.y1 = facts.solidY1 = height;
     return facts;
 }
 
@@ -94,8 +105,13 @@ const TextureAlpha* BoundTextureAlpha()
 {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    return bound > 0 ? FindTextureAlpha(static_cast<unsigned>(bound)) : nullptr;
+}
+
+const TextureAlpha* FindTextureAlpha(unsigned texture)
+{
     const std::vector<TextureAlpha>& all = Textures();
-    if (bound <= 0 || static_cast<size_t>(bound) >= all.size() || all[static_cast<size_t>(bound)].width == 0)
+    if (texture == 0 || texture >= all.size() || all[texture].width == 0)
         return nullptr;
-    return &all[static_cast<size_t>(bound)];
+    return &all[texture];
 }

@@ -14,6 +14,12 @@ struct TextureAlpha {
     unsigned y0 = 0;
     unsigned x1 = 0;
     unsigned y1 = 0;
+    // The same for the texels of at least half alpha: the picture's body,
+    // without its soft edges and shadows.
+    unsigned solidX0 = 0;
+    unsigned solidY0 = 0;
+    unsigned solidX1 = 0;
+    unsigned solidY1 = 0;
 
     // Some texel is known to be clear: the box is smaller than the texture.
     bool HasClearMargin() const { return x0 > 0 || y0 > 0 || x1 < width || y1 < height; }
@@ -26,3 +32,5 @@ void RecordTextureAlpha(unsigned texture, unsigned format, unsigned type, unsign
 void ForgetTextureAlpha(unsigned texture);
 // The facts of the texture bound now, or nullptr when none are known.
 const TextureAlpha* BoundTextureAlpha();
+// The facts of a texture by its GL name, or nullptr when none are known.
+const TextureAlpha* FindTextureAlpha(unsigned texture);

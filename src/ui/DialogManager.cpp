@@ -11,9 +11,9 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "app/log/Globals.h"
-#include "app/loop/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"
@@ -74,6 +74,12 @@ constexpr float kPanelScaleY = 1.25f;
 constexpr float kPanelAlpha = 0.75f;
 constexpr int kPanelFont = 4;
 constexpr float kPanelWrapMargin = 20.0f;
+// The page's text keeps this far inside the backdrop's sides and its top and
+// bottom, and shrinks when a language needs more room.
+constexpr float kPanelTextInsetX = 30.0f;
+constexpr float kPanelTextInsetY = 12.0f;
+// A bubble's text keeps inside this share of its height.
+constexpr float kBubbleTextHeightShare = 0.6f;
 
 // One level's lines: the spot of its keys and the speaking order, H for the
 // hero and S for the other speaker, each followed by the speaker's count.
@@ -519,6 +525,20 @@ void DialogManager::Draw()
     DrawPanel(Vector2(0.0f, 0.0f));
 }
 
+// A bubble beside a speaker near the view's edge moves in until it shows whole.
+Vector2 DialogManager::InView(const Vector2& centre, const Vector2& half)
+{
+    const Camera* camera = Camera::Instance();
+    if (!camera)
+        return centre;
+    const Box2 shown = camera->GetShownBox();
+    const auto keep = [](float c, float h, float lo, float hi) {
+        return hi - lo < 2.0f * h ? c : std::clamp(c, lo + h, hi - h);
+    };
+    return Vector2(keep(centre.x, half.x, shown.min.x, shown.max.x),
+                   keep(centre.y, half.y, shown.min.y, shown.max.y));
+}
+
 DialogManager::Bubble DialogManager::GetBubble(const std::string& key) const
 {
     const Lexicon* lexicon = Lexicon::Instance();
@@ -536,6 +556,7 @@ DialogManager::Bubble DialogManager::GetBubble(const std::string& key) const
         drop = v < 0 ? kFlippedTextDrop : 0.0f;
     }
     bubble.flipped = v < 0;
+    bubble.centre = InView(bubble.centre, half * kBubbleScale);
     bubble.text = bubble.centre + kTextShift + Vector2(0.0f, drop);
     bubble.wrap = static_cast<int>(picture.width * kBubbleScale - kWrapMargin);
     return bubble;
@@ -556,7 +577,8 @@ void DialogManager::DrawDialogs()
     Sprite& picture = bubbles[bubble.style];
     picture.SetFlip(bubble.mirrored, bubble.flipped);
     picture.DrawCR(bubble.centre, kBubbleScale, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f - line_fade);
-    FontHelper::Instance()->PrintCHelp(kBubbleFont, bubble.text, static_cast<float>(bubble.wrap), TR(key), 1.0f, -1);
+    FontHelper::Instance()->PrintCHelpFit(kBubbleFont, bubble.text, static_cast<float>(bubble.wrap),
+                                          picture.height * kBubbleScale * kBubbleTextHeightShare, TR(key), 1.0f);
     if (camera)
         camera->EndDraw();
     GameEngine::PopMatrix();
@@ -576,7 +598,10 @@ void DialogManager::DrawPanel(const Vector2&)
     const StorePoint* intro = StorePoint::Instance();
     if (state == kIntroPage && intro && intro->isClouds())
         return;
-    const float wrap = std::trunc(DXRenderSystem::screen_size.x - kPanelWrapMargin);
-    FontHelper::Instance()->PrintCHelp(kPanelFont, centre, wrap, TR(key), 1.0f, -1);
+    const Vector2 panel(intro_back.width * kPanelScaleX * ks, intro_back.height * kPanelScaleY * ks);
+    const float wrap = std::trunc(std::min(DXRenderSystem::screen_size.x - kPanelWrapMargin,
+                                           panel.x - 2.0f * kPanelTextInsetX));
+    FontHelper::Instance()->PrintCHelpFit(kPanelFont, centre, wrap, panel.y - 2.0f * kPanelTextInsetY, TR(key),
+                                          1.0f);
 }
 

@@ -118,6 +118,9 @@ public:
     bool intro_done = false;
 
 private:
+    // The point moved so that a box of the half size about it lies in the
+    // camera's view, where the view is large enough.
+    static Vector2 InView(const Vector2& centre, const Vector2& half);
     // The current level's lines; an empty list for a level without any.
     const std::deque<std::string>& CurrentLines() const;
     // The stack active, centred and emptied, with the dialog's buttons.

@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+// The camera's answer to the engine's view-box query, installed only while
+// the camera is the current one.
+Box2 CurrentViewBox()
+{
+    return Camera::Instance()->GetBox();
+}
+
 // The screen height the level views are laid out for; taller screens centre it.
 constexpr float kDesignHeight = 600.0f;
 // How far above the view's top edge the hero's feet sit, by default and in
@@ -78,12 +85,15 @@ Camera::Camera(const Box2& levelBox)
       view_box(Vector2(DXRenderSystem::screen_size.x, kDesignHeight), Vector2(0.0f, 0.0f))
 {
     instance = this;
+    GameEngine::SetViewBoxQuery(CurrentViewBox);
 }
 
 Camera::~Camera()
 {
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
+        GameEngine::SetViewBoxQuery(nullptr);
+    }
 }
 
 Camera* Camera::Instance()
@@ -358,17 +368,28 @@ float Camera::Shake() const
     return shake_time * shake_strength * std::sin(kShakeFrequency * kPi * shake_time);
 }
 
+Vector2 Camera::ZoomShift() const
+{
+    if (zoom == 1.0f)
+        return Vector2(0.0f, 0.0f);
+    const Vector2 b = GetBox().GetCentre();
+    return -(DXRenderSystem::screen_size * 0.5f - (b - zoom_centre) * 0.5f) * (1.0f - 1.0f / zoom);
+}
+
 void Camera::BeginDraw() const
 {
     GameEngine::PushMatrix();
     GameEngine::LoadIdentity();
-    Vector2 k(0.0f, 0.0f);
-    if (zoom != 1.0f) {
-        const Vector2 b = GetBox().GetCentre();
-        k = -(DXRenderSystem::screen_size * 0.5f - (b - zoom_centre) * 0.5f) * (1.0f - 1.0f / zoom);
+    if (zoom != 1.0f)
         GameEngine::Scale(zoom, zoom);
-    }
+    const Vector2 k = ZoomShift();
     GameEngine::Translate(k.x - view_origin.x, k.y + Shake() - view_origin.y);
+}
+
+Box2 Camera::GetShownBox() const
+{
+    const Vector2 min = view_origin - ZoomShift();
+    return Box2(min + DXRenderSystem::screen_size * (1.0f / zoom), min);
 }
 
 void Camera::EndDraw() const

@@ -50,6 +50,9 @@ public:
 
     // The visible area; while zoomed out it grows about its centre by 1/zoom.
     Box2 GetBox() const;
+    // The world area that BeginDraw puts on the screen, zoomed in or out
+    // (the shake left aside).
+    Box2 GetShownBox() const;
 
     void BeginDraw() const;
     void EndDraw() const;
@@ -83,6 +86,8 @@ public:
     float scaled_move_factor = 1.0f;
 
 private:
+    // The move BeginDraw adds before the view's origin for the zoom.
+    Vector2 ZoomShift() const;
     static float DefaultYOffset();
     void EaseYOffset(float dt);
     void FollowStep(float dt);

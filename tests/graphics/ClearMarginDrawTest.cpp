@@ -159,6 +159,40 @@ TEST_F(ClearMarginDrawTest, TheReachOfAQuadIsThePartThatSamplesTheVisibleTexels)
     EXPECT_EQ(reach.y, 49);
 }
 
+TEST(TextureAlphaTest, TheBodyIsTheBoxOfTexelsOfAtLeastHalfAlpha)
+{
+    GLContext::Instance();
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> alphas; // 3 x 2, bottom row first
+        unsigned x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"a faint rim round a solid texel", {50, 50, 50, 50, 128, 50}, 1, 1, 2, 2},
+        {"two solid corners", {255, 0, 0, 0, 0, 200}, 0, 0, 3, 2},
+        {"nothing solid", {127, 1, 0, 0, 0, 0}, 0, 0, 0, 0},
+    };
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> pixels;
+        for (unsigned char a : c.alphas)
+            pixels.insert(pixels.end(), {9, 9, 9, a});
+        RecordTextureAlpha(name, GL_RGBA, GL_UNSIGNED_BYTE, 3, 2, pixels.data());
+        const TextureAlpha* alpha = FindTextureAlpha(name);
+        ASSERT_NE(alpha, nullptr);
+        EXPECT_EQ(alpha->solidX0, c.x0);
+        EXPECT_EQ(alpha->solidY0, c.y0);
+        EXPECT_EQ(alpha->solidX1, c.x1);
+        EXPECT_EQ(alpha->solidY1, c.y1);
+    }
+    ForgetTextureAlpha(name);
+    EXPECT_EQ(FindTextureAlpha(name), nullptr);
+    EXPECT_EQ(FindTextureAlpha(0), nullptr);
+    glDeleteTextures(1, &name);
+}
+
 TEST(TextureAlphaTest, ThePixelsGiveTheBoxOfVisibleTexelsAndWhetherAllAreOpaque)
 {
     GLContext::Instance();
@@ -196,6 +230,7 @@ TEST(TextureAlphaTest, ThePixelsGiveTheBoxOfVisibleTexelsAndWhetherAllAreOpaque)
     }
     // Pixels not given are judged neither opaque nor clear anywhere.
     RecordTextureAlpha(name, GL_RGBA, GL_UNSIGNED_BYTE, 3, 2, nullptr);
+    EXPECT_EQ(FindTextureAlpha(name), BoundTextureAlpha());
     EXPECT_FALSE(BoundTextureAlpha()->opaque);
     EXPECT_FALSE(BoundTextureAlpha()->HasClearMargin());
     ForgetTextureAlpha(name);

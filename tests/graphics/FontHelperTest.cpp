@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GraphicsFixture.h"
+#include "graphics/DrawLog.h"
 #include "graphics/FontHelper.h"
 #include "graphics/Sprite.h"
 
@@ -179,6 +180,64 @@ TEST_F(FontHelperTest, BlocksWrapAtTheWidthInUnitsInTheIdsColour)
     helper.PrintCHelp2(25, {29, 32}, 0, "C2", 1);
     EXPECT_EQ(registry().getSprite("C2")->text_size, 24);
     EXPECT_EQ(registry().getSprite("C2")->wrap_width, 300);
+}
+
+// The last text printed in colour, not its shadow.
+DrawLog::Entry Printed(const DrawLog& log)
+{
+    for (auto e = log.entries.rbegin(); e != log.entries.rend(); ++e)
+        if (e->kind == DrawLog::Entry::kText && !e->shadow)
+            return *e;
+    ADD_FAILURE() << "nothing printed";
+    return DrawLog::Entry();
+}
+
+Box2 PrintedBox(const DrawLog& log)
+{
+    return Printed(log).box;
+}
+
+TEST_F(FontHelperTest, AFittedLineShrinksToItsBoxAndNoFurther)
+{
+    const std::string line = "A line of several words";
+    DrawLog plain;
+    helper.PrintC(7, {32, 32}, line, 1, 0);
+    const Box2 natural = PrintedBox(plain);
+    const struct {
+        const char* name;
+        Vector2 fit;
+        bool shrinks;
+    } cases[] = {
+        {"a roomy box", Vector2(1000, 1000), false},
+        {"a narrow box", Vector2(100, 1000), true},
+        {"a low box", Vector2(1000, 20), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawLog log;
+        helper.PrintCFit(7, {32, 32}, line, 1, c.fit);
+        const Box2 box = PrintedBox(log);
+        EXPECT_LE(box.GetWidth(), c.fit.x);
+        EXPECT_LE(box.max.y - box.min.y, c.fit.y);
+        EXPECT_EQ(box.GetWidth() < natural.GetWidth(), c.shrinks);
+        EXPECT_EQ(Printed(log).anchor, Printed(plain).anchor) << "centred where it stood";
+    }
+}
+
+TEST_F(FontHelperTest, AFittedBlockWrapsAndShrinksIntoItsHeight)
+{
+    const std::string text = "Many short words that wrap into several lines of the block";
+    DrawLog plain;
+    helper.PrintCHelp(4, {32, 32}, 200, text, 1, 0);
+    const Box2 natural = PrintedBox(plain);
+    for (float height : {1000.0f, 40.0f, 20.0f}) {
+        SCOPED_TRACE(height);
+        DrawLog log;
+        helper.PrintCHelpFit(4, {32, 32}, 200, height, text, 1);
+        const Box2 box = PrintedBox(log);
+        EXPECT_LE(box.GetWidth(), 200.0f);
+        EXPECT_LE(box.max.y - box.min.y, std::min(height, natural.max.y - natural.min.y) + 0.01f);
+    }
 }
 
 TEST_F(FontHelperTest, NothingIsPrintedWhileHeldOff)

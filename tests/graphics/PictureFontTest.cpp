@@ -1,6 +1,9 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "graphics/ImgFont.h"
 #include "graphics/ImgFontMultiline.h"
 #include "platform/AssetManager.h"
+#include "platform/ImageDecoder.h"
 #include "support/AssetFolderTest.h"
 
 namespace {
@@ -307,6 +311,58 @@ TEST_F(PackFontTest, EveryListedCharacterHasItsOwnCell)
               provider.fonts[7].glyphs.at('1').advance + provider.fonts[7].glyphs.at('0').advance - 2);
     // The empty slots print nothing.
     EXPECT_TRUE(provider.GetHPFont().glyphs.empty());
+}
+
+// The columns of a glyph's white face, counted from its cell's left edge,
+// read from the font's picture (rows from the top, as decoded).
+std::pair<int, int> FaceColumns(const ImageDecoder& picture, const ImgFontMultiline::Glyph& glyph)
+{
+    const int W = static_cast<int>(picture.GetWidth());
+    const int H = static_cast<int>(picture.GetHeight());
+    const int left = static_cast<int>(glyph.uvs[0].x * static_cast<float>(W) + 0.5f);
+    const int right = static_cast<int>(glyph.uvs[1].x * static_cast<float>(W) + 0.5f);
+    // The cell's rows count up from the picture's bottom.
+    const int top = H - static_cast<int>(glyph.uvs[0].y * static_cast<float>(H) + 0.5f);
+    const int bottom = H - static_cast<int>(glyph.uvs[2].y * static_cast<float>(H) + 0.5f);
+    int first = -1, last = -1;
+    for (int x = left; x < right; ++x)
+        for (int y = std::max(top, 0); y < std::min(bottom, H); ++y) {
+            const unsigned char* p = &picture.GetPixels()[(static_cast<size_t>(y) * W + x) * 4];
+            if (p[3] > 160 && p[0] > 160) {
+                first = first < 0 ? x - left : first;
+                last = x - left;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+TEST_F(PackFontTest, FiguresSideBySideKeepTheirWhiteFacesApart)
+{
+    FontProvider provider("");
+    constexpr int kClearColumns = 2;
+    for (const FontProvider::Slot& slot : FontProvider::Slots()) {
+        const std::string name = slot.picture;
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0)
+            continue; // a suffixed picture is made from the same one
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(TOBB_SAMPLE_ASSETS) + "/" + name, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ImageDecoder picture;
+        ASSERT_TRUE(picture.Decode(bytes.data(), bytes.size())) << picture.GetError();
+        ASSERT_TRUE(picture.HasAlpha());
+        const ImgFontMultiline& font = provider.fonts[slot.slot];
+        for (char a = '0'; a <= '9'; ++a)
+            for (char b = '0'; b <= '9'; ++b) {
+                const auto faceA = FaceColumns(picture, font.glyphs.at(a));
+                const auto faceB = FaceColumns(picture, font.glyphs.at(b));
+                ASSERT_GE(faceA.first, 0) << a;
+                const float startB = font.glyphs.at(a).advance + font.letter_spacing;
+                EXPECT_GE(startB + static_cast<float>(faceB.first) - static_cast<float>(faceA.second) - 1.0f,
+                          static_cast<float>(kClearColumns))
+                    << a << b;
+            }
+    }
 }
 
 TEST_F(PackFontTest, TheMapFontHasEveryDigitAndNothingMore)

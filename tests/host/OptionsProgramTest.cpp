@@ -20,10 +20,11 @@ const char* const kOptions = "640 624";
 constexpr int kTapFrame = 120;
 constexpr int kShownFrame = 180;
 
-// Rows of the language button's label in the title's layout, and the
-// columns the panel spans on a 1280 x 720 window.
-constexpr unsigned kLabelTop = 440;
-constexpr unsigned kLabelBottom = 470;
+// Rows of the language button's label in the title's layout (about its
+// centre, 205 units up: row 474), and the columns the panel spans on a
+// 1280 x 720 window.
+constexpr unsigned kLabelTop = 459;
+constexpr unsigned kLabelBottom = 489;
 constexpr unsigned kLabelLeft = 470;
 constexpr unsigned kLabelRight = 810;
 

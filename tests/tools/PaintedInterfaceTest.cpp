@@ -226,3 +226,30 @@ TEST(PaintedInterfaceTest, TheDragonHasAHeadUpLeftATailRightAndABody)
     }
     EXPECT_GT(frames, 0);
 }
+
+// A tree's crown is round at the top: no leaf reaches the picture's top row
+// or its sides, where the picture would cut it flat.
+TEST(PaintedInterfaceTest, TreeCrownsStayInsideTheirPictures)
+{
+    for (const char* name : {"decor_treehouse.tga", "tree1.tga", "tree2.tga", "tree3.tga", "green_tree_1.tga",
+                             "green_tree_2.tga"}) {
+        SCOPED_TRACE(name);
+        const RgbaPicture tree = Painted(name);
+        const int w = tree.GetWidth(), h = tree.GetHeight();
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(tree.Get(x, 0).a, 0) << "top row, column " << x;
+        for (int y = 0; y < h * 3 / 4; ++y) {
+            ASSERT_EQ(tree.Get(0, y).a, 0) << "left column, row " << y;
+            ASSERT_EQ(tree.Get(w - 1, y).a, 0) << "right column, row " << y;
+        }
+    }
+}
+
+// The hint panel's text is printed black: its face is light.
+TEST(PaintedInterfaceTest, TheHintPanelIsLightBehindItsBlackText)
+{
+    const RgbaPicture panel = Painted("help_panel.tga");
+    const Rgba face = panel.Get(panel.GetWidth() / 2, panel.GetHeight() / 2);
+    EXPECT_GT(face.a, 200);
+    EXPECT_GT(Luminance(face), 190);
+}

@@ -149,7 +149,8 @@ TEST_F(OptionsWindowTest, OverTheTitleTheButtonsTakeTheMenuLayoutAndBackFliesThe
     EXPECT_EQ(window->soundToggle->basePos, Vector2(cx, M() + 300.0f));
     EXPECT_EQ(window->musicToggle->basePos, Vector2(cx, M() + 395.0f));
     // Neighbouring buttons never touch.
-    EXPECT_LT(window->privacyButton->hitBox.GetHalfSize().y * 2.0f, 50.0f);
+    EXPECT_LT(window->privacyButton->hitBox.GetHalfSize().y * 2.0f,
+              window->languageButton->basePos.y - window->privacyButton->basePos.y);
     EXPECT_EQ(sounds->silence_frames, 0) << "no level, no mute";
 
     // The privacy page is the Java side's; the window stays.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loop/TouchInput.h"
+#include "game/TouchInput.h"
 #include "ui/GameMenuWindow.h"
 #include "ui/LevelUiFixture.h"
 #include "ui/Menu.h"
@@ -186,7 +186,7 @@ TEST_F(PauseWindowTest, TheOptionsOverThePauseWindowTakeTheLevelLayoutAndKeepThe
     EXPECT_EQ(options->languageButton->basePos, Vector2(cx, m + 160.0f));
     EXPECT_EQ(options->soundToggle->basePos, Vector2(cx, m + 270.0f));
     EXPECT_EQ(options->musicToggle->basePos, Vector2(cx, m + 380.0f));
-    EXPECT_EQ(options->privacyButton->basePos, Vector2(cx, m + 70.0f)) << "where it was built";
+    EXPECT_EQ(options->privacyButton->basePos, Vector2(cx, m + 50.0f)) << "a row below the language button";
     // The music stays down while the window stands over the level.
     sounds->silence_frames = 0;
     MenuFrame();

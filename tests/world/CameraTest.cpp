@@ -67,6 +67,22 @@ TEST_F(CameraTest, ZoomingOutGrowsTheBoxAboutItsCentre)
     EXPECT_EQ(camera.GetBox().GetHalfSize(), Vector2(500.0f, 300.0f));
 }
 
+TEST_F(CameraTest, TheShownBoxIsWhatTheZoomedDrawingPutsOnTheScreen)
+{
+    Camera camera(Box2(Vector2(5000.0f, 3000.0f), Vector2(-5000.0f, -3000.0f)));
+    camera.SetCameraPos(Vector2(100.0f, 50.0f));
+    EXPECT_EQ(camera.GetShownBox().min, camera.GetBox().min) << "unzoomed, the view itself";
+    EXPECT_EQ(camera.GetShownBox().max, camera.GetBox().max);
+    // Zoomed in about the view's centre: the middle of the view fills the screen.
+    camera.Scale(2.0f, Vector2(100.0f, 50.0f));
+    EXPECT_EQ(camera.GetShownBox().GetCentre(), Vector2(100.0f, 50.0f));
+    EXPECT_EQ(camera.GetShownBox().GetHalfSize(), Vector2(250.0f, 150.0f));
+    // Zoomed out, as far as the grown view box reaches.
+    camera.Scale(0.5f, Vector2(100.0f, 50.0f));
+    EXPECT_EQ(camera.GetShownBox().GetCentre(), Vector2(100.0f, 50.0f));
+    EXPECT_EQ(camera.GetShownBox().GetHalfSize(), camera.GetBox().GetHalfSize());
+}
+
 TEST_F(CameraTest, TheFollowLineRisesOnlyWhenTheHeroIsHighAboveTheCentre)
 {
     Camera camera(Box2(Vector2(100000.0f, 100000.0f), Vector2(-100000.0f, 0.0f)));

@@ -19,6 +19,8 @@ constexpr double kPi = 3.14159265358979323846;
 const Colour kInk = CreatureParts::kInk;
 const Colour kPanel = Colour::Hex(0x3A5A9A);
 const Colour kGold = Colour::Hex(0xFFC928);
+// The hint panel's face: its text is printed black.
+const Colour kHintFace = Colour::Hex(0xFFF2CC);
 
 // A framed panel: a light rim round a gradient face, soft shadow below.
 void Frame(Canvas& canvas, double x, double y, double w, double h, double r, const Colour& face)
@@ -368,6 +370,8 @@ void InterfacePainter::Paint(Canvas& canvas, const PaintJob& job)
         MapDot(canvas, job);
     else if (job.Has("pattern"))
         Pattern(canvas, job);
+    else if (job.StartsWith("help_panel"))
+        Frame(canvas, w * 0.03, h * 0.03, w * 0.94, h * 0.9, std::fmin(w, h) * 0.12, kHintFace);
     else if (job.Has("slider") || job.Has("line") || job.Has("scroll") || (w >= 4 * h))
         Bar(canvas, job);
     else

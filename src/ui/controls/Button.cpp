@@ -24,6 +24,10 @@ constexpr float kBadgeAngle = 20.0f;
 constexpr float kBadgeScale = 1.25f;
 // sin 60 degrees: the badge sits at 60 degrees on the button's right end.
 constexpr float kSin60 = 0.8660254f;
+// A label keeps inside this share of the picture it is printed on, and
+// shrinks when its language's words are longer.
+constexpr float kLabelWidthShare = 0.82f;
+constexpr float kLabelHeightShare = 0.8f;
 const char* const kKeyPictures[4] = {"btn_a.png", "btn_b.png", "btn_c.png", "btn_d.png"};
 
 // Indices into keyPictures by key number.
@@ -215,6 +219,8 @@ void Button::Draw(const Vector2&, float alpha)
         badge.blend = blend;
         badge.DrawCR(at, badgeScale, kBadgeAngle, 1.0f, 1.0f, 1.0f, e);
     }
-    if (!label.empty())
-        FontHelper::Instance()->PrintC(labelFont, pos + Vector2(0.0f, labelDy), TR(label), e, -1);
+    if (!label.empty()) {
+        const Vector2 fit(picture.width * S * kLabelWidthShare, picture.height * S * kLabelHeightShare);
+        FontHelper::Instance()->PrintCFit(labelFont, pos + Vector2(0.0f, labelDy), TR(label), e, fit);
+    }
 }

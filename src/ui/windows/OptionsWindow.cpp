@@ -33,7 +33,10 @@ constexpr int32_t kMuteFrames = 10;
 // level: privacy, language, sound, music.
 constexpr float kAtStart[] = {70.0f, 170.0f, 270.0f, 370.0f};
 constexpr float kMenuLayout[] = {190.0f, 285.0f, 380.0f, 475.0f};
-constexpr float kLevelLayout[] = {240.0f, 350.0f, 460.0f};
+// In a level the privacy button takes the row below the language button,
+// 110 units down like the rows above, instead of staying where the title's
+// layout left it, half a button below the language button.
+constexpr float kLevelLayout[] = {130.0f, 240.0f, 350.0f, 460.0f};
 constexpr float kLayoutBase = 80.0f;
 
 // The margin that centres a 600-unit column on the screen.
@@ -232,16 +235,10 @@ void OptionsWindow::Update()
     FlyWindow::Update();
     const float b = Margin() - kLayoutBase;
     const float x = Cx();
-    if (!Game::Instance()) {
-        Control* order[] = {privacyButton, languageButton, soundToggle, musicToggle};
-        for (size_t i = 0; i < 4; ++i)
-            order[i]->SetPos(Vector2(x, b + kMenuLayout[i]));
-    } else {
-        // The privacy button keeps the place it last had.
-        Control* order[] = {languageButton, soundToggle, musicToggle};
-        for (size_t i = 0; i < 3; ++i)
-            order[i]->SetPos(Vector2(x, b + kLevelLayout[i]));
-    }
+    const float* layout = Game::Instance() ? kLevelLayout : kMenuLayout;
+    Control* order[] = {privacyButton, languageButton, soundToggle, musicToggle};
+    for (size_t i = 0; i < 4; ++i)
+        order[i]->SetPos(Vector2(x, b + layout[i]));
 }
 
 void OptionsWindow::Draw(const Vector2& v)
