@@ -2,7 +2,7 @@
 // constructor reads the next record of the level file. It also makes the
 // level's head-up display, the one window the world owns.
 
-#include "world/GameFactory.h"
+#include "game/GameFactory.h"
 
 #include <map>
 

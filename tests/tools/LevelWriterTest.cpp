@@ -12,7 +12,7 @@
 
 #include "app/files/File.h"
 #include "support/AssetFolderTest.h"
-#include "world/GameFactory.h"
+#include "game/GameFactory.h"
 #include "world/LevelFile.h"
 
 namespace {
