@@ -7,6 +7,7 @@
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsCircleObject.h"
 #include "physics/PhysicsSystem.h"
+#include "platform/QuietOutput.h"
 #include "world/Game.h"
 
 namespace {
@@ -43,7 +44,10 @@ GameLevel::GameLevel(const PhysicsScene& scene, float frameTime, unsigned thread
     physics->world.SetStepThreads(threads);
     for (const Line2& line : scene.terrain)
         colliders->addLineStatic(line, 10000.0f, 0.0f, 0.0f, 1, 0, 1, 1, false);
-    game->level_loaded.Raise();
+    {
+        const QuietOutput quiet;
+        game->level_loaded.Raise();
+    }
     for (const PhysicsScene::Body& body : scene.bodies)
         Add(body);
 }

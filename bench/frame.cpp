@@ -42,6 +42,7 @@
 #include "app/loop/MainLoop.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
+#include "platform/QuietOutput.h"
 #include "platform/Shell.h"
 #include "platform/ShellApplication.h"
 #include "platform/ck/Ck.h"
@@ -221,6 +222,7 @@ bool RunLevel(const std::string& level, const std::string& dataDir, Mode mode, R
     Samples samples;
     samples.mode = mode;
     {
+        const QuietOutput quiet;
         Shell shell(options);
         FrameBench bench(shell, samples);
         if (!shell.Run(bench)) {

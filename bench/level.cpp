@@ -15,6 +15,7 @@
 #include "graphics/AnimatedSprite.h"
 #include "platform/AssetManager.h"
 #include "platform/OffscreenGL.h"
+#include "platform/QuietOutput.h"
 #include "tools/LevelAssets.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
@@ -51,6 +52,7 @@ double Measure(benchmark::State& state, Step step)
 
 void LevelFrame(benchmark::State& state)
 {
+    const QuietOutput quiet;
     LevelManager levels("");
     levels.LoadLevel(LevelManager::kLevelCount - 1);
     Game* game = levels.GetCurlevel();
@@ -65,6 +67,7 @@ void LevelFrame(benchmark::State& state)
 
 void LevelLoad(benchmark::State& state)
 {
+    const QuietOutput quiet;
     LevelManager levels("");
     const int index = LevelManager::FindLevel(LevelAssets::kLoadLevel);
     loadMedian = Measure(state, [&levels, index] { levels.LoadLevel(index); });

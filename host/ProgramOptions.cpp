@@ -1,6 +1,7 @@
 #include "ProgramOptions.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -12,6 +13,9 @@
 #include "world/LevelManager.h"
 
 namespace {
+
+// Every lookup of an asset goes through this list of the folder's files.
+const char* const kAssetIndex = "files.txt";
 
 bool ToLong(const char* text, long& value)
 {
@@ -146,6 +150,11 @@ bool ProgramOptions::Check(std::string& error) const
 {
     if (!IsFolder(assets)) {
         error = "assets folder not found: " + assets;
+        return false;
+    }
+    const std::string index = assets + "/" + kAssetIndex;
+    if (access(index.c_str(), R_OK) != 0) {
+        error = "assets folder " + assets + " has no readable asset index " + kAssetIndex + ": " + std::strerror(errno);
         return false;
     }
     if (!shell.captureDir.empty() && !IsFolder(shell.captureDir) && mkdir(shell.captureDir.c_str(), 0755) != 0) {

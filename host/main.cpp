@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,8 +29,10 @@ int CheckSave(const std::string& path)
         std::fprintf(stderr, "stupendous-tobb: %s: %s\n", path.c_str(), why.c_str());
         return 1;
     }
-    if (!record.IsNormal() || record.check_point != 0) {
-        std::fprintf(stderr, "stupendous-tobb: %s: a record with fields out of their ranges\n", path.c_str());
+    const std::string outside = record.OutOfRange();
+    if (!outside.empty()) {
+        std::fprintf(stderr, "stupendous-tobb: %s: a record with fields out of their ranges (%s)\n", path.c_str(),
+                     outside.c_str());
         return 1;
     }
     std::printf("%s: a whole record, save %d\n", path.c_str(), record.version);
@@ -40,6 +43,9 @@ int CheckSave(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    // Output to a closed pipe or terminal is a failed write, which changes
+    // nothing: the game still stops in order and its status stays its own.
+    std::signal(SIGPIPE, SIG_IGN);
     ProgramOptions options;
     // The assets: --assets, else $TOBB_ASSETS, else the pack the build made.
     const char* assets = std::getenv("TOBB_ASSETS");

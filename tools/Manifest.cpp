@@ -80,10 +80,14 @@ const Manifest::CopyRow kFontFiles[] = {
     {TextRasterizer::kFontName, TextRasterizer::kSystemFontPath},
 };
 
+// One row at a time: GCC's overflow check misreads a range insert of these
+// rows in release builds.
 template <typename Row, size_t N>
 void Append(std::vector<Row>& rows, const Row (&section)[N])
 {
-    rows.insert(rows.end(), std::begin(section), std::end(section));
+    rows.reserve(rows.size() + N);
+    for (const Row& row : section)
+        rows.push_back(row);
 }
 
 bool SameFile(const Manifest::PictureRow& a, const Manifest::PictureRow& b)

@@ -80,7 +80,7 @@ void SoundManager::OpenBank()
         return;
     if (error.kind == CkError::kBroken)
         AppError("Broken sound bank %s", error.message.c_str());
-    AddToLog("No sound bank: %s\n", error.message.c_str());
+    AddToLog("No sound bank: %s: the game plays no sounds\n", error.message.c_str());
 }
 
 // Voice counts of 0 and 1 both mean one voice.

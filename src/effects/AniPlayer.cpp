@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/files/FastIniFile.h"
+#include "app/files/File.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 
@@ -92,7 +93,7 @@ void AniPlayer::Load(std::string fileName)
 {
     FastIniFile ini;
     if (!ini.Open(fileName))
-        AppError("AniPlayer::Load: cannot read %s", fileName.c_str());
+        AppError("AniPlayer::Load: cannot read %s: %s", fileName.c_str(), File::WhyNotRead(fileName).c_str());
     ini.SetDefineSection("General");
     const int count = ini.GetDWORD("ObjectsCount");
     const int frames = ini.GetDWORD("FramesCount");

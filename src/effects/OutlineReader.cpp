@@ -33,7 +33,7 @@ std::string OutlineReader::Prepare(const std::string& fileName)
     File file;
     file.Open(fileName);
     if (!file)
-        AppError("%s not open", fileName.c_str());
+        AppError("%s not open: %s", fileName.c_str(), File::WhyNotRead(fileName).c_str());
     const char* bytes = reinterpret_cast<const char*>(file.GetData());
     std::string text(bytes, strnlen(bytes, static_cast<size_t>(file.GetLength())));
     for (char& c : text) {

@@ -205,7 +205,7 @@ void ReadAniFile(const std::string& name, AnimatedSprite::AniData& out)
     File file;
     file.Open(name);
     if (!file)
-        AppError("Ani File not found: %s", name.c_str());
+        AppError("Ani File not found: %s: %s", name.c_str(), File::WhyNotRead(name).c_str());
     out.name = name;
     for (std::string line;;) {
         file.Gets(line);

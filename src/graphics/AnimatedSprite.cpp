@@ -37,7 +37,7 @@ void AnimatedSprite::Load(const std::string& entry, const std::string& suffix)
     frames.clear();
     const auto found = ani_map.find(entry);
     if (found == ani_map.end())
-        AppError("Ani File not found: %s", entry.c_str());
+        AppError("Ani File not found: %s: not among the loaded animations", entry.c_str());
     AniData& data = *found->second;
     delay = data.delay;
     for (size_t i = 0; i < data.frames.size(); ++i) {

@@ -58,6 +58,8 @@ TgaHeader ReadTgaHeader(const unsigned char* bytes, int64_t length, const std::s
                      ReadLe16(bytes + 14), bytes[16]};
     if (header.width == 0 || header.height == 0)
         BadTga(name, "the picture has no pixels");
+    if (header.width > ImageDecoder::kMaxSide || header.height > ImageDecoder::kMaxSide)
+        BadTga(name, ImageDecoder::TooLarge(header.width, header.height).c_str());
     if (header.type & 8)
         BadTga(name, "run-length encoding is not supported");
     return header;
@@ -229,7 +231,7 @@ unsigned char* LoadTGA(std::string name, unsigned* bpp, unsigned* width, unsigne
         return LoadJPG(a2, bpp, width, height);
     if (ToHex(name) == kFallbackAliasHex)
         return LoadTGA2(kFallbackPicture, bpp, width, height);
-    AppError("Err Not Found FIle: %s", name.c_str());
+    AppError("Err Not Found FIle: %s: neither it nor a colour and alpha pair is in the asset index", name.c_str());
 }
 
 unsigned char* LoadTGA2(std::string name, unsigned* bpp, unsigned* width, unsigned* height)
@@ -240,10 +242,13 @@ unsigned char* LoadTGA2(std::string name, unsigned* bpp, unsigned* width, unsign
     std::string opened = name;
     file.Open(name);
     if (!file) {
+        const std::string why = File::WhyNotRead(name);
         opened = kFallbackPicture;
         file.Open(opened);
         if (!file)
-            AppError("%s not open", name.c_str());
+            AppError("%s not open: %s; nor is the stand-in %s: %s", name.c_str(), why.c_str(), kFallbackPicture,
+                     File::WhyNotRead(kFallbackPicture).c_str());
+        AddToLog("Picture %s not read (%s): %s stands in", name.c_str(), why.c_str(), kFallbackPicture);
     }
     return DecodeTga(file.GetData(), file.GetLength(), opened, bpp, width, height);
 }
@@ -256,9 +261,11 @@ unsigned char* LoadJPG(std::string name, unsigned* bpp, unsigned* width, unsigne
     }
     File file;
     file.Open(name);
+    if (!file)
+        AppError("Error LoadJPG : %s: %s", name.c_str(), File::WhyNotRead(name).c_str());
     ImageDecoder decoder;
-    if (!file || !decoder.Decode(file.GetData(), static_cast<size_t>(file.GetLength())))
-        AppError("Error LoadJPG : %s", name.c_str());
+    if (!decoder.Decode(file.GetData(), static_cast<size_t>(file.GetLength())))
+        AppError("Error LoadJPG : %s: %s", name.c_str(), decoder.GetError().c_str());
     *bpp = decoder.HasAlpha() ? 32 : 24;
     *width = decoder.GetWidth();
     *height = decoder.GetHeight();

@@ -32,7 +32,7 @@ XMLFont::XMLFont(const std::string& path)
     File file;
     file.Open(path);
     if (!file)
-        LoadError(path, "Failed to open file");
+        LoadError(path, File::WhyNotRead(path).c_str());
     TiXmlDocument document;
     const std::string text(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
     if (!ParseXmlText(document, text))

@@ -68,10 +68,26 @@ void TurnRound(ColliderSystem::LineData& s)
 
 } // namespace
 
+namespace {
+
+// Cell coordinates are clamped before the conversion, so that no sum of
+// coordinates, however far off or broken, overflows the int key; far-off
+// segments share the outermost cells, which only lengthens their search.
+constexpr double kMaxCell = 1 << 20;
+
+int CellOf(float twiceMid)
+{
+    const double cell = std::trunc(static_cast<double>(twiceMid) / 128.0);
+    if (!(cell > -kMaxCell))
+        return static_cast<int>(-kMaxCell);
+    return static_cast<int>(std::min(cell, kMaxCell));
+}
+
+} // namespace
+
 int getLineHash(const Line2& line)
 {
-    const float k = 1.0f / 128.0f;
-    return static_cast<int>((line.a.y + line.b.y) * k) + static_cast<int>((line.a.x + line.b.x) * k) * 128;
+    return CellOf(line.a.y + line.b.y) + CellOf(line.a.x + line.b.x) * 128;
 }
 
 ColliderSystem::ColliderSystem()

@@ -1,6 +1,8 @@
 #include "platform/AssetManager.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -69,6 +71,22 @@ bool AssetManager::IsInside(const std::string& name)
         start = end + 1;
     }
     return true;
+}
+
+std::string AssetManager::WhyNotOpen(const std::string& name)
+{
+    if (!IsInside(name))
+        return "the name leads outside the assets folder";
+    std::string dir = GetRoot();
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    std::FILE* file = std::fopen((dir + name).c_str(), "rb");
+    if (!file)
+        return std::strerror(errno);
+    struct stat info;
+    const bool regular = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    std::fclose(file);
+    return regular ? "" : "not a regular file";
 }
 
 std::unique_ptr<AssetManager::Asset> AssetManager::Open(const std::string& name)

@@ -34,6 +34,9 @@ public:
 
     // Null when the folder holds no regular file of that name.
     static std::unique_ptr<Asset> Open(const std::string& name);
+    // Why Open finds no file of that name, in plain words ("No such file or
+    // directory"); empty when it does.
+    static std::string WhyNotOpen(const std::string& name);
 
     // Whether the name is a relative path that stays inside the folder.
     static bool IsInside(const std::string& name);

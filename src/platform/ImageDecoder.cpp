@@ -102,8 +102,33 @@ bool ImageDecoder::Decode(const unsigned char* bytes, size_t length)
     return ok;
 }
 
+std::string ImageDecoder::TooLarge(unsigned width, unsigned height, unsigned limit)
+{
+    return "picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+           std::to_string(limit) + " a side";
+}
+
+// The size stands in the first chunk, which must be the header chunk; what
+// is not one is left to libpng to reject.
+bool ImageDecoder::CheckPngSize(const unsigned char* bytes, size_t length)
+{
+    constexpr size_t kSizeEnd = 24;
+    if (length < kSizeEnd || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return true;
+    const auto big32 = [](const unsigned char* p) {
+        return static_cast<unsigned long>(p[0]) << 24 | static_cast<unsigned long>(p[1]) << 16 |
+               static_cast<unsigned long>(p[2]) << 8 | p[3];
+    };
+    const unsigned long width = big32(bytes + 16), height = big32(bytes + 20);
+    if (width > maxSide_ || height > maxSide_)
+        return Fail("PNG: " + TooLarge(static_cast<unsigned>(width), static_cast<unsigned>(height), maxSide_));
+    return true;
+}
+
 bool ImageDecoder::DecodePng(const unsigned char* bytes, size_t length)
 {
+    if (!CheckPngSize(bytes, length))
+        return false;
     PngSource source;
     source.bytes = bytes;
     source.length = length;
@@ -113,7 +138,7 @@ bool ImageDecoder::DecodePng(const unsigned char* bytes, size_t length)
         png_destroy_read_struct(&png, nullptr, nullptr);
         return Fail("PNG: out of memory");
     }
-    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_user_limits(png, maxSide_, maxSide_);
     png_set_read_fn(png, &source, PngRead);
     bool ok = ReadPngImage(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -163,8 +188,8 @@ bool ImageDecoder::ReadJpegImage(jpeg_decompress_struct& info, const unsigned ch
     jpeg_read_header(&info, TRUE);
     // Checked before decompressing: a progressive file buffers the whole
     // picture inside libjpeg.
-    if (info.image_width > kMaxSide || info.image_height > kMaxSide)
-        return Fail("JPEG: picture too large");
+    if (info.image_width > maxSide_ || info.image_height > maxSide_)
+        return Fail("JPEG: " + TooLarge(info.image_width, info.image_height, maxSide_));
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_components != 3)
@@ -182,7 +207,7 @@ bool ImageDecoder::ReadJpegImage(jpeg_decompress_struct& info, const unsigned ch
 
 bool ImageDecoder::Prepare(unsigned width, unsigned height, bool hasAlpha)
 {
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+    if (width == 0 || height == 0 || width > maxSide_ || height > maxSide_)
         return Fail("picture size out of range");
     width_ = width;
     height_ = height;

@@ -14,9 +14,16 @@ struct jpeg_decompress_struct;
 // nothing is printed.
 class ImageDecoder {
 public:
-    // Pictures larger than this on either side are refused: no texture can
-    // hold them, and a forged header must not make us allocate gigabytes.
-    static constexpr unsigned kMaxSide = 16384;
+    // Pictures larger than this on either side are refused from their
+    // header, before any pixel is decoded: no texture of the game needs
+    // more, and a small file must not make us allocate and decode gigabytes.
+    static constexpr unsigned kMaxSide = 4096;
+    // The most any decoder takes, for pictures made by our own tools.
+    static constexpr unsigned kLargestSide = 16384;
+    // The reason given for a picture over the limit.
+    static std::string TooLarge(unsigned width, unsigned height, unsigned limit = kMaxSide);
+
+    explicit ImageDecoder(unsigned maxSide = kMaxSide) : maxSide_(maxSide < kLargestSide ? maxSide : kLargestSide) {}
 
     bool Decode(const unsigned char* bytes, size_t length);
 
@@ -29,12 +36,14 @@ public:
 
 private:
     bool DecodePng(const unsigned char* bytes, size_t length);
+    bool CheckPngSize(const unsigned char* bytes, size_t length);
     bool ReadPngImage(png_struct_def* png, png_info_def* info);
     bool DecodeJpeg(const unsigned char* bytes, size_t length);
     bool ReadJpegImage(jpeg_decompress_struct& info, const unsigned char* bytes, size_t length);
     bool Prepare(unsigned width, unsigned height, bool hasAlpha);
     bool Fail(const std::string& reason);
 
+    unsigned maxSide_;
     unsigned width_ = 0;
     unsigned height_ = 0;
     bool hasAlpha_ = false;

@@ -1,6 +1,7 @@
 #include "platform/JavaHost.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include <unistd.h>
@@ -25,6 +26,8 @@ int language_choice = -1;
 // counts as watched at once and is reported by the next isVideoSawn.
 bool videos_on = false;
 bool video_watched = false;
+// Counts the switches of videos_on, the state the video queries answer from.
+int video_switches = 0;
 // What getActivity hands out: the activity object has no state of its own.
 const char activity_object = 0;
 
@@ -64,6 +67,20 @@ JavaMethod NotAvailable(const char* name, JavaValue answer)
     };
 }
 
+// A question the game asks every frame: its "not available" is logged once
+// until the videos are switched.
+JavaMethod NotAvailableOnce(const char* name, JavaValue answer)
+{
+    const JavaMethod logged = NotAvailable(name, answer);
+    auto loggedAt = std::make_shared<int>(-1);
+    return [logged, loggedAt, answer](const JavaArgs& args) {
+        if (*loggedAt == video_switches)
+            return answer;
+        *loggedAt = video_switches;
+        return logged(args);
+    };
+}
+
 JavaValue AddEvent(const JavaArgs& args)
 {
     const std::string path = FileUtils::GetWritablePath() + JavaHost::kEventsFile;
@@ -91,7 +108,7 @@ JavaValue LangId(const JavaArgs&)
 // videos are off.
 void AddVideos(Methods& methods)
 {
-    const JavaMethod canShow = NotAvailable("canShowVideoAD", false);
+    const JavaMethod canShow = NotAvailableOnce("canShowVideoAD", false);
     methods[{"canShowVideoAD", "()Z"}] = [canShow](const JavaArgs& args) {
         return videos_on ? JavaValue(true) : canShow(args);
     };
@@ -103,7 +120,7 @@ void AddVideos(Methods& methods)
         PlatformLog("JavaHost: video watched");
         return JavaValue(true);
     };
-    const JavaMethod sawn = NotAvailable("isVideoSawn", false);
+    const JavaMethod sawn = NotAvailableOnce("isVideoSawn", false);
     methods[{"isVideoSawn", "()Z"}] = [sawn](const JavaArgs& args) {
         if (!videos_on)
             return sawn(args);
@@ -201,6 +218,7 @@ void JavaHost::SetLanguage(int id)
 
 void JavaHost::SetVideos(bool on)
 {
+    video_switches += videos_on != on;
     videos_on = on;
     video_watched = false;
 }

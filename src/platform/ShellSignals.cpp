@@ -33,6 +33,7 @@ ShellSignals::ShellSignals()
     stop_requested = 0;
     Install(SIGINT, OnStopSignal, oldInterrupt_);
     Install(SIGTERM, OnStopSignal, oldTerminate_);
+    Install(SIGHUP, OnStopSignal, oldHangUp_);
     Install(SIGXFSZ, SIG_IGN, oldFileSize_);
 }
 
@@ -40,6 +41,7 @@ ShellSignals::~ShellSignals()
 {
     sigaction(SIGINT, &oldInterrupt_, nullptr);
     sigaction(SIGTERM, &oldTerminate_, nullptr);
+    sigaction(SIGHUP, &oldHangUp_, nullptr);
     sigaction(SIGXFSZ, &oldFileSize_, nullptr);
 }
 

@@ -3,7 +3,7 @@
 #include <csignal>
 
 // The desktop's requests to end the program while the shell runs: Ctrl-C
-// (SIGINT) and SIGTERM only raise a flag that the shell's loop reads, so the
+// (SIGINT), SIGTERM and SIGHUP (the terminal closing) only raise a flag that the shell's loop reads, so the
 // program leaves by its ordinary way out, as when the window is closed; a
 // second request before it is out ends the process at once by that signal.
 // Writes past the file-size limit fail with an error the writer handles,
@@ -22,5 +22,6 @@ public:
 private:
     struct sigaction oldInterrupt_ {};
     struct sigaction oldTerminate_ {};
+    struct sigaction oldHangUp_ {};
     struct sigaction oldFileSize_ {};
 };

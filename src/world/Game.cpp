@@ -210,7 +210,9 @@ void Game::LoadRegistry(int attempt)
     if (file.GetLength() > 0)
         text.assign(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
     std::string error;
-    if (!ParseRegistry(text, registry, keys, error))
+    if (!file)
+        error = File::WhyNotRead(kRegistryName);
+    if (!file || !ParseRegistry(text, registry, keys, error))
         AppError("Could not load test file%d '%s'. Error='%s'. Exiting.\n", attempt, kRegistryName, error.c_str());
 }
 
@@ -240,7 +242,8 @@ void Game::OpenLevel(File& file, int32_t& count)
 {
     file.Open(reload_file_name);
     if (!file)
-        AppError("void Game::Load( std::string file_name ): level_ini.Open( fname ) - Error");
+        AppError("void Game::Load( std::string file_name ): level_ini.Open( fname ) - Error: %s: %s",
+                 reload_file_name.c_str(), File::WhyNotRead(reload_file_name).c_str());
     const LevelFile::Header header = LevelFile::ReadHeader(file, reload_file_name);
     level_box = header.bounds;
     count = header.object_count;

@@ -1,6 +1,7 @@
 #include "world/LevelFile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "app/files/File.h"
@@ -51,6 +52,44 @@ std::string Text(const unsigned char* p, size_t size)
 [[noreturn]] void RecordError(const char* what, int value)
 {
     AppError("Level %s, record %d: %s (%d)", current_level.c_str(), current_record, what, value);
+}
+
+// A number the world computes with: finite and within limit either way.
+void CheckNumber(const char* field, float value, float limit)
+{
+    if (!std::isfinite(value) || std::fabs(value) > limit)
+        AppError("Level %s, record %d: %s is %g, not a finite number within -%g..%g", current_level.c_str(),
+                 current_record, field, static_cast<double>(value), static_cast<double>(limit),
+                 static_cast<double>(limit));
+}
+
+void CheckPoints(const std::vector<Vector2>& points)
+{
+    char field[32];
+    for (size_t i = 0; i < points.size(); ++i) {
+        std::snprintf(field, sizeof field, "point %zu x", i);
+        CheckNumber(field, points[i].x, kMaxCoordinate);
+        std::snprintf(field, sizeof field, "point %zu y", i);
+        CheckNumber(field, points[i].y, kMaxCoordinate);
+    }
+}
+
+void CheckNumbers(const Record& r)
+{
+    CheckPoints(r.points);
+    CheckNumber("parallax factor x", r.parallax_factor.x, kMaxFactor);
+    CheckNumber("parallax factor y", r.parallax_factor.y, kMaxFactor);
+    CheckNumber("parallax origin x", r.parallax_origin.x, kMaxCoordinate);
+    CheckNumber("parallax origin y", r.parallax_origin.y, kMaxCoordinate);
+    static const char* const colours[] = {"colour r", "colour g", "colour b", "colour a"};
+    for (int i = 0; i < 4; ++i)
+        CheckNumber(colours[i], r.colour[i], kMaxFactor);
+    CheckNumber("scale", r.scale, kMaxScale);
+    CheckNumber("rotation", r.rotation, kMaxAngle);
+    CheckNumber("shadow distance", r.shadow_distance, kMaxCoordinate);
+    CheckNumber("shadow value 1", r.shadow_value1, kMaxCoordinate);
+    CheckNumber("shadow angle", r.shadow_angle, kMaxAngle);
+    CheckNumber("shadow value 3", r.shadow_value3, kMaxCoordinate);
 }
 
 void CheckBound(float v, const std::string& levelName)
@@ -137,6 +176,7 @@ Record ReadRecord(File& file)
     r.collider_right = b[kColliders + 3] != 0;
     r.grass = b[kGrass] != 0;
     r.surface = static_cast<int8_t>(b[kSurface]);
+    CheckNumbers(r);
     return r;
 }
 

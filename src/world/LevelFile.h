@@ -21,6 +21,14 @@ constexpr int kMinZLevel = -16;
 constexpr int kMaxZLevel = 16;
 // Bounds beyond this are taken for a broken file.
 constexpr float kMaxBound = 1.0e7f;
+// The world's range for a record's numbers: coordinates well inside what
+// the colliders' cell keys and single-precision physics hold, a picture
+// scale that keeps a scaled picture inside that range, and turns and
+// factors far beyond any level's own.
+constexpr float kMaxCoordinate = 1.0e6f;
+constexpr float kMaxScale = 1000.0f;
+constexpr float kMaxAngle = 1.0e4f;
+constexpr float kMaxFactor = 100.0f;
 
 struct Header {
     Box2 bounds;
@@ -69,8 +77,9 @@ struct Record {
 // that error messages name.
 Header ReadHeader(File& file, const std::string& levelName);
 Key ReadKey(File& file);
-// Reads and checks the next record; a broken one is fatal, naming the level
-// and the record.
+// Reads and checks the next record: its counts and indices, and every
+// number the world computes with as finite and inside the world's range; a
+// broken one is fatal, naming the level, the record and the field.
 Record ReadRecord(File& file);
 // Moves past one record unread.
 void SkipRecord(File& file);

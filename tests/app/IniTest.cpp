@@ -119,8 +119,8 @@ TEST_F(IniTest, IniFileMissingFileSectionOrParameterEndTheProcess)
     Write("a.ini", kTwoSections);
     IniFile missing;
     EXPECT_FALSE(missing.OpenRet("none.ini"));
-    EXPECT_EXIT(missing.Open("none.ini"), ExitedNonZero, "File none\\.ini not open\\.");
-    EXPECT_EXIT(GetIniDWORD("none.ini", "A", "x"), ExitedNonZero, "File none\\.ini not open\\.");
+    EXPECT_EXIT(missing.Open("none.ini"), ExitedNonZero, "File none\\.ini not open: No such file or directory");
+    EXPECT_EXIT(GetIniDWORD("none.ini", "A", "x"), ExitedNonZero, "File none\\.ini not open: No such file or directory");
 
     IniFile ini;
     ASSERT_TRUE(ini.OpenRet("a.ini"));

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -339,6 +340,43 @@ TEST_F(PlayersManagerTest, FieldsReadBackAreClampedToTheirRanges)
     outside.cur_level = -4;
     WriteBytes(SavePath(), RecordBytes(outside));
     EXPECT_EQ(PlayersManager().GetCurLevelNum(), 0);
+}
+
+TEST_F(PlayersManagerTest, ASaveWithFieldsOutOfRangeIsKeptAsideAndItsTrustedFieldsStay)
+{
+    PlayerRecord outside;
+    outside.tcoins = 555;
+    outside.stars[3] = 2;
+    outside.lives = -1;
+    outside.hslots = 200;
+    outside.play_time = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* fields;
+    } cases[] = {
+        {"three fields", RecordBytes(outside), "(lives, play_time, hslots)"},
+        {"all bytes 0xFF", std::string(kRecordSize, '\xff'), "(cur_level, check_point, max_level, score, lives, ext_float1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(SavePath(), c.bytes);
+        PlayersManager players;
+        EXPECT_TRUE(players.OutOfRange().empty()) << players.OutOfRange();
+        EXPECT_FALSE(Exists(SavePath()));
+        EXPECT_EQ(ReadBytes(data / PlayersManager::kBadSaveFile), c.bytes);
+        EXPECT_NE(Log().find("Save file " + SavePath() + " has fields out of their ranges " + c.fields),
+                  std::string::npos)
+            << Log();
+        EXPECT_NE(Log().find("brought into range: kept as " + data / PlayersManager::kBadSaveFile), std::string::npos);
+    }
+    WriteBytes(SavePath(), RecordBytes(outside));
+    PlayersManager players;
+    EXPECT_EQ(players.tcoins, 555);
+    EXPECT_EQ(players.GetLevelStars(3), 2);
+    EXPECT_EQ(players.lives, 0);
+    EXPECT_EQ(players.hslots, PlayerRecord::kMaxSlots);
+    EXPECT_EQ(players.play_time, 0.0f);
 }
 
 TEST_F(PlayersManagerTest, TheDeviceLanguageIsClampedToo)

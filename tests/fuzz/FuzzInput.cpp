@@ -53,6 +53,14 @@ void WriteFile(const fs::path& path, const uint8_t* data, size_t size)
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// The asset index, read again at the next lookup.
+void WriteIndex(const std::string& names)
+{
+    WriteFile(Folder() / "assets" / "files.txt", reinterpret_cast<const uint8_t*>(names.data()), names.size());
+    std::lock_guard<std::mutex> lock(is_ex_mx);
+    ex_files.clear();
+}
+
 }  // namespace
 
 void FuzzInput::Install()
@@ -66,24 +74,35 @@ void FuzzInput::PutAsset(const std::string& name, const uint8_t* data, size_t si
 {
     Install();
     WriteFile(Folder() / "assets" / name, data, size);
-    const std::string index = FixedNames() + name + "\n";
-    WriteFile(Folder() / "assets" / "files.txt", reinterpret_cast<const uint8_t*>(index.data()), index.size());
-    std::lock_guard<std::mutex> lock(is_ex_mx);
-    ex_files.clear();
+    WriteIndex(FixedNames() + name + "\n");
 }
 
 void FuzzInput::PutIndex(const uint8_t* data, size_t size)
 {
     Install();
-    WriteFile(Folder() / "assets" / "files.txt", data, size);
-    std::lock_guard<std::mutex> lock(is_ex_mx);
-    ex_files.clear();
+    WriteIndex(std::string(reinterpret_cast<const char*>(data), size));
 }
 
 void FuzzInput::PutDataFile(const std::string& name, const uint8_t* data, size_t size)
 {
     Install();
     WriteFile(Folder() / "data" / name, data, size);
+}
+
+void FuzzInput::LinkAssets(const std::string& folder)
+{
+    Install();
+    std::ifstream index(fs::path(folder) / "files.txt");
+    for (std::string name; std::getline(index, name);) {
+        if (name.empty() || name == "files.txt")
+            continue;
+        const fs::path link = Folder() / "assets" / name;
+        fs::create_directories(link.parent_path());
+        std::error_code ignored;
+        fs::create_symlink(fs::path(folder) / name, link, ignored);
+        FixedNames() += name + "\n";
+    }
+    WriteIndex(FixedNames());
 }
 
 void FuzzInput::AddFixedAsset(const std::string& name, const std::string& bytes)

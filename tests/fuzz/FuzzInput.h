@@ -17,6 +17,9 @@ void PutIndex(const uint8_t* data, size_t size);
 // An asset that stays beside every input, such as the picture an outline
 // belongs to.
 void AddFixedAsset(const std::string& name, const std::string& bytes);
+// Links every file that folder's index lists beside every input, as a
+// whole pack of assets for the input to use.
+void LinkAssets(const std::string& folder);
 // The writable data folder, as the save file reader finds it.
 void PutDataFile(const std::string& name, const uint8_t* data, size_t size);
 

@@ -64,7 +64,9 @@ TEST_F(GraphicFileDeathTest, BrokenTgaFilesEndTheProgramNamingTheFile)
         {"oversized.tga", TgaFile(Fields(1000, 1000, 24), Bytes(30)),
          "Bad tga file = oversized.tga: the file is shorter"},
         {"huge.tga", TgaFile(Fields(65535, 65535, 32), Bytes(64)),
-         "Bad tga file = huge.tga: the file is shorter"},
+         "Bad tga file = huge.tga: picture is 65535 x 65535 pixels, more than 4096 a side"},
+        {"wide.tga", TgaFile(Fields(4097, 1, 24), Bytes(3 * 4097)),
+         "Bad tga file = wide.tga: picture is 4097 x 1 pixels, more than 4096 a side"},
         {"onebyteshort.tga", TgaFile(Fields(2, 2, 32), Bytes(15)),
          "Bad tga file = onebyteshort.tga: the file is shorter"},
         {"nowidth.tga", TgaFile(Fields(0, 4, 24), Bytes(12)), "Bad tga file = nowidth.tga: the picture has no pixels"},
@@ -101,14 +103,16 @@ TEST_F(GraphicFileDeathTest, MissingAndUnreadablePicturesEndTheProgram)
     EXPECT_EXIT(LoadOrDie("picture.bmp"), ExitedNonZero,
                 "Bad graphic file ext = .bmp in file = picture.bmp");
     EXPECT_EXIT(LoadOrDie("picture"), ExitedNonZero, "Bad graphic file ext =  in file = picture");
-    EXPECT_EXIT(LoadOrDie("gone.tga"), ExitedNonZero, "Err Not Found FIle: gone.tga");
-    EXPECT_EXIT(LoadOrDie("broken.png"), ExitedNonZero, "Error LoadJPG : broken.png");
-    EXPECT_EXIT(LoadOrDie("gone.png"), ExitedNonZero, "Error LoadJPG : gone.png");
+    EXPECT_EXIT(LoadOrDie("gone.tga"), ExitedNonZero,
+                "Err Not Found FIle: gone.tga: neither it nor a colour and alpha pair is in the asset index");
+    EXPECT_EXIT(LoadOrDie("broken.png"), ExitedNonZero, "Error LoadJPG : broken.png: neither a PNG nor a JPEG file");
+    EXPECT_EXIT(LoadOrDie("gone.png"), ExitedNonZero, "Error LoadJPG : gone.png: No such file or directory");
     EXPECT_EXIT(LoadOrDie("colour.tga"), ExitedNonZero,
                 "Alpha picture colour.gif.tga is smaller than colour.jpg.tga");
     // Without the fallback picture a file that cannot be opened is the end.
     unsigned bpp = 0, width = 0, height = 0;
-    EXPECT_EXIT(LoadTGA2("gone.tga", &bpp, &width, &height), ExitedNonZero, "gone.tga not open");
+    EXPECT_EXIT(LoadTGA2("gone.tga", &bpp, &width, &height), ExitedNonZero,
+                "gone.tga not open: No such file or directory; nor is the stand-in yabl.tga: No such file or directory");
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "PictureBytes.h"
 #include "PictureFolder.h"
+#include "app/log/Globals.h"
 #include "graphics/GraphicFile.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -174,9 +178,16 @@ TEST(GraphicFileTest, TheFallbackPictureStandsInForAMissingFileAndItsOwnName)
     PictureFolder folder;
     folder.Add("yabl.tga", TrueColourTga(1, 1, 24, {206, 32, 41}));
     unsigned bpp = 0, width = 0, height = 0;
+    TempDir logs;
+    SetLogFile((logs / "log.txt").c_str());
     std::unique_ptr<unsigned char[]> missing(LoadTGA2("gone.tga", &bpp, &width, &height));
+    SetLogFile(nullptr);
     EXPECT_EQ(std::vector<unsigned char>(missing.get(), missing.get() + 3),
               (std::vector<unsigned char>{206, 32, 41}));
+    std::ifstream in(logs / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Picture gone.tga not read (No such file or directory): yabl.tga stands in"), std::string::npos)
+        << log;
     // The fallback's name in its original single-byte code page.
     const Loaded alias = Load("\xFF\xE1\xEB\xEE\xF7\xEA\xEE.tga");
     EXPECT_EQ(alias.pixels, (std::vector<unsigned char>{206, 32, 41}));

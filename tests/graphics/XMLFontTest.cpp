@@ -166,7 +166,7 @@ TEST_F(FontFilesTest, AnXmlFontThatCannotBeReadIsFatal)
     folder.Add("bad.xml", Text("<Font Texture=\"xf.tga\"><Letter</Font>"));
     folder.Add("nopicture.xml", Text("<Font LetterLen=\"1\"/>"));
     EXPECT_EXIT(XMLFont("absent.xml"), ExitedNonZero,
-                "Could not load font file 'absent.xml'. Error='Failed to open file'");
+                "Could not load font file 'absent.xml'. Error='No such file or directory'");
     EXPECT_EXIT(XMLFont("bad.xml"), ExitedNonZero, "Could not load font file 'bad.xml'. Error='Error");
     EXPECT_EXIT(XMLFont("nopicture.xml"), ExitedNonZero, "Could not load font file 'nopicture.xml'");
 }

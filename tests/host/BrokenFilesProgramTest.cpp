@@ -72,6 +72,34 @@ TEST(BrokenFilesProgramTest, ABrokenSettingsFileStartsTheGameWithDefaultsForItsB
     EXPECT_EQ(stored.find("777"), std::string::npos) << stored;
 }
 
+TEST(BrokenFilesProgramTest, ASaveTheCheckRejectsIsKeptAsideAndTheGameGoesOnFromItsFieldsInRange)
+{
+    TempDir dir;
+    const std::string data = dir / "data";
+    ASSERT_EQ(mkdir(data.c_str(), 0755), 0);
+    const std::string save = data + "/saves.dat";
+    const std::string filled(sizeof(PlayerRecord), '\xff');
+    std::ofstream(save, std::ios::binary) << filled;
+    EXPECT_EQ(RunProgram("--check-save " + Quote(save)).status, 1);
+
+    ChildProgram child(With(HeadlessRun(data, dir / "log.txt"), {"--level", "forest01.bin", "--frames", "300"}));
+    ASSERT_TRUE(child.Wait(kPatience));
+    ASSERT_EQ(child.ExitStatus(), 0) << child.ErrorText();
+    EXPECT_EQ(ReadAll(data + "/" + PlayersManager::kBadSaveFile), filled);
+    const std::string log = ReadAll(dir / "log.txt");
+    EXPECT_NE(log.find("Save file " + save + " has fields out of their ranges (cur_level, check_point,"),
+              std::string::npos)
+        << log;
+    // Entering the level saved a record the check takes.
+    const ProgramRun check = RunProgram("--check-save " + Quote(save));
+    EXPECT_EQ(check.status, 0) << check.stderrText;
+    PlayerRecord record;
+    std::string why;
+    ASSERT_TRUE(ReadRecord(save, record, why)) << why;
+    EXPECT_EQ(record.cur_level, 0);
+    EXPECT_EQ(record.hslots, PlayerRecord::kMinSlots);
+}
+
 TEST(BrokenFilesProgramTest, ADataPathThatIsNoFolderIsAOneLineErrorWithANonZeroStatus)
 {
     TempDir dir;
@@ -108,7 +136,7 @@ TEST(BrokenFilesProgramTest, TheSaveCheckTellsAWholeRecordFromABrokenOne)
         {"torn", bytes.substr(0, 500), true, 1, "holds 500 bytes"},
         {"longer", bytes + "x", true, 1, "holds more than 728 bytes"},
         {"out of range", std::string(reinterpret_cast<const char*>(&outside), sizeof outside), true, 1,
-         "a record with fields out of their ranges"},
+         "a record with fields out of their ranges (cur_level)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,12 +15,12 @@ constexpr double kPatience = 240.0;
 // The level of forest03.bin in the level table.
 constexpr int kForest03 = 2;
 
-TEST(LifecycleProgramTest, ClosingTheWindowCtrlCAndSigtermAllLeaveByTheOrdinaryWayOut)
+TEST(LifecycleProgramTest, ClosingTheWindowCtrlCSigtermAndSighupAllLeaveByTheOrdinaryWayOut)
 {
     const struct {
         const char* name;
         int signal;  // 0: the window closes
-    } cases[] = {{"the window closes", 0}, {"Ctrl-C", SIGINT}, {"SIGTERM", SIGTERM}};
+    } cases[] = {{"the window closes", 0}, {"Ctrl-C", SIGINT}, {"SIGTERM", SIGTERM}, {"the terminal closes", SIGHUP}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;

@@ -82,7 +82,7 @@ TEST(ProgramOptionsTest, RejectsBadCommandLines)
 TEST(ProgramOptionsTest, UnwritableAudioOutputFailsTheCheck)
 {
     ProgramOptions o;
-    o.assets = "/";
+    o.assets = TOBB_SAMPLE_ASSETS;
     o.audioOut = "/nonexistent/folder/out.wav";
     std::string error;
     EXPECT_FALSE(o.Check(error));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,25 @@ TEST_F(ColliderSystemTest, LineHashCells)
         {Line2({10, 0.08f}, {10, 128.04f}), 1},
     };
     for (const Case& c : cases)
+        EXPECT_EQ(getLineHash(c.line), c.hash) << c.line.a.x << ", " << c.line.a.y;
+}
+
+TEST_F(ColliderSystemTest, FarOffOrBrokenSegmentsShareTheOutermostCellsWithoutOverflow)
+{
+    const float huge = std::numeric_limits<float>::max();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const int edge = 1 << 20;
+    const struct {
+        Line2 line;
+        int hash;
+    } cases[] = {
+        {Line2({3e9f, 0}, {3e9f, 0}), edge * 128},
+        {Line2({-3e9f, 3e9f}, {-3e9f, 3e9f}), -edge * 128 + edge},
+        {Line2({huge, huge}, {huge, huge}), edge * 128 + edge},
+        {Line2({-huge, -huge}, {-huge, -huge}), -edge * 128 - edge},
+        {Line2({nan, nan}, {0, 0}), -edge * 128 - edge},
+    };
+    for (const auto& c : cases)
         EXPECT_EQ(getLineHash(c.line), c.hash) << c.line.a.x << ", " << c.line.a.y;
 }
 

@@ -107,8 +107,8 @@ TEST_F(CkStreamTest, StreamsAreOggVorbisWhateverTheirName)
         {"Music.wav", CkError::kNone, ""},
         {"Tone.ogg.mp3", CkError::kBroken, "Tone.ogg.mp3: not an Ogg Vorbis stream"},
         {"Cut.ogg.mp3", CkError::kBroken, "Cut.ogg.mp3: not a readable Ogg Vorbis stream"},
-        {"Missing.ogg.mp3", CkError::kMissing, "Missing.ogg.mp3: not found"},
-        {"../Menu.ogg.mp3", CkError::kMissing, "not found"},
+        {"Missing.ogg.mp3", CkError::kMissing, "Missing.ogg.mp3: No such file or directory"},
+        {"../Menu.ogg.mp3", CkError::kMissing, "../Menu.ogg.mp3: the name leads outside the assets folder"},
     };
     for (const auto& c : cases) {
         CkError error;
@@ -138,7 +138,7 @@ TEST_F(CkStreamTest, BanksAreCheckedWhenOpened)
         {"cut.ckb", CkError::kBroken, "cut.ckb: the data of \"Pop1\" lies outside the file"},
         {"bad.ckb", CkError::kBroken, "bad.ckb: \"Pop1\": neither a WAVE nor an Ogg Vorbis file"},
         {"old.ckb", CkError::kBroken, "old.ckb: not a sound bank of this program"},
-        {"none.ckb", CkError::kMissing, "none.ckb: not found"},
+        {"none.ckb", CkError::kMissing, "none.ckb: No such file or directory"},
     };
     for (const auto& c : cases) {
         CkError error;

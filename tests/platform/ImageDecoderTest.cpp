@@ -321,8 +321,8 @@ TEST(ImageDecoder, RejectsGarbageAndForgedFiles)
         {"PNG signature then noise", pngNoise, "PNG"},
         {"JPEG start then noise", jpegNoise, "JPEG"},
         {"PNG with a damaged checksum", badCrc, "PNG"},
-        {"PNG far too wide", hugePng, "limit"},
-        {"JPEG far too tall", hugeJpeg, "too large"},
+        {"PNG far too wide", hugePng, "PNG: picture is 20000 x 4 pixels, more than 4096 a side"},
+        {"JPEG far too tall", hugeJpeg, "JPEG: picture is 16 x 20000 pixels, more than 4096 a side"},
         {"a GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "neither"},
     };
     for (const Case& c : cases) {
@@ -334,6 +334,24 @@ TEST(ImageDecoder, RejectsGarbageAndForgedFiles)
     }
     ImageDecoder decoder;
     EXPECT_FALSE(decoder.Decode(nullptr, 10));
+}
+
+TEST(ImageDecoder, TheSideLimitIsTheGamesUnlessTheCallerAsksForMore)
+{
+    Bytes png;
+    const Bytes pixels = Pattern(5000, 1, 3);
+    ASSERT_TRUE(PngWriter::Encode(5000, 1, 3, pixels.data(), false, png));
+    ImageDecoder game;
+    EXPECT_FALSE(game.Decode(png.data(), png.size()));
+    EXPECT_EQ(game.GetError(), "PNG: picture is 5000 x 1 pixels, more than 4096 a side");
+    ImageDecoder tools(ImageDecoder::kLargestSide);
+    ASSERT_TRUE(tools.Decode(png.data(), png.size())) << tools.GetError();
+    EXPECT_EQ(tools.GetPixels(), pixels);
+    ImageDecoder beyond(100000);
+    PutBig32(&png[16], 20000);
+    PutBig32(&png[29], Crc32(&png[12], 17));
+    EXPECT_FALSE(beyond.Decode(png.data(), png.size()));
+    EXPECT_EQ(beyond.GetError(), "PNG: picture is 20000 x 1 pixels, more than 16384 a side");
 }
 
 TEST(ImageDecoder, ForgetsThePreviousPictureAndError)

@@ -211,6 +211,34 @@ TEST_F(JavaHostTest, AdsVideosRatingAndPagesAreNotAvailableAndLogged)
     }
 }
 
+TEST_F(JavaHostTest, TheVideoQueriesAskedEveryFrameAreLoggedOncePerSwitchOfTheVideos)
+{
+    const auto count = [this](const std::string& line) {
+        const std::string text = ReadText(log_path);
+        int n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        Call("isVideoSawn", "()Z");
+        Call("canShowVideoAD", "()Z");
+        Call("showAdDown", "()Z");
+    }
+    EXPECT_EQ(count("isVideoSawn: not available"), 1);
+    EXPECT_EQ(count("canShowVideoAD: not available"), 1);
+    EXPECT_EQ(count("showAdDown: not available"), 5) << "a request is logged every time";
+    JavaHost::SetVideos(false);
+    Call("isVideoSawn", "()Z");
+    EXPECT_EQ(count("isVideoSawn: not available"), 1) << "no switch";
+    JavaHost::SetVideos(true);
+    Call("isVideoSawn", "()Z");
+    JavaHost::SetVideos(false);
+    Call("isVideoSawn", "()Z");
+    Call("isVideoSawn", "()Z");
+    EXPECT_EQ(count("isVideoSawn: not available"), 2);
+}
+
 TEST_F(JavaHostTest, WithVideosOnAStartedVideoCountsAsWatchedOnce)
 {
     JavaHost::SetVideos(true);

@@ -165,7 +165,7 @@ TEST(PaintedPackTest, TheContactSheetShowsEveryPicture)
     std::string output;
     ASSERT_EQ(RunGenerator("--sheet '" + (dir / "sheet.png") + "' '" + (dir / "pack") + "'", output), 0) << output;
     const Bytes file = ReadWhole(dir / "sheet.png");
-    ImageDecoder sheet;
+    ImageDecoder sheet(ImageDecoder::kLargestSide);
     ASSERT_TRUE(sheet.Decode(file.data(), file.size()));
     const size_t rows = (SheetEntries() + ContactSheet::kColumns - 1) / ContactSheet::kColumns;
     EXPECT_EQ(sheet.GetWidth(), ContactSheet::kColumns * (ContactSheet::kCell + ContactSheet::kGap) + ContactSheet::kGap);

@@ -109,6 +109,12 @@ bool File::IsExistFile(const std::string& name)
     return IsExistFile2(std::string(name));
 }
 
+std::string File::WhyNotRead(const std::string& name)
+{
+    const std::string why = AssetManager::WhyNotOpen(name);
+    return why.empty() ? "the file could not be read whole" : why;
+}
+
 void File::DestroyPack()
 {
     fmap.clear();

@@ -39,6 +39,9 @@ public:
 
     int FindFile(char* a, char* b, char* c);
     static bool IsExistFile(const std::string& name);
+    // Why an asset of that name cannot be read, in plain words, for the
+    // messages of those who must have it.
+    static std::string WhyNotRead(const std::string& name);
     static void DestroyPack();
 
     static std::map<std::string, std::string> fmap;

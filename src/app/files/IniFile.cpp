@@ -29,7 +29,7 @@ IniFile::~IniFile() = default;
 void IniFile::Open(const std::string& name)
 {
     if (!OpenRet(name))
-        AppError("File %s not open.", name.c_str());
+        AppError("File %s not open: %s", name.c_str(), File::WhyNotRead(name).c_str());
 }
 
 bool IniFile::OpenRet(const std::string& name)

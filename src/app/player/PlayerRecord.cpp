@@ -1,6 +1,7 @@
 #include "app/player/PlayerRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -70,6 +71,11 @@ void PlayerRecord::Normalize()
     lives = std::clamp(lives, 0, kMaxLives);
     for (int32_t* count : {&score, &tcoins, &krug_c, &imm_c, &acc_c, &magnet_c})
         *count = std::clamp(*count, 0, kMaxCount);
+    for (float* value : {&ext_float1, &ext_float2, &ext_int1, &ext_int2, &play_time}) {
+        if (!std::isfinite(*value))
+            *value = 0.0f;
+    }
+    play_time = std::max(play_time, 0.0f);
     ext_text1[kTextSize - 1] = '\0';
     ext_text2[kTextSize - 1] = '\0';
     std::fill(std::begin(always_one), std::end(always_one), uint8_t(1));
@@ -80,4 +86,41 @@ bool PlayerRecord::IsNormal() const
     PlayerRecord normal = *this;
     normal.Normalize();
     return std::memcmp(&normal, this, sizeof normal) == 0;
+}
+
+namespace {
+
+struct Field {
+    const char* name;
+    size_t offset;
+    size_t size;
+};
+
+#define TOBB_FIELD(member) {#member, offsetof(PlayerRecord, member), sizeof(PlayerRecord::member)}
+// Every field that Normalize may change, and the check point.
+const Field kCheckedFields[] = {
+    TOBB_FIELD(cur_level), TOBB_FIELD(check_point), TOBB_FIELD(max_level),  TOBB_FIELD(score),
+    TOBB_FIELD(lives),     TOBB_FIELD(ext_float1),  TOBB_FIELD(ext_float2), TOBB_FIELD(ext_int1),
+    TOBB_FIELD(ext_int2),  TOBB_FIELD(ext_text1),   TOBB_FIELD(ext_text2),  TOBB_FIELD(stars),
+    TOBB_FIELD(krug_c),    TOBB_FIELD(play_time),   TOBB_FIELD(hslots),     TOBB_FIELD(wslots),
+    TOBB_FIELD(tcoins),    TOBB_FIELD(imm_c),       TOBB_FIELD(acc_c),      TOBB_FIELD(magnet_c),
+    TOBB_FIELD(always_one), TOBB_FIELD(lang_id),
+};
+#undef TOBB_FIELD
+
+} // namespace
+
+std::string PlayerRecord::OutOfRange() const
+{
+    PlayerRecord normal = *this;
+    normal.Normalize();
+    normal.check_point = 0;
+    const auto* mine = reinterpret_cast<const unsigned char*>(this);
+    const auto* fixed = reinterpret_cast<const unsigned char*>(&normal);
+    std::string names;
+    for (const Field& field : kCheckedFields) {
+        if (std::memcmp(mine + field.offset, fixed + field.offset, field.size) != 0)
+            names += (names.empty() ? "" : ", ") + std::string(field.name);
+    }
+    return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The player's persistent data as one fixed 728-byte record: also, byte for
 // byte (little-endian), the layout of the save file. Every member holds its
@@ -23,11 +24,16 @@ struct PlayerRecord {
 
     // Brings every field read from outside the game into its range: level
     // indices 0..42, stars -1..3, the language id 0..10, slots 3..8, lives
-    // 0..99, scores, coins and bonus counts 0..kMaxCount, terminated texts;
-    // all levels open and the three marker bytes set.
+    // 0..99, scores, coins and bonus counts 0..kMaxCount, finite boss values
+    // and a finite play time not below 0, terminated texts; all levels open
+    // and the three marker bytes set.
     void Normalize();
     // Every field is already as Normalize leaves it.
     bool IsNormal() const;
+    // The fields a save file may not hold as they are: those Normalize
+    // changes, and a check point other than the 0 the game writes; their
+    // names, comma-separated, or empty for a whole record.
+    std::string OutOfRange() const;
 
     int32_t version = 1;              // save counter
     char reserved_text[256] = {};

@@ -176,6 +176,12 @@ bool PlayersManager::LoadFile()
     std::string why;
     switch (ReadSaveFile(path, *this, why)) {
     case SaveFile::Whole:
+        why = OutOfRange();
+        if (why.empty())
+            return true;
+        KeepBadFile(path, "has fields out of their ranges (" + why + "), brought into range");
+        // The rest come into range with the settings merged.
+        check_point = 0;
         return true;
     case SaveFile::Missing:
         AddToLog("Not Open %s", path.c_str());
@@ -186,11 +192,16 @@ bool PlayersManager::LoadFile()
     case SaveFile::NotARecord:
         break;
     }
+    KeepBadFile(path, why + ", not a record");
+    return false;
+}
+
+void PlayersManager::KeepBadFile(const std::string& path, const std::string& what)
+{
     const std::string kept = FileUtils::GetWritablePath() + kBadSaveFile;
     const bool moved = std::rename(path.c_str(), kept.c_str()) == 0;
-    AddToLog("Save file %s %s, not a record: %s %s", path.c_str(), why.c_str(),
-             moved ? "kept as" : "could not be moved to", kept.c_str());
-    return false;
+    AddToLog("Save file %s %s: %s %s", path.c_str(), what.c_str(), moved ? "kept as" : "could not be moved to",
+             kept.c_str());
 }
 
 int PlayersManager::StoredValue(const char* key, int32_t low, int32_t high)

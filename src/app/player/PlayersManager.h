@@ -77,6 +77,8 @@ public:
 private:
     static std::string SavePath();
     bool LoadFile();
+    // Moves the save file aside as kBadSaveFile and logs what it holds.
+    static void KeepBadFile(const std::string& path, const std::string& what);
     // A mirrored value of the store, clamped into the field's range; a
     // clamp is logged.
     static int StoredValue(const char* key, int32_t low, int32_t high);

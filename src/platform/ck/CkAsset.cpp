@@ -26,7 +26,7 @@ bool CkReadAsset(const char* path, CkPathType pathType, int offset, int length,
         return Fail(error, CkError::kMissing, name + ": unknown path type");
     std::unique_ptr<AssetManager::Asset> asset = AssetManager::Open(name);
     if (!asset)
-        return Fail(error, CkError::kMissing, name + ": not found");
+        return Fail(error, CkError::kMissing, name + ": " + AssetManager::WhyNotOpen(name));
     const int64_t total = asset->GetLength();
     if (offset < 0 || length < 0 || offset > total || (length > 0 && length > total - offset))
         return Fail(error, CkError::kBroken, name + ": the part asked for lies outside the file");

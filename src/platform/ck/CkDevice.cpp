@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/PlatformLog.h"
+#include "platform/QuietOutput.h"
 #include "platform/ck/CkBuffer.h"
 #include "platform/ck/CkSound.h"
 #include "platform/ck/CkWaveFile.h"
@@ -39,6 +40,8 @@ bool CkDevice::Open(const CkConfig& config)
 {
     if (s_device)
         return true;
+    static const bool closesAtExit = std::atexit(CloseOutputAtExit) == 0;
+    (void)closesAtExit;
     s_device = new CkDevice();
     if (!s_device->Start(config)) {
         Close();
@@ -64,13 +67,16 @@ bool CkDevice::Start(const CkConfig& config)
     if (!config.noDevice && config.waveOutput.empty()) {
         if (StartCard())
             return true;
-        PlatformLog("Ck: no sound device; mixing without output\n");
+        PlatformLog("Ck: no sound device; the sound is off\n");
     }
     return StartLoopback(config);
 }
 
 bool CkDevice::StartCard()
 {
+    // A machine without a sound card makes the sound libraries print a
+    // screen of their probing errors; the one line below says it all.
+    const QuietOutput quiet(STDERR_FILENO);
     device_ = alcOpenDevice(nullptr);
     if (!device_)
         return false;
@@ -121,12 +127,26 @@ CkDevice::~CkDevice()
         sound->Release();
     for (CkBuffer* buffer : buffers_)
         buffer->Release();
+    CloseOutput();
+}
+
+void CkDevice::CloseOutput()
+{
+    mixing_ = false;
     if (context_) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
     }
     if (device_)
         alcCloseDevice(device_);
+    context_ = nullptr;
+    device_ = nullptr;
+}
+
+void CkDevice::CloseOutputAtExit()
+{
+    if (s_device)
+        s_device->CloseOutput();
 }
 
 void CkDevice::Update()
@@ -144,7 +164,7 @@ void CkDevice::Suspend()
         return;
     Update();
     suspended_ = true;
-    if (!mixing_)
+    if (!mixing_ && device_)
         alcDevicePauseSOFT(device_);
 }
 
@@ -155,7 +175,7 @@ void CkDevice::Resume()
     suspended_ = false;
     if (mixing_)
         Skip(ClockFrame());
-    else
+    else if (device_)
         alcDeviceResumeSOFT(device_);
 }
 

@@ -51,6 +51,11 @@ private:
     void WriteMix(size_t frames);
     void Skip(int64_t frame);
     void ServiceAll();
+    // Lets the sound library go: context and device closed, no more mixing.
+    void CloseOutput();
+    // A process that ends without the kit's shutdown (a fatal error) still
+    // closes the device before the library's own clean-up complains of it.
+    static void CloseOutputAtExit();
 
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;

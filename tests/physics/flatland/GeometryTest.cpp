@@ -260,4 +260,35 @@ TEST(GeometryTest, MassesAreBoxesOfTheShapesSize)
     EXPECT_EQ(before.mass, after.mass);
 }
 
+TEST(GeometryTest, DegenerateShapesAndDensitiesStillGiveAValidMass)
+{
+    Flatland::World world;
+    const Flatland::Line point(vec2(5, 5), vec2(5, 5));
+    const Flatland::Circle dot(vec2(0, 0), 0);
+    const Flatland::Block flat(vec2(0, 0), vec2(0, 2));
+    const Flatland::Block box(vec2(0, 0), vec2(4, 2));
+    const struct {
+        const char* name;
+        const Flatland::Geometry* geometry;
+        float density;
+    } cases[] = {
+        {"a line of length 0", &point, 1.0f},
+        {"a circle of radius 0", &dot, 1.0f},
+        {"a block of width 0", &flat, 1.0f},
+        {"density 0", &box, 0.0f},
+        {"a negative density", &box, -3.0f},
+        {"a density not a number", &box, std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dBodyID body = world.BodyCreate();
+        c.geometry->SetMass(body, c.density);
+        dMass mass;
+        dBodyGetMass(body, &mass);
+        EXPECT_GT(mass.mass, 0.0f);
+        EXPECT_TRUE(dMassCheck(&mass));
+        dBodyDestroy(body);
+    }
+}
+
 } // namespace
