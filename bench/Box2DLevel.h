@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "PhysicsScene.h"
+#include "support/PhysicsScene.h"
 
 class b2World;
 

@@ -38,8 +38,8 @@
 
 #include "FragmentCounter.h"
 #include "app/engine/GameEngine.h"
-#include "app/loop/HostScene.h"
-#include "app/loop/MainLoop.h"
+#include "game/HostScene.h"
+#include "game/MainLoop.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"
 #include "platform/QuietOutput.h"

@@ -8,8 +8,12 @@
 // thread and on N (the machine's cores, at most eight), of Box2D (which has
 // one), both ratios, and a digest of our bodies' final state per thread
 // count: the two must be equal, and a change meant only to speed the layer
-// up must leave them as they were.
+// up must leave them as they were. A second table gives per run the mean
+// wall time and the mean processor time of the whole process (every helper
+// thread included) per frame, and for ours the ratio of the N-thread run's
+// processor time to the one-thread run's.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -24,8 +29,8 @@
 #include <vector>
 
 #include "Box2DLevel.h"
-#include "GameLevel.h"
-#include "PhysicsScene.h"
+#include "support/GameLevel.h"
+#include "support/PhysicsScene.h"
 #include "physics/flatland/StepThreads.h"
 
 namespace {
@@ -41,6 +46,10 @@ struct Result {
     // The median processor time of the stepping thread, which other work on
     // the machine does not stretch as it stretches the clock.
     double cpuMedianMs = 0.0;
+    // Means per frame over the run: the clock, and the processor time of the
+    // whole process.
+    double wallMeanMs = 0.0;
+    double processMeanMs = 0.0;
     uint64_t digest = 0;
     unsigned threads = 0;
 };
@@ -65,6 +74,14 @@ double ThreadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+double ProcessSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double MedianMs(std::vector<double>& samples)
 {
     const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
@@ -79,6 +96,8 @@ void StepFrames(benchmark::State& state, Level& level, Result& result)
     std::vector<double> cpu;
     frames.reserve(kFrames);
     cpu.reserve(kFrames);
+    const double processStart = ProcessSeconds();
+    const auto runStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const double cpuStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
@@ -88,6 +107,9 @@ void StepFrames(benchmark::State& state, Level& level, Result& result)
         state.SetIterationTime(took.count());
         frames.push_back(took.count());
     }
+    const std::chrono::duration<double> run = std::chrono::steady_clock::now() - runStart;
+    result.wallMeanMs = run.count() / double(frames.size()) * 1e3;
+    result.processMeanMs = (ProcessSeconds() - processStart) / double(frames.size()) * 1e3;
     result.medianMs = MedianMs(frames);
     result.cpuMedianMs = MedianMs(cpu);
     state.counters["median_ms"] = result.medianMs;
@@ -131,31 +153,56 @@ void PrintCell(const char* format, bool present, double value)
         std::printf(" %*s", std::atoi(format + 2), "-");
 }
 
+// Per scene and size with any run: its first two cells, then the row's own
+// with the one-thread, N-thread and Box2D results (null when not run).
+void ForEachRow(unsigned many, const std::function<void(const Result*, const Result*, const Result*)>& row)
+{
+    const auto find = [](Layout layout, int count, unsigned threads) -> const Result* {
+        const auto at = results.find({layout, count, threads});
+        return at == results.end() ? nullptr : &at->second;
+    };
+    for (Layout layout : {Layout::Stacks, Layout::Piles}) {
+        for (int count : kSizes) {
+            const Result* one = find(layout, count, 1);
+            const Result* n = find(layout, count, many);
+            const Result* box2d = find(layout, count, 0);
+            if (!one && !n && !box2d)
+                continue;
+            std::printf("%-7s %6d", LayoutName(layout), count);
+            row(one, n, box2d);
+        }
+    }
+}
+
 void PrintComparison(unsigned many)
 {
     std::printf("\n%-7s %6s %10s %10s %10s %8s %8s %8s %17s %17s %3s\n", "scene", "bodies", "ours 1 ms",
                 "ours N ms", "Box2D ms", "1/Box2D", "N/Box2D", "cpu 1/B", "digest 1", "digest N", "N");
-    for (Layout layout : {Layout::Stacks, Layout::Piles}) {
-        for (int count : kSizes) {
-            const auto one = results.find({layout, count, 1});
-            const auto n = results.find({layout, count, many});
-            const auto box2d = results.find({layout, count, 0});
-            const bool hasOne = one != results.end(), hasN = n != results.end(), hasBox2D = box2d != results.end();
-            if (!hasOne && !hasN && !hasBox2D)
-                continue;
-            std::printf("%-7s %6d", LayoutName(layout), count);
-            PrintCell(" %10.3f", hasOne, hasOne ? one->second.medianMs : 0.0);
-            PrintCell(" %10.3f", hasN, hasN ? n->second.medianMs : 0.0);
-            PrintCell(" %10.3f", hasBox2D, hasBox2D ? box2d->second.medianMs : 0.0);
-            PrintCell(" %8.2f", hasOne && hasBox2D, hasOne && hasBox2D ? one->second.medianMs / box2d->second.medianMs : 0.0);
-            PrintCell(" %8.2f", hasN && hasBox2D, hasN && hasBox2D ? n->second.medianMs / box2d->second.medianMs : 0.0);
-            PrintCell(" %8.2f", hasOne && hasBox2D,
-                      hasOne && hasBox2D ? one->second.cpuMedianMs / box2d->second.cpuMedianMs : 0.0);
-            std::printf(" %17" PRIx64 " %17" PRIx64 " %3u", hasOne ? one->second.digest : 0, hasN ? n->second.digest : 0,
-                        hasN ? n->second.threads : 0);
-            std::printf("%s\n", hasOne && hasN && one->second.digest != n->second.digest ? "  DIGESTS DIFFER" : "");
+    ForEachRow(many, [](const Result* one, const Result* n, const Result* box2d) {
+        PrintCell(" %10.3f", one, one ? one->medianMs : 0.0);
+        PrintCell(" %10.3f", n, n ? n->medianMs : 0.0);
+        PrintCell(" %10.3f", box2d, box2d ? box2d->medianMs : 0.0);
+        PrintCell(" %8.2f", one && box2d, one && box2d ? one->medianMs / box2d->medianMs : 0.0);
+        PrintCell(" %8.2f", n && box2d, n && box2d ? n->medianMs / box2d->medianMs : 0.0);
+        PrintCell(" %8.2f", one && box2d, one && box2d ? one->cpuMedianMs / box2d->cpuMedianMs : 0.0);
+        std::printf(" %17" PRIx64 " %17" PRIx64 " %3u", one ? one->digest : 0, n ? n->digest : 0, n ? n->threads : 0);
+        std::printf("%s\n", one && n && one->digest != n->digest ? "  DIGESTS DIFFER" : "");
+    });
+}
+
+void PrintProcessorTimes(unsigned many)
+{
+    std::printf("\nper frame, mean: wall ms and processor ms of the whole process\n");
+    std::printf("%-7s %6s %10s %10s %10s %10s %10s %10s %10s\n", "scene", "bodies", "1 wall", "1 cpu", "N wall",
+                "N cpu", "Box2D wall", "Box2D cpu", "cpu N/1");
+    ForEachRow(many, [](const Result* one, const Result* n, const Result* box2d) {
+        for (const Result* run : {one, n, box2d}) {
+            PrintCell(" %10.3f", run, run ? run->wallMeanMs : 0.0);
+            PrintCell(" %10.3f", run, run ? run->processMeanMs : 0.0);
         }
-    }
+        PrintCell(" %10.2f", one && n, one && n ? n->processMeanMs / one->processMeanMs : 0.0);
+        std::printf("\n");
+    });
 }
 
 // Takes "--threads N" (the N of the table) out of the arguments.
@@ -188,5 +235,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintComparison(many);
+    PrintProcessorTimes(many);
     return 0;
 }

@@ -26,6 +26,53 @@ set(rules
   "audio/::not::^(world/Game\\.h|(${above_services})/)::audio sits below the level world"
   "graphics/::not::^(world/Game\\.h|(${above_services})/)::graphics sits below the level world")
 
+# The floors, bottom up: a source includes the headers of its own floor and
+# of the floors below; its longest matching folder decides its floor.
+set(floors platform physics/flatland app/log app/events app/files app/core app/engine text audio graphics
+           physics app/player world effects hero objects enemies bosses ui game)
+
+# The includes that still reach a floor up, each for the sources named and
+# why: the source's pattern, the header's pattern, the reason.
+set(upward
+  "^app/core/Interpolator\\.cpp$::^app/engine/GameEngine\\.h$::the interpolators step by the engine's frame time"
+  "^app/engine/(GameEngine|GameSystem|TouchPads)\\.cpp$::^graphics/(DXRenderSystem|SimpleSpriteManager)\\.h$::the engine makes the renderer and the texture registry, and the pads lie where the renderer lays them out"
+  "^graphics/(DXRenderSystem|SimpleSpriteManager|FontHelper)\\.cpp$::^app/player/(JNIMetods|PlayersManager)\\.h$::the renderer asks the host for its memory and its loading screen, the texts the player's language"
+  "^text/XMLPlug\\.cpp$::^audio/SoundTable\\.h$::the sound table is read with the texts"
+  "^world/(Game|GameFrame|LoadedGameObject)\\.cpp$::^effects/(particles/Particle(Manager|System)|decoration/GrassManager)\\.h$::the world makes and steps its particle and grass managers"
+  "^world/(Camera|Game|RestoreManager|ScriptEnabler|StorePoint|PropServices)\\.cpp$::^hero/Hero\\.h$::the world follows, stores and restores the hero"
+  "^world/ScriptEnabler\\.cpp$::^objects/(containers/Barrel|props/BigKamen)\\.h$::a script enables the props it names"
+  "^effects/(decoration/TreeFace|particles/PakoParticle|water/(SplineLava|SplineWater|WaterAir|WaterUDScript))\\.cpp$::^(hero/Hero|enemies/AbstarctFrag)\\.h$::water, lava, the tree faces and the stars act on the hero and the enemies"
+  "^(hero/HeroSlideFlight|objects/crushers/(DropBlock|Press)|objects/props/(BigKamen|ShipStone))\\.cpp$::^enemies/AbstarctFrag\\.h$::crushers, boulders and the sliding hero kill the enemies they meet"
+  "^hero/pickups/(HeartsBox|LifeBox|Meshok)\\.cpp$::^objects/(containers/Barrel|props/Rope)\\.h$::the boxes break as barrels do and the sack hangs on a rope"
+  "^bosses/(Boss|BossDevil|ForestDragon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu|Map)\\.h$::a boss starts its dialog, shows the level results, waits for the save-me window and sends the map on"
+  "^hero/HeroShared\\.h$::^ui/(Map|Menu)\\.h$::the hero acts only while the map plays and no window covers the level"
+  "^objects/level/(GameIntroManager|PakoSoon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu)\\.h$::the level's start and end open and close the windows and dialogs"
+  "^objects/tutorial/(Arrow|HelpPoint)\\.cpp$::^ui/DialogManager\\.h$::the tutorial marks wait while a story dialog runs"
+  "^world/(Angel|GameFrame|StorePoint)\\.cpp$::^ui/(DialogManager|RestoreWindow|Menu|dialogs/DialogWindow)\\.h$::the restart, the frame and the checkpoints follow the story dialogs and the save-me window"
+  "^world/(LevelManager|ScoreSystem)\\.cpp$::^ui/Menu\\.h$::the level manager hides the windows, and the score stops at the level results")
+
+# The floor of a folder, cached by folder.
+function(floor_of folder out)
+  string(MAKE_C_IDENTIFIER "floor_${folder}" key)
+  if(DEFINED ${key})
+    set(${out} ${${key}} PARENT_SCOPE)
+    return()
+  endif()
+  set(found -1)
+  set(length 0)
+  set(index 0)
+  foreach(floor ${floors})
+    string(LENGTH "${floor}" floor_length)
+    if(("${folder}/" MATCHES "^${floor}/") AND floor_length GREATER length)
+      set(found ${index})
+      set(length ${floor_length})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${key} ${found} PARENT_SCOPE)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(faults "")
 foreach(source ${sources})
@@ -41,6 +88,29 @@ foreach(source ${sources})
     endif()
     if(NOT quoted)
       continue()
+    endif()
+    if(EXISTS ${SOURCE_DIR}/${header})
+      get_filename_component(source_folder ${source} DIRECTORY)
+      get_filename_component(header_folder ${header} DIRECTORY)
+      floor_of("${source_folder}" source_floor)
+      floor_of("${header_folder}" header_floor)
+      if(source_floor LESS 0)
+        list(APPEND faults "${source}: its folder has no floor")
+      elseif(header_floor GREATER source_floor)
+        set(allowed FALSE)
+        foreach(exception ${upward})
+          string(REPLACE "::" ";" parts "${exception}")
+          list(GET parts 0 source_pattern)
+          list(GET parts 1 header_pattern)
+          if(source MATCHES "${source_pattern}" AND header MATCHES "${header_pattern}")
+            set(allowed TRUE)
+            break()
+          endif()
+        endforeach()
+        if(NOT allowed)
+          list(APPEND faults "${source}: \"${header}\": a floor may not include the floors above it")
+        endif()
+      endif()
     endif()
     foreach(rule ${rules})
       string(REPLACE "::" ";" parts "${rule}")

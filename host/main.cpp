@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ProgramOptions.h"
-#include "app/loop/AppDelegate.h"
+#include "game/AppDelegate.h"
 #include "app/engine/GameEngine.h"
-#include "app/loop/MainLoop.h"
+#include "game/MainLoop.h"
 #include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
 #include "physics/PhysicsSystem.h"

@@ -85,7 +85,8 @@ PackSection PackSections::Enemies()
         {"gnom_empty.tga", 64, 80, Family::Enemy, true, Look::Disc},
         {"gnom_show.tga", 128, 32, Family::Enemy, true, Look::Box},
         {"gnom_show2.tga", 128, 32, Family::Enemy, true, Look::Box},
-        {kPost, kPostSize, kPostSize, Family::Prop, false, Look::Box},
+        {kPost, kPostSize, kPostSize, Family::Prop, false, Look::Box, Manifest::TgaKind::TrueColour,
+         Manifest::Role::Ground},
     };
     section.pictures.insert(section.pictures.end(), own.begin(), own.end());
     return section;

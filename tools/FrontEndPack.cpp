@@ -79,15 +79,15 @@ PackSection PackSections::FrontEnd()
         {"button_shop.png", 128, 128, Family::Ui, true, Look::Disc},
         {"shop_circle.png", 128, 128, Family::Ui, true, Look::Disc},
         // The nine pieces of a window panel.
-        {"w_u.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_d.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_ul.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_ur.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_l.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_r.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_dl.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_dr.tga", 64, 64, Family::Ui, true, Look::Fill},
-        {"w_c.tga", 64, 64, Family::Ui, true, Look::Fill},
+        {"w_u.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_d.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_ul.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_ur.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_l.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_r.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_dl.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_dr.tga", 64, 64, Family::Ui, true, Look::Box},
+        {"w_c.tga", 64, 64, Family::Ui, true, Look::Box},
     };
     return section;
 }

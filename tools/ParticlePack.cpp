@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "PackSection.h"
-#include "effects/ParticleSystem.h"
-#include "effects/ParticleSystemInfo.h"
+#include "effects/particles/ParticleSystem.h"
+#include "effects/particles/ParticleSystemInfo.h"
 
 namespace {
 

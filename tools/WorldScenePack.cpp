@@ -25,6 +25,11 @@ PackSection PackSections::WorldScenery()
                                         Manifest::TgaKind::TrueColour, Manifest::Role::Backdrop});
         section.pictures.push_back({scene.block, kBlockSide, kBlockSide, Family::Prop, false, Look::Box,
                                     Manifest::TgaKind::TrueColour, Manifest::Role::Ground});
+        for (const std::string& piece : scene.BlockPieces())
+            section.pictures.push_back({piece.c_str(), kBlockSide, kBlockSide, Family::Prop, false, Look::Box,
+                                        Manifest::TgaKind::TrueColour, Manifest::Role::Ground});
+        section.pictures.push_back({scene.post, WorldScene::kPostSide, WorldScene::kPostSide, Family::Prop, false,
+                                    Look::Box, Manifest::TgaKind::TrueColour, Manifest::Role::Ground});
         // The first world's band and decorations are the level world's own rows.
         if (scene.decorations.front() == WorldScene::All().front().decorations.front())
             continue;

@@ -5,7 +5,9 @@
 
 // The scenery pictures of each world of the sample levels: its sky, a far
 // and a near backdrop, its ground block (which the world's spline alias
-// names too) and three decorations the levels scatter on the ground.
+// names too) with its edge and corner pieces, a small block of the world's
+// second material for posts, walls and ledges, and three decorations the
+// levels scatter on the ground.
 struct WorldScene {
     const char* prefix; // the level names' world word
     const char* sky;
@@ -14,6 +16,7 @@ struct WorldScene {
     const char* block;
     const char* spline; // the alias of the block that ground splines use
     const char* band;   // a strip of ground with the world's cover on top
+    const char* post;   // a kPostSide square that repeats along a post or wall
     int surface;        // the grass on the ground's edge; -1 for bare ground
     // Tree, hill and bush, in the order the levels place them.
     std::vector<const char*> decorations;
@@ -21,4 +24,9 @@ struct WorldScene {
     // The scene of the level's world; the first world's when none matches.
     static const WorldScene& Of(const std::string& levelName);
     static const std::vector<WorldScene>& All();
+    // The block's edge and corner pieces ("forest_block_all_128_LU.tga"),
+    // as the decor blocks name them; for the scenes of All().
+    const std::vector<std::string>& BlockPieces() const;
+
+    static constexpr int kPostSide = 32;
 };

@@ -12,7 +12,6 @@
 #include "platform/ck/CkBank.h"
 #include "platform/ck/CkSound.h"
 #include "text/XMLPlug.h"
-#include "world/Camera.h"
 
 namespace {
 
@@ -138,8 +137,8 @@ CkSound* SoundManager::PlayIDSurExt(const std::string& id, float volume, float)
     const int index = GetSoundNumID(id);
     if (index < 0)
         return nullptr;
-    const Camera* camera = Camera::Instance();
-    const Vector2 centre = camera ? camera->GetBox().GetCentre() : Vector2();
+    Box2 view;
+    const Vector2 centre = GameEngine::GetViewBox(view) ? view.GetCentre() : Vector2();
     return PlayExt(index, centre, volume, 0.0f, false);
 }
 
@@ -195,10 +194,10 @@ std::string SoundManager::GetSoundId(const std::string& file) const
 
 float SoundManager::GetVolumeByPos(const Vector2& pos) const
 {
-    const Camera* camera = Camera::Instance();
-    if (!camera)
+    Box2 view;
+    if (!GameEngine::GetViewBox(view))
         return 1.0f;
-    const float d = (camera->GetBox().GetCentre() - pos).Length();
+    const float d = (view.GetCentre() - pos).Length();
     const float t = (400.0f - d) / 400.0f;
     const float factor = t > 0.0f ? 1.0f : std::max(t + 1.0f, 0.0f);
     return std::max(factor, 0.01f);

@@ -10,7 +10,7 @@
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "bosses/Boss.h"
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/Sprite.h"
 #include "physics/PhysicsBoxObject.h"

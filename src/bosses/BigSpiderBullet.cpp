@@ -3,11 +3,11 @@
 #include <ode/objects.h>
 
 #include "app/log/Globals.h"
-#include "effects/OrrinParticle.h"
-#include "effects/ParticleManager.h"
-#include "effects/ParticleSystem.h"
+#include "effects/particles/OrrinParticle.h"
+#include "effects/particles/ParticleManager.h"
+#include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 

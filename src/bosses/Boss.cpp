@@ -10,7 +10,7 @@
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "bosses/UprightMotor.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"
 #include "hero/Hero.h"
@@ -18,7 +18,6 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "ui/DialogManager.h"
-#include "ui/GameInterface.h"
 #include "ui/LevelCompleteWindow.h"
 #include "ui/Menu.h"
 #include "world/Camera.h"
@@ -80,9 +79,10 @@ void Boss::PostDraw()
     portrait.Update();
     if (lives == 0)
         portrait.SetCurFrame(0);
-    if (GameInterface* hud = GameInterface::Instance()) {
+    DisplayEvents* display = DisplayEvents::Current();
+    if (display && display->boss_drawn.Count() > 0) {
         Sprite frame = portrait.GetCurFrame();
-        hud->DrawBoss(frame, lives, maxLives, barHide);
+        display->boss_drawn.Raise(BossBar{&frame, lives, maxLives, barHide});
     }
 }
 
@@ -109,8 +109,8 @@ void Boss::OnDead()
     completed = true;
     if (Game* game = Game::Instance())
         game->IncCFR(obj_num);
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Show(false);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->show.Raise(false);
     if (Hero* hero = Hero::Instance())
         hero->Pause();
     Menu* menu = Menu::Instance();

@@ -8,10 +8,10 @@
 
 #include "app/log/Globals.h"
 #include "bosses/DevilBall.h"
-#include "effects/Countdown.h"
-#include "effects/SplineWater.h"
+#include "app/core/Countdown.h"
+#include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "ui/Menu.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "bosses/Boss.h"
-#include "effects/ParticleSystem.h"
+#include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
-#include "effects/ParticleEffectsFactory.h"
-#include "effects/ParticleSystem.h"
+#include "app/core/Countdown.h"
+#include "effects/particles/ParticleEffectsFactory.h"
+#include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

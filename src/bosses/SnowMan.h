@@ -6,7 +6,7 @@
 #include "app/core/Vector2.h"
 #include "bosses/Boss.h"
 #include "bosses/UprightMotor.h"
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsSmotchBoxObject.h"
 

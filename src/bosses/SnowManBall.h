@@ -6,7 +6,7 @@
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "physics/PhysicsCircleObject.h"
 #include "world/LoadedGameObject.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/core/Circle2.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "enemies/ClosedPath.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsSystem.h"

@@ -6,10 +6,10 @@
 #include "app/core/Circle2.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "enemies/ClosedPath.h"
 #include "hero/Hero.h"
-#include "objects/FlyObject.h"
+#include "objects/decor/FlyObject.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/core/Circle2.h"
-#include "effects/Countdown.h"
-#include "effects/SplineWater.h"
+#include "app/core/Countdown.h"
+#include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
-#include "effects/SplineWater.h"
+#include "app/core/Countdown.h"
+#include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
 #include "physics/flatland/Object.h"
 #include "world/Camera.h"

@@ -6,9 +6,9 @@
 
 #include "app/log/Globals.h"
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
-#include "effects/ParticleEffectsFactory.h"
-#include "effects/Particles.h"
+#include "app/core/Countdown.h"
+#include "effects/particles/ParticleEffectsFactory.h"
+#include "effects/particles/Particles.h"
 #include "hero/Hero.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

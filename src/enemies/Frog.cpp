@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

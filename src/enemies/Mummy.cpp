@@ -2,7 +2,7 @@
 
 #include "app/core/ABox2.h"
 #include "app/log/Globals.h"
-#include "effects/ParticleEffectsFactory.h"
+#include "effects/particles/ParticleEffectsFactory.h"
 #include "world/Game.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/core/Circle2.h"
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
-#include "effects/ParticleSystem.h"
+#include "app/core/Countdown.h"
+#include "effects/particles/ParticleSystem.h"
 #include "hero/Hero.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "enemies/BaseFragMovingAI.h"
 #include "graphics/AnimatedSprite.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "physics/flatland/Object.h"
 #include "world/ComboManager.h"

@@ -4,7 +4,7 @@
 
 #include "app/core/Line2.h"
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "physics/ColliderSystem.h"
 #include "world/FrameStep.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "enemies/Druid.h"
 
 // The skeleton: a druid that bursts into the pieces of its outline when its

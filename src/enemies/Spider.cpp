@@ -5,7 +5,7 @@
 
 #include "app/core/Circle2.h"
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"

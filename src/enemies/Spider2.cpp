@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
-#include "objects/Rope.h"
+#include "app/core/Countdown.h"
+#include "objects/props/Rope.h"
 #include "physics/PhysicsLineObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"

@@ -1,7 +1,7 @@
 #include "enemies/Tarakan.h"
 
 #include "app/log/Globals.h"
-#include "effects/ParticleEffectsFactory.h"
+#include "effects/particles/ParticleEffectsFactory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "enemies/Snail.h"
 
 // The cockroach: a fast snail whose death while it lies stunned is a

@@ -5,18 +5,18 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
-#include "app/loop/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "app/player/JNIMetods.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"
 #include "physics/flatland/Object.h"
-#include "ui/GameInterface.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
 #include "world/LevelManager.h"
 #include "world/Messager.h"
 #include "world/RestoreManager.h"
+#include "world/DisplayEvents.h"
 
 using namespace HeroShared;
 
@@ -94,8 +94,8 @@ void Hero::Attack(const Vector2&)
     if (immune || Runs(imm_time) || Runs(hurt_cooldown) || paused || state == kDying || state == kWaitRevival)
         return;
     hurt_flash = 1.0f;
-    GameInterface* hud = GameInterface::Instance();
-    if (hud && hud->DelEnergy(false)) {
+    DisplayEvents* display = DisplayEvents::Current();
+    if (display && display->energy_lost.Raise(false)) {
         const bool flying = state == kFlight;
         Die();
         if (flying)
@@ -113,8 +113,8 @@ void Hero::Kill()
 {
     if (immune || state == kDying || state == kWaitRevival)
         return;
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->DelEnergy(true);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->energy_lost.Raise(true);
     if (state == kFlight)
         RestoreFlyCamera();
     Die();
@@ -147,8 +147,8 @@ void Hero::UpdateDeath()
     CountDown(death_timer, dt);
     SetAni(kDeath);
     current.SetCurFrame(static_cast<int>((1.0f - death_timer) * static_cast<float>(current.frames.size() - 1)));
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->dyingFlag = 1;
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->dying.Raise();
     const bool waiting = death_wait != 0.0f;
     CountDown(death_wait, kDeathWaitRate * dt);
     if (can_jump == 0)

@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
-#include "effects/OrrinParticle.h"
-#include "effects/ParticleManager.h"
+#include "effects/particles/OrrinParticle.h"
+#include "effects/particles/ParticleManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"
-#include "ui/GameInterface.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
+#include "world/DisplayEvents.h"
 
 using namespace HeroShared;
 
@@ -72,21 +72,22 @@ void Hero::PostDraw()
     for (const char* name : kCoveringWindows)
         if (TopWindowIs(name))
             return;
-    GameInterface* hud = GameInterface::Instance();
-    if (!hud)
+    DisplayEvents* display = DisplayEvents::Current();
+    if (!display)
         return;
+    auto& draw = display->bonus_drawn;
     int row = 0;
-    hud->DrawBonus(icons[kIcoRg], 1.0f, static_cast<float>(row++));
-    hud->DrawBonus(icons[kIcoCd], 1.0f, static_cast<float>(row++));
+    draw.Raise(icons[kIcoRg], 1.0f, static_cast<float>(row++));
+    draw.Raise(icons[kIcoCd], 1.0f, static_cast<float>(row++));
     if (fly_flag != 0.0f)
-        hud->DrawBonus(icons[kIcoFly], 1.0f, static_cast<float>(row++));
+        draw.Raise(icons[kIcoFly], 1.0f, static_cast<float>(row++));
     const struct {
         float timer;
         int icon;
     } timed[] = {{boty_time, kIcoAcc}, {imm_time, kIcoImm}, {magnit_time, kIcoMagnet}, {krug_time, kIcoKrug}};
     for (const auto& t : timed)
         if (Runs(t.timer))
-            hud->DrawBonus(icons[t.icon], std::min(kIconFadeRate * t.timer, 1.0f), static_cast<float>(row++));
+            draw.Raise(icons[t.icon], std::min(kIconFadeRate * t.timer, 1.0f), static_cast<float>(row++));
 }
 
 // ---- Drawing ----

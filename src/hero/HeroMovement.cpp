@@ -7,13 +7,13 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "app/player/PlayersManager.h"
-#include "effects/ParticleEffectsFactory.h"
+#include "effects/particles/ParticleEffectsFactory.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"
 #include "physics/flatland/Object.h"
-#include "ui/GameInterface.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
+#include "world/DisplayEvents.h"
 
 using namespace HeroShared;
 
@@ -238,8 +238,8 @@ void Hero::UpdateGo()
 void Hero::RunStep(bool left, float target, float low, float boots)
 {
     const float dt = FrameDeltaTime();
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Show(true);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->show.Raise(true);
     run_speed = left ? std::max(run_speed - kRunAccel * dt, -target) : std::min(run_speed + kRunAccel * dt, target);
     if (carrier_velocity.x + run_speed != 0.0f)
         SetVelocityH(control_recovery * (carrier_velocity.x + low * boots * run_speed));

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/engine/MyInput.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "enemies/AbstarctFrag.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"

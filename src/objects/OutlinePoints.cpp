@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "world/LoadedGameObject.h"
 
 std::string OutlineName(const std::string& key)

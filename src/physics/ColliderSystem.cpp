@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/engine/GameEngine.h"
 #include "app/core/Circle2.h"
 #include "app/log/Globals.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"
-#include "world/Camera.h"
 
 ColliderSystem* ColliderSystem::collider_system = nullptr;
 
@@ -215,6 +215,7 @@ PhysicsLineObjectStatic* ColliderSystem::MakeBody(const LineData& s, int contour
         p.category |= kOneWayLine;
     }
     contourLines.push_back(body);
+    contourColumns.Invalidate();
     lineObjects.push_back(body);
     if (PhysicsSystem* physics = PhysicsSystem::Instance())
         physics->AddCollider(body);
@@ -509,6 +510,7 @@ void ColliderSystem::Clear()
     lineObjects.clear();
     // The queries must not meet the deleted bodies.
     contourLines.clear();
+    contourColumns.Invalidate();
     ClearDynamic();
 }
 
@@ -529,8 +531,20 @@ bool ColliderSystem::TestIntersection(const Box2& box) const
 
 const PhysicsLineObjectStatic* ColliderSystem::NearestCrossing(const Line2& probe, float best, Vector2& out) const
 {
+    if (!contourColumns.Valid()) {
+        std::vector<Line2> segments;
+        segments.reserve(contourLines.size());
+        for (const PhysicsLineObjectStatic* body : contourLines)
+            segments.push_back(body->segment);
+        contourColumns.Build(segments);
+    }
+    // In the lines' order, so that of equally near crossings the first wins
+    // as it would in a walk over them all.
+    const bool filed = contourColumns.Candidates(probe, candidates);
+    const size_t count = filed ? candidates.size() : contourLines.size();
     const PhysicsLineObjectStatic* hit = nullptr;
-    for (const PhysicsLineObjectStatic* body : contourLines) {
+    for (size_t k = 0; k < count; ++k) {
+        const PhysicsLineObjectStatic* body = contourLines[filed ? candidates[k] : k];
         Vector2 q;
         if (!body->segment.FindIntersection(probe, q) || (q - probe.a).Length() >= best)
             continue;
@@ -559,10 +573,9 @@ bool ColliderSystem::FindIntersectionExt(const Line2& probe, Vector2& out, Vecto
 
 void ColliderSystem::draw()
 {
-    const Camera* camera = Camera::Instance();
-    if (!camera)
+    Box2 view;
+    if (!GameEngine::GetViewBox(view))
         return;
-    const Box2 view = camera->GetBox();
     for (size_t i = 0; i < staticLines.size(); ++i) {
         const Line2& s = staticLines[i].line;
         if (!view.TestIntersection(s))

@@ -14,6 +14,7 @@
 #include "app/events/DelegateProvider.h"
 #include "app/core/Line2.h"
 #include "app/core/Vector2.h"
+#include "physics/LineColumns.h"
 
 class PhysicsLineObjectStatic;
 class PhysicsObject;
@@ -125,6 +126,11 @@ private:
     // The body of the crossing nearest to probe.a closer than best; out is
     // written only for a hit.
     const PhysicsLineObjectStatic* NearestCrossing(const Line2& probe, float best, Vector2& out) const;
+
+    // contourLines filed by column, made again at the first query after a
+    // change, and the scratch list of a query's candidates.
+    mutable LineColumns contourColumns;
+    mutable std::vector<size_t> candidates;
 
     // Each moving line is a contour of its own for the pass-through records.
     int nextMovingContour = 0;

@@ -11,7 +11,7 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/ContactList.h"
 #include "physics/flatland/Object.h"
-#include "world/PortalManager.h"
+#include "physics/PhysicsRooms.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ PhysicsObject::PhysicsObject(bool withoutRoomHook)
     if (withoutRoomHook)
         return;
     // Without a room manager there are no rooms to sleep in.
-    if (PortalManager* portals = PortalManager::Instance())
+    if (PhysicsRooms* portals = PhysicsRooms::Current())
         portals->roomChangedEvent.Add(delegates.NewDelegate(this, &PhysicsObject::OnPostUpdate));
 }
 
@@ -293,7 +293,7 @@ void PhysicsObject::callBack(ContactList& list)
 void PhysicsObject::OnPostUpdate()
 {
     PhysicsSystem* physics = PhysicsSystem::Instance();
-    PortalManager* portals = PortalManager::Instance();
+    PhysicsRooms* portals = PhysicsRooms::Current();
     Flatland::Object* object = GetObject();
     if (!registered || !physics || !portals || !object)
         return;
@@ -330,7 +330,7 @@ void PhysicsObject::OnPostUpdate()
 
 void PhysicsObject::delPostUpdate()
 {
-    PortalManager* portals = PortalManager::Instance();
+    PhysicsRooms* portals = PhysicsRooms::Current();
     if (!portals)
         return;
     const CMethodDelegate0<PhysicsObject, void> probe(this, &PhysicsObject::OnPostUpdate);

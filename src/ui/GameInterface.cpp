@@ -6,8 +6,8 @@
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
-#include "effects/ParticleSystem.h"
+#include "app/core/Countdown.h"
+#include "effects/particles/ParticleSystem.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSprite.h"
 #include "hero/Hero.h"
@@ -114,7 +114,37 @@ GameInterface::GameInterface()
     for (const char* name : kPinnedPictures)
         Pin(Sprite(name));
     gamepadTimer = JNIMetods::isGamepad2() ? kGamepadHint : 0.0f;
+    Subscribe();
     Update();
+}
+
+void GameInterface::Subscribe()
+{
+    DisplayEvents* display = DisplayEvents::Current();
+    if (!display)
+        return;
+    display->show.Add(delegates.NewDelegate(this, &GameInterface::Show));
+    display->lives_set.Add(delegates.NewDelegate(this, &GameInterface::SetLivesCount));
+    display->energy_set.Add(delegates.NewDelegate(this, &GameInterface::SetEnergyCount));
+    display->money_set.Add(delegates.NewDelegate(this, &GameInterface::SetMoneyCount));
+    display->energy_given.Add(delegates.NewDelegate(this, &GameInterface::AddEnergy2));
+    display->energy_lost.Add(delegates.NewDelegate(this, &GameInterface::DelEnergy));
+    display->dying.Add(delegates.NewDelegate(this, &GameInterface::OnDying));
+    display->heart_taken.Add(delegates.NewDelegate(this, &GameInterface::AddEnergy));
+    display->life_taken.Add(delegates.NewDelegate(
+        this, static_cast<void (GameInterface::*)(const Vector2&, AnimatedSprite&)>(&GameInterface::AddLife)));
+    display->coin_taken.Add(delegates.NewDelegate(this, &GameInterface::AddCoin));
+    display->bonus_drawn.Add(delegates.NewDelegate(this, &GameInterface::DrawBonus));
+    display->boss_drawn.Add(delegates.NewDelegate(this, &GameInterface::OnBossDrawn));
+    display->update.Add(delegates.NewDelegate(this, &GameInterface::Update));
+    display->draw.Add(delegates.NewDelegate(this, &GameInterface::Draw));
+    display->lives_asked.Add(delegates.NewDelegate(this, &GameInterface::OnLivesAsked));
+    display->hearts_asked.Add(delegates.NewDelegate(this, &GameInterface::OnHeartsAsked));
+}
+
+void GameInterface::OnBossDrawn(const BossBar& bar)
+{
+    DrawBoss(*bar.portrait, bar.lives, bar.maxLives, bar.slide);
 }
 
 GameInterface::~GameInterface()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "app/core/Vector2.h"
@@ -9,6 +10,7 @@
 #include "app/events/DelegateProvider.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/Sprite.h"
+#include "world/DisplayEvents.h"
 
 class GameInterfaceFlyObject;
 
@@ -91,6 +93,12 @@ public:
     // The boss's portrait and hearts under the display; t 0 shown, 1 out.
     void DrawBoss(Sprite& portrait, int lives, int maxLives, float t);
 
+    // What the display answers the level through its events.
+    void OnDying() { dyingFlag = 1; }
+    void OnBossDrawn(const BossBar& bar);
+    std::optional<int32_t> OnLivesAsked() { return lives; }
+    int32_t OnHeartsAsked() { return hearts; }
+
     // The coin total as printed, and the width the layout gives it.
     static std::string MoneyText(int coins);
     static float MoneyTextWidth(const std::string& text);
@@ -151,6 +159,8 @@ private:
     void DrawControls();
     void ClearControls();
 
+    // Subscribes to the display events of the world being built.
+    void Subscribe();
     void LoadBonusPictures();
     void CoolDownBonuses();
     void DrawBonusColumn();

@@ -16,7 +16,7 @@
 #include "ui/DialogManager.h"
 #include "ui/GameInterface.h"
 #include "ui/GameInterfaceFlyObject.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/FrameStep.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/log/Globals.h"
-#include "effects/Countdown.h"
-#include "effects/ParticleEffectsFactory.h"
-#include "effects/ParticleSystem.h"
+#include "app/core/Countdown.h"
+#include "effects/particles/ParticleEffectsFactory.h"
+#include "effects/particles/ParticleSystem.h"
 #include "ui/GameInterface.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"

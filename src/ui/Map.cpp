@@ -4,7 +4,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/loop/FrameDrawing.h"
+#include "app/engine/DrawStack.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"

@@ -69,7 +69,7 @@ struct Portrait {
 };
 
 const Portrait kPortraits[8] = {
-    {"pen_run0001.tga.hblur", true, 110.0f, 0.7f},
+    {"dragon_stand_0001.tga.hblur", true, 130.0f, 0.45f},
     {"boss_spider_move_0001.tga.hblur", true, 130.0f, 0.7f},
     {"boss_mummy_turn_head_0008.tga.hblur", false, 140.0f, 0.55f},
     {"snowman_run0001.tga.hblur", true, 120.0f, 0.9f},

@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+// The camera's answer to the engine's view-box query, installed only while
+// the camera is the current one.
+Box2 CurrentViewBox()
+{
+    return Camera::Instance()->GetBox();
+}
+
 // The screen height the level views are laid out for; taller screens centre it.
 constexpr float kDesignHeight = 600.0f;
 // How far above the view's top edge the hero's feet sit, by default and in
@@ -78,12 +85,15 @@ Camera::Camera(const Box2& levelBox)
       view_box(Vector2(DXRenderSystem::screen_size.x, kDesignHeight), Vector2(0.0f, 0.0f))
 {
     instance = this;
+    GameEngine::SetViewBoxQuery(CurrentViewBox);
 }
 
 Camera::~Camera()
 {
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
+        GameEngine::SetViewBoxQuery(nullptr);
+    }
 }
 
 Camera* Camera::Instance()

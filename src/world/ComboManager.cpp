@@ -1,7 +1,7 @@
 #include "world/ComboManager.h"
 
 #include "audio/SoundManager.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 
 ComboManager* ComboManager::instance = nullptr;
 

@@ -4,25 +4,23 @@
 #include <cmath>
 #include <strings.h>
 
-#include "app/loop/EntryFunctions.h"
 #include "app/files/File.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
-#include "app/loop/TouchInput.h"
+#include "app/engine/TouchPads.h"
 #include "app/files/XmlText.h"
 #include "audio/SoundManager.h"
-#include "effects/GrassManager.h"
-#include "effects/ParticleManager.h"
-#include "effects/ParticleSystem.h"
+#include "effects/decoration/GrassManager.h"
+#include "effects/particles/ParticleManager.h"
+#include "effects/particles/ParticleSystem.h"
 #include "graphics/FontHelper.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "hero/Hero.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
-#include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/GameObject.h"
@@ -33,10 +31,16 @@
 #include "world/StaticSpriteObject.h"
 
 Game* Game::instance = nullptr;
+Game::LoadingScreen Game::loading_screen = nullptr;
 
 namespace {
 
 constexpr const char* kRegistryName = "orrin_objects.xml";
+// Reading the objects takes the load from 5 to 90 per cent, reported every
+// kProgressRecords records.
+constexpr int kProgressRecords = 200;
+constexpr float kObjectsFrom = 5.0f;
+constexpr float kObjectsShare = 85.0f;
 
 void StopSounds()
 {
@@ -54,8 +58,8 @@ void DropRasterisedTexts()
 
 void RefillHearts(int count)
 {
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->SetEnergyCount(count);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->energy_set.Raise(count);
 }
 
 // Every coin counts double in the player's lifetime total.
@@ -80,12 +84,18 @@ bool WorldStopped()
     return game && (game->pause || game->freeze);
 }
 
+int32_t LevelRewards()
+{
+    return Game::Instance()->rewarded_videos;
+}
+
 }  // namespace
 
 Game::Game()
 {
     instance = this;
     GameEngine::SetWorldStoppedQuery(WorldStopped);
+    JNIMetods::SetLevelRewardsQuery(LevelRewards);
     DropRasterisedTexts();
 }
 
@@ -102,6 +112,7 @@ Game::~Game()
     if (instance == this) {
         instance = nullptr;
         GameEngine::SetWorldStoppedQuery(nullptr);
+        JNIMetods::SetLevelRewardsQuery(nullptr);
     }
 }
 
@@ -113,6 +124,11 @@ Game* Game::Instance()
 bool Game::IsSet()
 {
     return instance != nullptr;
+}
+
+void Game::SetLoadingScreen(LoadingScreen draw)
+{
+    loading_screen = draw;
 }
 
 float Game::GetDeltaTime() const
@@ -170,7 +186,11 @@ void Game::BuildLevel(LevelBuild build)
     progress(2);
     CreateManagers();
     progress(4);
-    BuildObjects(file, count, first);
+    BuildObjects(file, count, [first, &progress](int percent) {
+        if (first && loading_screen)
+            loading_screen(percent, 1.0f);
+        progress(percent);
+    });
     ActivateAll();
     progress(91);
     RaiseLoaded();
@@ -261,23 +281,20 @@ void Game::CreateManagers()
     colliders->ListenToLevelLoaded(level_loaded);
     managers.addManager(colliders);
     managers.addManager(new PortalManager());
-    managers.addManager(new GameInterface());
+    managers.addManager(MakeDisplay());
     managers.addManager(new GrassManager());
     managers.addManager(new Messager());
     managers.addManager(new RestoreManager());
 }
 
-void Game::BuildObjects(File& file, int32_t count, bool reportProgress)
+void Game::BuildObjects(File& file, int32_t count, const std::function<void(int)>& progress)
 {
     round_robin = 0;
     record_counter = 0;
     for (int32_t i = 0; i < count; ++i) {
         BuildObject(file);
-        if (reportProgress && i % 200 == 0) {
-            const int percent = static_cast<int>(static_cast<float>(i) * 85.0f / static_cast<float>(count) + 5.0f);
-            mDrawLoading(percent, 1.0f);
-            JNIMetods::updateLoadingProgress(percent);
-        }
+        if (i % kProgressRecords == 0)
+            progress(static_cast<int>(static_cast<float>(i) * kObjectsShare / static_cast<float>(count) + kObjectsFrom));
     }
 }
 
@@ -317,6 +334,7 @@ void Game::ClearEvents()
     explosion.Clear();
     per_frame.Clear();
     level_end.Clear();
+    display.Clear();
 }
 
 void Game::Clear()

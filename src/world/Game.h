@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/events/CDelegate.h"
 #include "app/events/ManagerForManagers.h"
 #include "app/core/Vector2.h"
+#include "world/DisplayEvents.h"
 #include "world/GameObject.h"
 
 class File;
@@ -42,6 +44,11 @@ public:
     // The world of the loaded level; null between levels.
     static Game* Instance();
     static bool IsSet();
+
+    // The loading screen the first load of a level shows while it reads the
+    // objects; the loop sets it, and without one nothing is shown.
+    using LoadingScreen = void (*)(int percent, float);
+    static void SetLoadingScreen(LoadingScreen draw);
 
     // Reads the object registry and the level file, creates the twelve
     // per-level managers and builds every object. Fatal when either file
@@ -91,6 +98,9 @@ public:
 
     // One frame; a second pass follows when an object asks for a re-run.
     void Update();
+    // Counts the passes of every world the program runs: the value names the
+    // pass under way, for work that objects share once a pass.
+    static uint64_t PassCount();
     void Update1();
     // Wide activation around the camera, the level's music and the effect
     // textures kept loaded; at level start and after camera jumps.
@@ -111,6 +121,10 @@ public:
     // The object of the named class read from the file, or null.
     GameObject* OrrinGetObjectClassName(File& file, const std::string& className, const std::string& key,
                                         const TiXmlElement* element);
+
+    // The level's head-up display, made by the class factory that knows the
+    // windows; the world raises its display events and never sees it.
+    static BaseManager* MakeDisplay();
 
     // Parses the object registry and fills the key table from its Object
     // elements; false, with the parser's reason, for a broken document.
@@ -159,6 +173,8 @@ public:
     CDelegate3<void, GameObject*, const Vector2&, float> explosion;
     CDelegate0<void> per_frame;
     CDelegate0<void> level_end;
+    // What the level tells its head-up display and asks of it.
+    DisplayEvents display;
 
 private:
     // The first load of a level reports its progress and ends the loading
@@ -172,7 +188,8 @@ private:
     void LoadRegistry(int attempt);
     void OpenLevel(File& file, int32_t& count);
     void CreateManagers();
-    void BuildObjects(File& file, int32_t count, bool reportProgress);
+    // Reports the per cent read every kProgressRecords records.
+    void BuildObjects(File& file, int32_t count, const std::function<void(int)>& progress);
     void BuildObject(File& file);
     void ActivateAll();
     void RaiseLoaded();
@@ -203,6 +220,7 @@ private:
     std::map<int32_t, int32_t> counted;
 
     static Game* instance;
+    static LoadingScreen loading_screen;
 };
 
 // The hero's physics part, or null when the level has no hero.

@@ -6,9 +6,9 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "audio/SoundManager.h"
-#include "effects/GrassManager.h"
-#include "effects/ParticleManager.h"
-#include "effects/ParticleSystem.h"
+#include "effects/decoration/GrassManager.h"
+#include "effects/particles/ParticleManager.h"
+#include "effects/particles/ParticleSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSprite.h"
 #include "graphics/Sprite.h"
@@ -16,8 +16,7 @@
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsSystem.h"
 #include "ui/DialogManager.h"
-#include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/Game.h"
@@ -55,6 +54,8 @@ bool SeenThroughRoom(const Box2& box)
     return rooms && rooms->TestIntersection(box);
 }
 
+uint64_t passes = 0;
+
 void UpdateRooms()
 {
     if (PortalManager* rooms = PortalManager::Instance())
@@ -74,8 +75,14 @@ void Game::Update()
     Update1();
 }
 
+uint64_t Game::PassCount()
+{
+    return passes;
+}
+
 void Game::Update1()
 {
+    ++passes;
     const float dt = GameEngine::GetDeltaTime();
     if (pause) {
         time_scale = std::max(time_scale - 6.0f * dt, 0.0f);
@@ -85,8 +92,7 @@ void Game::Update1()
     }
     const auto running = [this] { return time_scale != 0.0f && !freeze; };
     update_list.clear();
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Update();
+    display.update.Raise();
     if (running()) {
         if (PhysicsSystem* physics = PhysicsSystem::Instance())
             physics->Update();
@@ -338,8 +344,7 @@ void Game::Draw()
         score->Draw();
     camera->EndDraw();
     camera->BeginPostDraw();
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Draw();
+    display.draw.Raise();
     camera->EndPostDraw();
 }
 

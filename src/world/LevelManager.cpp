@@ -4,9 +4,8 @@
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
-#include "ui/GameInterface.h"
 #include "ui/Menu.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Game.h"
 
 LevelManager* LevelManager::level_manager = nullptr;
@@ -79,8 +78,8 @@ void ShowScore(int score)
 
 void RefillHearts(int count)
 {
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->SetEnergyCount(count);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->energy_set.Raise(count);
 }
 
 } // namespace
@@ -122,10 +121,10 @@ void LevelManager::LoadState(bool)
     if (!players)
         return;
     ShowScore(players->score);
-    if (GameInterface* hud = GameInterface::Instance()) {
-        hud->SetEnergyCount(players->energy);
-        hud->SetLivesCount(players->lives);
-        hud->SetMoneyCount(players->score);
+    if (DisplayEvents* display = DisplayEvents::Current()) {
+        display->energy_set.Raise(players->energy);
+        display->lives_set.Raise(players->lives);
+        display->money_set.Raise(players->score);
     }
 }
 
@@ -197,15 +196,15 @@ void LevelManager::RestartFromCheckpoint()
     PlayersManager* players = PlayersManager::Instance();
     if (!game || !players)
         return;
-    if (GameInterface* hud = GameInterface::Instance())
-        players->lives = hud->lives;
+    if (const std::optional<int32_t> lives = game->display.lives_asked.Raise())
+        players->lives = *lives;
     if (ScoreSystem* score = ScoreSystem::Instance())
         players->score = static_cast<int32_t>(score->GetAbsolute());
     players->SaveState();
     game->ReloadLevel(false);
     ShowScore(players->score);
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->SetLivesCount(players->lives);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->lives_set.Raise(players->lives);
     RefillHearts(5);
 }
 

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "app/engine/GameEngine.h"
-#include "effects/GrassManager.h"
+#include "effects/decoration/GrassManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "physics/ColliderSystem.h"
 #include "world/Camera.h"

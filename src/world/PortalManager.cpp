@@ -234,6 +234,7 @@ bool PortalManager::Room::TestCounturIntersection(const Box2& area) const
 PortalManager::PortalManager()
 {
     portal_manager = this;
+    PhysicsRooms::Install(this);
     if (Game* game = Game::Instance())
         game->level_loaded.Add(delegates.NewDelegate(this, &PortalManager::OnLoadLevel));
     Vector2 high;
@@ -254,6 +255,7 @@ PortalManager::~PortalManager()
     Clear();
     if (portal_manager == this)
         portal_manager = nullptr;
+    PhysicsRooms::Uninstall(this);
 }
 
 PortalManager* PortalManager::Instance()

@@ -12,6 +12,7 @@
 #include "app/events/DelegateProvider.h"
 #include "app/core/Line2.h"
 #include "app/core/Vector2.h"
+#include "physics/PhysicsRooms.h"
 
 class PhysicsLineObjectStatic;
 class PhysicsObject;
@@ -20,7 +21,7 @@ class PhysicsObject;
 // neighbours sleep. Markers write room ids into a grid of 256-unit cells;
 // at level load 4-connected cells of one id become a room, outlined
 // together with its neighbours. A per-level manager and a singleton.
-class PortalManager : public BaseManager {
+class PortalManager : public BaseManager, public PhysicsRooms {
 public:
     // One room: its cells, those of its neighbours, and their joint outline,
     // which carries stopping colliders while the room is current.
@@ -101,7 +102,7 @@ public:
     void Update(const Vector2& centre, bool force);
     // Whether the box reaches the area the current room shows; false while
     // no room is current.
-    bool TestIntersection(const Box2& box) const;
+    bool TestIntersection(const Box2& box) const override;
     bool TestCounturIntersection(const Box2& box) const;
 
     void SetRoomId(const Vector2& p, unsigned id);
@@ -116,9 +117,6 @@ public:
     Room* GetCurrentRoom() const { return current; }
     int GetColumns() const { return columns; }
     int GetRows() const { return rows; }
-
-    // Every physics object subscribes its room hook when it is made.
-    CDelegate0<void> roomChangedEvent;
 
     static PortalManager* portal_manager;
 

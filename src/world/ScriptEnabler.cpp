@@ -7,8 +7,8 @@
 
 #include "audio/SoundManager.h"
 #include "hero/Hero.h"
-#include "objects/Barrel.h"
-#include "objects/BigKamen.h"
+#include "objects/containers/Barrel.h"
+#include "objects/props/BigKamen.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsObject.h"
 #include "world/Camera.h"

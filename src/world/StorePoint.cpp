@@ -6,12 +6,11 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "audio/SoundManager.h"
-#include "effects/Countdown.h"
+#include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"
 #include "ui/DialogManager.h"
-#include "ui/GameInterface.h"
 #include "ui/Menu.h"
 #include "ui/dialogs/DialogWindow.h"
 #include "world/Angel.h"
@@ -260,8 +259,8 @@ void StorePoint::FinishStory()
     if (Hero* hero = Hero::Instance())
         hero->Unpause();
     ActivateMenu();
-    if (GameInterface* hud = GameInterface::Instance())
-        hud->Show(true);
+    if (DisplayEvents* display = DisplayEvents::Current())
+        display->show.Raise(true);
     Game::SetCurrentRunning(true);
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/engine/GameEngine.h"
-#include "app/loop/AppDelegate.h"
-#include "app/loop/MainLoop.h"
+#include "game/AppDelegate.h"
+#include "game/MainLoop.h"
 #include "physics/PhysicsObject.h"
 #include "physics/PhysicsSystem.h"
 #include "platform/AssetManager.h"

@@ -7,7 +7,7 @@
 #include "BossWorld.h"
 #include "bosses/BossDevil.h"
 #include "bosses/DevilBall.h"
-#include "effects/SplineWater.h"
+#include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
 #include "world/Camera.h"
 

@@ -13,7 +13,7 @@
 #include "BossWorld.h"
 #include "bosses/Hag.h"
 #include "enemies/Pump.h"
-#include "objects/PropServices.h"
+#include "world/PropServices.h"
 #include "support/GLContext.h"
 #include "support/VectorNear.h"
 

@@ -7,7 +7,7 @@
 #include "BossWorld.h"
 #include "bosses/Pharaoh.h"
 #include "enemies/Mummy.h"
-#include "objects/Barrel.h"
+#include "objects/containers/Barrel.h"
 #include "support/VectorNear.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "effects/ParticleManager.h"
-#include "effects/ParticleSystem.h"
-#include "effects/ParticleSystemInfo.h"
+#include "effects/particles/ParticleManager.h"
+#include "effects/particles/ParticleSystem.h"
+#include "effects/particles/ParticleSystemInfo.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "support/AssetFolderTest.h"
 #include "support/GLContext.h"

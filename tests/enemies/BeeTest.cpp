@@ -4,7 +4,7 @@
 #include "EnemyWorld.h"
 #include "enemies/Bee.h"
 #include "enemies/ClosedPath.h"
-#include "objects/FlyObject.h"
+#include "objects/decor/FlyObject.h"
 #include "support/ExitStatus.h"
 #include "support/VectorNear.h"
 #include "ui/GameInterface.h"

@@ -11,8 +11,8 @@
 
 #include "app/files/File.h"
 #include "audio/SoundManager.h"
-#include "effects/OrrinParticle.h"
-#include "effects/ParticleManager.h"
+#include "effects/particles/OrrinParticle.h"
+#include "effects/particles/ParticleManager.h"
 #include "enemies/BaseFragMovingAI.h"
 #include "platform/ck/Ck.h"
 #include "support/HeroWorld.h"

@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "EnemyWorld.h"
-#include "effects/Particle.h"
+#include "effects/particles/Particle.h"
 #include "enemies/Batman.h"
 #include "enemies/Fish.h"
 #include "enemies/Frog.h"
 #include "enemies/Spider.h"
 #include "enemies/Spider2.h"
 #include "enemies/Web.h"
-#include "objects/Rope.h"
+#include "objects/props/Rope.h"
 #include "support/ExitStatus.h"
 #include "support/VectorNear.h"
 #include "ui/GameInterface.h"

@@ -1,6 +1,6 @@
 // Particle effect files (".psx").
 #include "FuzzInput.h"
-#include "effects/ParticleSystemInfo.h"
+#include "effects/particles/ParticleSystemInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,7 +1,7 @@
 // Outline files (".ai"), cut into the strips of a picture and placed.
 #include "FuzzInput.h"
 #include "app/engine/GameSystem.h"
-#include "effects/AILoader.h"
+#include "effects/shattering/AILoader.h"
 #include "platform/OffscreenGL.h"
 
 namespace {

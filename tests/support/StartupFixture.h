@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/loop/EntryFunctions.h"
-#include "app/loop/FrameDrawing.h"
+#include "game/EntryFunctions.h"
+#include "game/FrameDrawing.h"
 #include "app/engine/GameSystem.h"
-#include "app/loop/IntroAni.h"
+#include "game/IntroAni.h"
 #include "app/player/JNIMetods.h"
-#include "app/loop/MainLoop.h"
-#include "app/loop/TouchInput.h"
+#include "game/MainLoop.h"
+#include "game/TouchInput.h"
 #include "graphics/DXRenderSystem.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"

@@ -5,9 +5,14 @@
 
 #include <cstring>
 #include <limits>
+#include <map>
+#include <set>
+
+#include <tinyxml.h>
 
 #include "app/files/File.h"
 #include "support/AssetFolderTest.h"
+#include "game/GameFactory.h"
 #include "world/LevelFile.h"
 
 namespace {
@@ -281,6 +286,34 @@ TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
         EXPECT_TRUE(spline && tagged);
         EXPECT_FALSE(file.Eof());
     }
+}
+
+// Each class the factory builds stands in at least one sample level, so the
+// pack shows every object at work somewhere.
+TEST_F(LevelWriterTest, EveryClassOfTheFactoryIsPlacedInASampleLevel)
+{
+    TiXmlDocument registry;
+    registry.Parse(LevelAssets::Registry().c_str());
+    std::map<std::string, std::string> classOfKey;
+    for (const TiXmlElement* e = registry.RootElement()->FirstChildElement("Object"); e;
+         e = e->NextSiblingElement("Object"))
+        classOfKey[e->Attribute("File")] = e->Attribute("ClassName");
+    std::set<std::string> placed;
+    for (const std::string& name : LevelAssets::LevelNames()) {
+        std::vector<unsigned char> bytes;
+        std::string error;
+        ASSERT_TRUE(LevelAssets::Level(name, bytes, error)) << error;
+        File file;
+        const LevelFile::Header header = Open(bytes, file);
+        for (int k = 0; k < header.object_count; ++k) {
+            const LevelFile::Key key = LevelFile::ReadKey(file);
+            LevelFile::SkipRecord(file);
+            if (!key.plain_decoration && classOfKey.count(key.key))
+                placed.insert(classOfKey[key.key]);
+        }
+    }
+    for (const std::string& name : GameFactory::ClassNames())
+        EXPECT_EQ(placed.count(name), 1u) << name << " is placed in no sample level";
 }
 
 using LevelWriterDeathTest = LevelWriterTest;

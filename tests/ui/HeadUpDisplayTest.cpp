@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/engine/MyInput.h"
-#include "effects/ParticleSystem.h"
+#include "effects/particles/ParticleSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "hero/Hero.h"
 #include "support/VectorNear.h"

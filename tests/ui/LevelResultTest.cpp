@@ -7,7 +7,7 @@
 #include "app/player/PlayersManager.h"
 #include "support/HeroWorld.h"
 #include "ui/LevelCompleteWindow.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "graphics/FontProvider.h"
 #include "support/HeroSoundWorld.h"
 #include "ui/GameInterface.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 
 // The first level running with its hero, its head-up display and score,
 // over the window stack, the player data in a fresh folder, the picture

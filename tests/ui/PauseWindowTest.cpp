@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loop/TouchInput.h"
+#include "game/TouchInput.h"
 #include "ui/GameMenuWindow.h"
 #include "ui/LevelUiFixture.h"
 #include "ui/Menu.h"

@@ -4,7 +4,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/WorldServicesFolder.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "app/events/CMethodDelegate.h"
 #include "app/log/Globals.h"
+#include "game/EntryFunctions.h"
 #include "platform/JavaHost.h"
 #include "world/GameObject.h"
 #include "support/LevelFolderTest.h"
@@ -32,6 +33,7 @@ protected:
         LevelFolderTest::SetUp();
         log_path = assets / "game.log";
         SetLogFile(log_path.c_str());
+        Game::SetLoadingScreen(mDrawLoading);
         JavaHost::Replace("updateLoadingProgress", "(I)V", [this](const JavaArgs& args) {
             progress.push_back(std::get<int32_t>(args.at(0)));
             return JavaValue();
@@ -41,6 +43,7 @@ protected:
     void TearDown() override
     {
         SetLogFile(nullptr);
+        Game::SetLoadingScreen(nullptr);
         JavaHost::RestoreAll();
         LevelFolderTest::TearDown();
     }

@@ -20,7 +20,7 @@
 #include "support/TempDir.h"
 #include "ui/GameInterface.h"
 #include "ui/Menu.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Game.h"
 
 namespace {

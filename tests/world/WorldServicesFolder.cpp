@@ -10,7 +10,7 @@
 #include "support/GLContext.h"
 #include "support/SoundFiles.h"
 #include "physics/PhysicsSystem.h"
-#include "ui/ScoreSystem.h"
+#include "world/ScoreSystem.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/LevelFile.h"

@@ -21,6 +21,7 @@ const struct {
     const char* word;
     Icon icon;
 } kWords[] = {
+    {"water_slot", Icon::Swim}, {"swim", Icon::Swim},
     // Crystals first: "almaz_rg" is no heart with a plus.
     {"almaz", Icon::Gem},      {"crystal", Icon::Gem},       {"gem", Icon::Gem},
     {"cd_", Icon::DoubleCoin}, {"double", Icon::DoubleCoin}, {"coin2", Icon::SilverCoin}, {"money2", Icon::SilverCoin},
@@ -298,6 +299,36 @@ void Gift(cairo_t* cr, double cx, double cy, double r, double t)
     }
 }
 
+// Swimming: a diving mask with its snorkel over the waves.
+void Swim(cairo_t* cr, double cx, double cy, double r, double t)
+{
+    for (int band = 0; band < 2; ++band) {
+        const double y = cy + r * (0.35 + 0.3 * band);
+        cairo_move_to(cr, cx - r * 0.9, y);
+        for (int i = 1; i <= 4; ++i)
+            cairo_curve_to(cr, cx - r * 0.9 + r * 0.45 * (i - 0.66), y - r * 0.16, cx - r * 0.9 + r * 0.45 * (i - 0.33),
+                           y + r * 0.16, cx - r * 0.9 + r * 0.45 * i, y);
+        Shapes::Stroke(cr, Colour::Hex(band ? 0x2A7AD8 : 0x6AC8F8), r * 0.14);
+    }
+    cairo_move_to(cr, cx + r * 0.55, cy + r * 0.1);
+    cairo_line_to(cr, cx + r * 0.55, cy - r * 0.75);
+    cairo_line_to(cr, cx + r * 0.3, cy - r * (0.85 + 0.05 * t));
+    Shapes::Stroke(cr, kInk, r * 0.2);
+    cairo_move_to(cr, cx + r * 0.55, cy + r * 0.1);
+    cairo_line_to(cr, cx + r * 0.55, cy - r * 0.75);
+    cairo_line_to(cr, cx + r * 0.3, cy - r * (0.85 + 0.05 * t));
+    Shapes::Stroke(cr, Colour::Hex(0xFF8A24), r * 0.12);
+    Shapes::RoundedRect(cr, cx - r * 0.7, cy - r * 0.5, r * 1.2, r * 0.62, r * 0.25);
+    Colour::Hex(0x3A4A5A).Use(cr);
+    Shapes::FillOutlined(cr, kInk, r * 0.07);
+    for (int side : {-1, 1}) {
+        Shapes::RoundedRect(cr, cx - r * 0.1 + side * r * 0.27 - r * 0.23, cy - r * 0.42, r * 0.46, r * 0.46, r * 0.14);
+        Shapes::UseVertical(cr, Colour::Hex(0xC8F0FF), Colour::Hex(0x58A8E8), cy - r * 0.42, cy + r * 0.04);
+        Shapes::FillOutlined(cr, kInk, r * 0.05);
+    }
+    Shapes::Shine(cr, cx - r * 0.42, cy - r * 0.3, r * 0.1, r * 0.05, 0.8);
+}
+
 } // namespace
 
 namespace BonusIcons {
@@ -360,6 +391,7 @@ void Draw(cairo_t* cr, Icon icon, double cx, double cy, double r, double t, cons
     case Icon::Nut: Nut(cr, cx, cy, r * 0.9); break;
     case Icon::Star: Star(cr, cx, cy, r * 0.9, t); break;
     case Icon::Gem: Gem(cr, cx, cy, r * 0.9, t, GemColour(name)); break;
+    case Icon::Swim: Swim(cr, cx, cy, r * 0.9, t); break;
     case Icon::Gift: Gift(cr, cx, cy, r * 0.9, t); break;
     }
 }

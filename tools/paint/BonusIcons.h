@@ -13,7 +13,7 @@ namespace BonusIcons {
 constexpr double kRest = 0.5;
 
 enum class Icon { Coin, SmallCoin, SilverCoin, Heart, HeartPlus, DoubleCoin, Wings, Boots, Shield, Magnet, Ring, Doughnut,
-                  Balloon, Bag, Nut, Star, Gem, Gift };
+                  Balloon, Bag, Nut, Star, Gem, Swim, Gift };
 
 // The icon a name speaks of; Gift when none.
 Icon Of(const std::string& lowerName);

@@ -106,6 +106,7 @@ void Stroked(cairo_t* cr, double r)
     cairo_fill(cr);
 }
 
+
 } // namespace
 
 bool ButtonPainter::Glyph(cairo_t* cr, const std::string& name, double cx, double cy, double r)
@@ -189,8 +190,34 @@ bool ButtonPainter::Glyph(cairo_t* cr, const std::string& name, double cx, doubl
     return true;
 }
 
+namespace {
+
+// The map draws a level button's shadow picture tinted dark and set lower
+// than the button by kShadowDrop of its 208: a soft oval at the top of the
+// picture, so that it lies just under the button's foot as its shadow on
+// the ground and never shows as a second button.
+void GroundShadow(Canvas& canvas)
+{
+    constexpr double kShadowDrop = 62.0 / 208.0;
+    const double w = canvas.W(), h = canvas.H();
+    cairo_t* cr = canvas.Cr();
+    const double cy = h * (1.0 - kShadowDrop);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, cy);
+    cairo_scale(cr, 1.0, 0.22);
+    Shapes::UseGlow(cr, Colour::Hex(0xFFFFFF, 0.8), 0, 0, w * 0.4);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+} // namespace
+
 void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
 {
+    if (job.Has("sel_level_white")) {
+        GroundShadow(canvas);
+        return;
+    }
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
     const bool disabled = job.Has("_dis") || job.Has("off") || (job.name.size() > 2 && job.name.substr(job.name.size() - 2) == "_d");

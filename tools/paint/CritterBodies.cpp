@@ -97,7 +97,7 @@ void Crab(cairo_t* cr, const Critter& c, const CritterPose& p)
     Legs(cr, c.body.Shade(-0.1), 22, 78, 74, p.step, 4);
     const double pinch = p.attack ? 0.6 : 0.25 + 0.15 * p.step;
     for (int side : {-1, 1}) {
-        const double x = 50 + side * (40 - 18 * p.hide), y = 48 - 6 * p.step * side;
+        const double x = 50 + side * (40 - 12 * p.hide), y = 48 - 6 * p.step * side;
         cairo_move_to(cr, 50 + side * 22, 66);
         cairo_line_to(cr, x, y + 10);
         Shapes::Stroke(cr, kInk, 6.0);
@@ -193,9 +193,12 @@ void Bee(cairo_t* cr, const Critter& c, const CritterPose& p)
 
 void Frog(cairo_t* cr, const Critter& c, const CritterPose& p)
 {
-    const double crouch = p.squash < 1.0 ? 0.0 : (p.squash - 1.0) * 60;
+    // Each step is a little hop: the body rises off its legs, which
+    // stretch back and out.
+    const double hop = 8 * std::fabs(p.step);
+    const double crouch = (p.squash < 1.0 ? 0.0 : (p.squash - 1.0) * 60) + hop;
     for (int side : {-1, 1}) {
-        Shapes::Ellipse(cr, 50 + side * 30, 86 - crouch * 0.5, 14, 8);
+        Shapes::Ellipse(cr, 50 + side * (30 + hop * 0.5), 86 - crouch * 0.3, 14 + hop * 0.4, 8 - hop * 0.2);
         Filled(cr, c.body.Shade(-0.1), 50 + side * 30, 86, 14);
     }
     Shapes::Ellipse(cr, 50, 72 - crouch, 34, 22);

@@ -29,7 +29,8 @@ CritterPose CritterPose::For(const PaintJob& job)
     p.step = std::cos(a);
     p.tilt = 0.05 * std::sin(a);
     p.bob = 0.02 * std::fabs(std::sin(a)) + (odd ? 0.015 : 0.0);
-    p.slide = Any(s, {"slide"});
+    // The small penguin only ever slides on its belly.
+    p.slide = Any(s, {"slide", "pingwin"});
     if (job.frames == 1) {
         // Lone pictures of one kind look their own way.
         p.look_x = -0.9 + 0.9 * (job.seed % 97) / 96.0;

@@ -93,10 +93,52 @@ void PalmLeaf(cairo_t* cr, double x, double y, double len, double angle, const C
     cairo_restore(cr);
 }
 
+// The cave's tree: a tall mushroom with a glowing spotted cap.
+void Mushroom(cairo_t* cr, double w, double h, const WorldLook& look)
+{
+    cairo_move_to(cr, w * 0.42, h);
+    cairo_curve_to(cr, w * 0.46, h * 0.7, w * 0.38, h * 0.55, w * 0.44, h * 0.36);
+    cairo_line_to(cr, w * 0.58, h * 0.36);
+    cairo_curve_to(cr, w * 0.52, h * 0.55, w * 0.6, h * 0.7, w * 0.58, h);
+    cairo_close_path(cr);
+    Shapes::UseHorizontal(cr, Colour::Hex(0xE8DCC8), Colour::Hex(0x9A8A78), w * 0.38, w * 0.6);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    cairo_move_to(cr, w * 0.04, h * 0.4);
+    cairo_curve_to(cr, w * 0.1, h * 0.1, w * 0.9, h * 0.1, w * 0.96, h * 0.4);
+    cairo_curve_to(cr, w * 0.7, h * 0.34, w * 0.3, h * 0.34, w * 0.04, h * 0.4);
+    cairo_close_path(cr);
+    Shapes::UseVertical(cr, look.accent.Shade(0.3), look.accent.Shade(-0.35), h * 0.15, h * 0.4);
+    Shapes::FillOutlined(cr, kInk, 1.5);
+    for (double x : {0.25, 0.45, 0.68, 0.82})
+        Shapes::Ellipse(cr, w * x, h * (0.27 - 0.06 * std::sin(x * kPi)), w * 0.05, h * 0.02);
+    Colour::Hex(0xF0FFFF, 0.9).Use(cr);
+    cairo_fill(cr);
+}
+
+// The cave's bush: a cluster of crystals growing out of a rock.
+void CrystalCluster(cairo_t* cr, double w, double h, const WorldLook& look)
+{
+    const double tips[][3] = {{0.22, 0.45, -0.35}, {0.4, 0.08, -0.1}, {0.58, 0.2, 0.12}, {0.78, 0.5, 0.4}};
+    for (const auto& t : tips) {
+        const double x = w * t[0], top = h * t[1], lean = w * t[2] * 0.3, half = w * 0.08;
+        Shapes::Polygon(cr, {{x - half, h * 0.9}, {x - half * 0.8 + lean, top + h * 0.15}, {x + lean, top},
+                             {x + half * 0.8 + lean, top + h * 0.15}, {x + half, h * 0.9}});
+        Shapes::UseHorizontal(cr, look.accent.Shade(0.45), look.accent.Shade(-0.3), x - half, x + half);
+        Shapes::FillOutlined(cr, kInk, 1.2);
+    }
+    Shapes::Ellipse(cr, w / 2, h * 0.9, w * 0.45, h * 0.12);
+    Shapes::UseVolume(cr, look.ground_light, w / 2, h * 0.9, w * 0.45);
+    Shapes::FillOutlined(cr, kInk, 1.2);
+}
+
 void Tree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
 {
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
+    if (job.world == World::Cave) {
+        Mushroom(cr, w, h, look);
+        return;
+    }
     if (job.world == World::Winter) {
         Pine(cr, w, h, Colour::Hex(0x2E6E4A), true);
         return;
@@ -138,6 +180,26 @@ void Tree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
         return;
     }
     Crown(cr, w / 2, h * 0.32, std::fmin(w * kCrownWidthShare, h * 0.3), look.leaf, job.seed);
+}
+
+// A palm frond as the palm's leaf mesh maps it: its foot at the top, its
+// tip at the bottom and its rib down the middle, leaflets slanting out to
+// both edges and shortening towards the tip.
+void PalmFrond(cairo_t* cr, double w, double h, const Colour& leaf)
+{
+    constexpr int kLeaflets = 15;
+    for (int i = 0; i < kLeaflets; ++i) {
+        const double y = h * (0.02 + 0.064 * i), span = (w / 2 - 1.5) * (1.0 - 0.65 * y / h);
+        for (int side : {-1, 1}) {
+            Shapes::Polygon(cr, {{w / 2, y}, {w / 2 + side * span, y + h * 0.085}, {w / 2 + side * span * 0.8,
+                                 y + h * 0.1}, {w / 2, y + h * 0.045}});
+            Shapes::UseHorizontal(cr, leaf.Shade(side < 0 ? 0.2 : -0.1), leaf.Shade(-0.3), w / 2 - span, w / 2 + span);
+            Shapes::FillOutlined(cr, leaf.Shade(-0.5), 0.8);
+        }
+    }
+    cairo_move_to(cr, w / 2, 0);
+    cairo_line_to(cr, w / 2, h);
+    Shapes::Stroke(cr, Colour::Hex(0x8A6A2A), std::fmax(1.5, w * 0.05));
 }
 
 // A tree with a face, whose animation frames blink and talk.
@@ -377,13 +439,17 @@ void DecorationPainter::Paint(Canvas& canvas, const PaintJob& job)
         FaceTree(canvas, job, look);
     else if (job.Has("tree"))
         Tree(canvas, job, look);
+    else if (job.Has("bush") && job.world == World::Cave)
+        CrystalCluster(cr, w, h, look);
     else if (job.Has("bush"))
         Bush(cr, w, h, look.leaf, job.seed);
     else if (job.Has("grass") || job.Has("tuft"))
         Tuft(cr, w, h, look.top, job.frames > 1 ? sway : 0.0);
     else if (job.Has("flower") || job.StartsWith("fl0"))
         Flower(canvas, job);
-    else if (job.Has("palm_list") || job.Has("leaf"))
+    else if (job.Has("palm_list"))
+        PalmFrond(cr, w, h, look.leaf);
+    else if (job.Has("leaf"))
         PalmLeaf(cr, w * 0.1, h * 0.5, w * 1.6, -0.9, look.leaf);
     else if (job.Has("palm"))
         PalmStem(cr, w, h, job.name.back() - '0');

@@ -38,9 +38,7 @@ void Cap(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Druid(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Mummy(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Skeleton(cairo_t* cr, const Critter& c, const CritterPose& p);
-void Triton(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Devil(cairo_t* cr, const Critter& c, const CritterPose& p);
-void Witch(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Snowman(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Sarcophagus(cairo_t* cr, const Critter& c, const CritterPose& p);
 void Golem(cairo_t* cr, const Critter& c, const CritterPose& p);
@@ -48,8 +46,21 @@ void Golem(cairo_t* cr, const Critter& c, const CritterPose& p);
 // Beasts wider than the stage (DragonBody.cpp).
 void Dragon(cairo_t* cr, const Critter& c, const CritterPose& p);
 
+// Bosses and their things, drawn past the stage where they are wide
+// (BossBodies.cpp): the pharaoh, the sea king with his fish tail, the hag
+// on her broom, and the sea king's trident.
+void Pharaoh(cairo_t* cr, const Critter& c, const CritterPose& p);
+void SeaKing(cairo_t* cr, const Critter& c, const CritterPose& p);
+void Hag(cairo_t* cr, const Critter& c, const CritterPose& p);
+void Trident(cairo_t* cr, const Critter& c, const CritterPose& p);
+// The strip of churned ground over a burrowing gnome, w x h, tiling
+// along its length.
+void Burrow(cairo_t* cr, double w, double h, bool snow);
+
 // A round body part filled with volume and outlined.
 void Part(cairo_t* cr, const Colour& colour, double cx, double cy, double r);
+// An arm or leg: a thick outlined stroke between two points.
+void Limb(cairo_t* cr, const Colour& colour, double x0, double y0, double x1, double y1);
 // Two or four legs that swing with the step.
 void Legs(cairo_t* cr, const Colour& colour, double x0, double x1, double top, double step, int count);
 

@@ -2,8 +2,12 @@
 
 #include <cairo.h>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "EnemyBodies.h"
+#include "tools/RgbaPicture.h"
 
 namespace {
 
@@ -48,10 +52,12 @@ const Kind kKinds[] = {
     {"mummy", Mummy, 0xE8DCC0, 0x3A6AD0},
     {"skileton", Skeleton, 0xF0EEE0, 0},
     {"skeleton", Skeleton, 0xF0EEE0, 0},
-    {"triton", Triton, 0x5AB0A0, 0x3A8A9A},
+    {"trezubec", Trident, 0, 0},
+    {"pharaoh", Pharaoh, 0xC89060, 0xE8B830},
+    {"triton", SeaKing, 0x6AB8A8, 0x2E8A7A},
     {"satana", Devil, 0xB01E1E, 0x3A3030},
     {"devil", Devil, 0xD83A2A, 0xF0E0C0},
-    {"hag", Witch, 0x8AC06A, 0x3A2A4A},
+    {"hag", Hag, 0x8AC06A, 0xE8B830},
     {"snowman", Snowman, 0xF8FCFF, 0x2A2A3A},
     {"showman", Snowman, 0xF8FCFF, 0x2A2A3A},
     {"snow_man", Snowman, 0xF8FCFF, 0x2A2A3A},
@@ -85,19 +91,81 @@ const Kind* KindOf(const PaintJob& job)
     return nullptr;
 }
 
-void Place(cairo_t* cr, const CritterPose& p)
+// The part of the stage a body covers standing in its usual pose, in
+// stage units.
+struct Extent {
+    double x0, y0, x1, y1;
+    double CentreX() const { return (x0 + x1) / 2; }
+    double CentreY() const { return (y0 + y1) / 2; }
+};
+
+// Found once a kind and way of lying by painting the body over a stage
+// with room round it.
+Extent ExtentOf(Body body, const Critter& critter, bool slide)
 {
+    constexpr int kRoom = 60;
+    constexpr int kSide = static_cast<int>(kStage) + 2 * kRoom;
+    static std::map<std::pair<Body, bool>, Extent> known;
+    const auto found = known.find({body, slide});
+    if (found != known.end())
+        return found->second;
+    Canvas probe(kSide, kSide);
+    cairo_translate(probe.Cr(), kRoom, kRoom);
+    CritterPose pose;
+    pose.step = 0.0;
+    pose.slide = slide;
+    body(probe.Cr(), critter, pose);
+    RgbaPicture picture(kSide, kSide);
+    probe.CopyTo(picture);
+    Extent e{kStage, kStage, 0, 0};
+    const std::vector<unsigned char>& px = picture.GetPixels();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (px[(static_cast<size_t>(y) * kSide + x) * 4 + 3] >= 128) {
+                e.x0 = std::fmin(e.x0, x - kRoom);
+                e.x1 = std::fmax(e.x1, x + 1 - kRoom);
+                e.y0 = std::fmin(e.y0, y - kRoom);
+                e.y1 = std::fmax(e.y1, y + 1 - kRoom);
+            }
+    if (e.x1 <= e.x0 || e.y1 <= e.y0)
+        e = {0, 0, kStage, kStage};
+    known.emplace(std::make_pair(body, slide), e);
+    return e;
+}
+
+// Scales the stage so that the body's usual extent fills most of the
+// frame, standing near its foot and centred across it. A frame wider than
+// the body stretches it a little lengthwise.
+void Fit(cairo_t* cr, double w, double h, const Extent& e)
+{
+    constexpr double kFill = 0.9;
+    constexpr double kStretch = 1.35;
+    constexpr double kBelow = 0.25; // of the room left over, under the feet
+    const double scale = std::fmin(w * kFill / (e.x1 - e.x0), h * kFill / (e.y1 - e.y0));
+    const double across = std::fmin(scale * kStretch, w * kFill / (e.x1 - e.x0));
+    const double spare = h - (e.y1 - e.y0) * scale;
+    cairo_translate(cr, w / 2, h - spare * kBelow);
+    cairo_scale(cr, across, scale);
+    cairo_translate(cr, -e.CentreX(), -e.y1);
+}
+
+// The pose's moves about the body's own middle and foot: mirrored about
+// its middle, bobbing by a part of its height, squashed onto its foot and
+// tilted round its centre.
+void Place(cairo_t* cr, const CritterPose& p, const Extent& e)
+{
+    const double cx = e.CentreX(), cy = e.CentreY(), height = e.y1 - e.y0;
     if (p.mirrored) {
-        cairo_translate(cr, kStage, 0);
+        cairo_translate(cr, 2 * cx, 0);
         cairo_scale(cr, -1, 1);
     }
-    cairo_translate(cr, 0, -p.bob * kStage);
-    cairo_translate(cr, kStage / 2, kStage * 0.96);
+    cairo_translate(cr, 0, -p.bob * height);
+    cairo_translate(cr, cx, e.y1);
     cairo_scale(cr, 1.0 / std::sqrt(p.squash), p.squash);
-    cairo_translate(cr, -kStage / 2, -kStage * 0.96);
-    cairo_translate(cr, kStage / 2, kStage * 0.6);
+    cairo_translate(cr, -cx, -e.y1);
+    cairo_translate(cr, cx, cy);
     cairo_rotate(cr, p.tilt + (p.upside_down ? kPi : 0.0));
-    cairo_translate(cr, -kStage / 2, -kStage * 0.6);
+    cairo_translate(cr, -cx, -cy);
 }
 
 } // namespace
@@ -105,15 +173,28 @@ void Place(cairo_t* cr, const CritterPose& p)
 void EnemyPainter::Paint(Canvas& canvas, const PaintJob& job)
 {
     cairo_t* cr = canvas.Cr();
-    const double side = std::fmin(canvas.W(), canvas.H());
-    cairo_translate(cr, (canvas.W() - side) / 2, canvas.H() - side);
-    cairo_scale(cr, side / kStage, side / kStage);
+    if (job.Has("gnom_show")) {
+        // Snow over the winter gnomes, earth elsewhere.
+        Burrow(cr, canvas.W(), canvas.H(), job.name == "gnom_show");
+        return;
+    }
     const Kind* kind = KindOf(job);
+    const Body body = kind ? kind->body : Blob;
+    const Critter critter = CritterOf(kind);
     CritterPose pose = CritterPose::For(job);
-    // Turned over, the dragon's wings would leave the picture: it falls on
-    // its side instead.
-    if (kind && kind->body == Dragon)
+    if (body == Dragon) {
+        // The dragon is drawn wider than its stage, to its own measure.
+        // Turned over, its wings would leave the picture: it falls on its
+        // side instead.
+        const double side = std::fmin(canvas.W(), canvas.H());
+        cairo_translate(cr, (canvas.W() - side) / 2, canvas.H() - side);
+        cairo_scale(cr, side / kStage, side / kStage);
         pose.upside_down = false;
-    Place(cr, pose);
-    (kind ? kind->body : Blob)(cr, CritterOf(kind), pose);
+        Place(cr, pose, Extent{0, 20, kStage, kStage * 0.96});
+    } else {
+        const Extent extent = ExtentOf(body, critter, pose.slide);
+        Fit(cr, canvas.W(), canvas.H(), extent);
+        Place(cr, pose, extent);
+    }
+    body(cr, critter, pose);
 }

@@ -26,16 +26,6 @@ void Robe(cairo_t* cr, const Colour& c, double top, double halfTop, double halfB
     Shapes::FillOutlined(cr, kInk, kLine);
 }
 
-void Arm(cairo_t* cr, const Colour& c, double x0, double y0, double x1, double y1)
-{
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    Shapes::Stroke(cr, kInk, 8.0);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    Shapes::Stroke(cr, c, 5.0);
-}
-
 void Staff(cairo_t* cr, double x, double top, const Colour& gem)
 {
     cairo_move_to(cr, x, top);
@@ -53,6 +43,16 @@ void Feet(cairo_t* cr, const Colour& c, double step)
 } // namespace
 
 namespace EnemyBodies {
+
+void Limb(cairo_t* cr, const Colour& c, double x0, double y0, double x1, double y1)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    Shapes::Stroke(cr, kInk, 8.0);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    Shapes::Stroke(cr, c, 5.0);
+}
 
 void Penguin(cairo_t* cr, const Critter& c, const CritterPose& p)
 {
@@ -114,13 +114,17 @@ void Gnome(cairo_t* cr, const Critter& c, const CritterPose& p)
     cairo_scale(cr, 0.42, 0.42);
     Cap(cr, c, p);
     cairo_restore(cr);
+    // Arms swing against the feet as he walks; reaching out to push.
     if (p.attack)
-        Arm(cr, c.body, 40, 64, 18, 58);
+        Limb(cr, c.body, 40, 64, 18, 58);
+    else
+        Limb(cr, c.body, 40, 64, 32 - 8 * p.step, 78);
+    Limb(cr, c.body, 58, 64, 66 + 8 * p.step, 78);
 }
 
 void Druid(cairo_t* cr, const Critter& c, const CritterPose& p)
 {
-    Robe(cr, c.body, 40, 14, 26, p.step);
+    Robe(cr, c.body, 40, 14, 26, 3 * p.step);
     cairo_move_to(cr, 30, 44);
     cairo_curve_to(cr, 30, 14, 70, 14, 70, 44);
     cairo_close_path(cr);
@@ -134,24 +138,27 @@ void Druid(cairo_t* cr, const Critter& c, const CritterPose& p)
     cairo_curve_to(cr, 42, 70, 50, 72, 56, 50);
     Colour::Hex(0xF4F4F4).Use(cr);
     Shapes::FillOutlined(cr, kInk, 1.5);
-    Staff(cr, p.arms_up ? 20 : 24, p.arms_up ? 14 : 24, c.accent);
-    Arm(cr, c.body, 38, 58, 24, 60);
+    // The staff is planted ahead and swung on with each stride.
+    const double staff = 24 + 6 * p.step;
+    Staff(cr, p.arms_up ? 20 : staff, p.arms_up ? 14 : 24 - 3 * p.step, c.accent);
+    Limb(cr, c.body, 38, 58, p.arms_up ? 24 : staff, 60 - 3 * p.step);
 }
 
 void Mummy(cairo_t* cr, const Critter& c, const CritterPose& p)
 {
-    Feet(cr, c.body.Shade(-0.2), p.step);
-    Robe(cr, c.body, 50, 16, 18, p.step);
-    Part(cr, c.body, 50, 36, 18);
+    // A shuffle: feet dragged in turn, the head lolling with them.
+    Feet(cr, c.body.Shade(-0.2), 1.5 * p.step);
+    Robe(cr, c.body, 50, 16, 18, 2 * p.step);
+    Part(cr, c.body, 50 + 2 * p.step, 36, 18);
     for (int i = 0; i < 6; ++i) {
         const double y = 26 + i * 11;
         cairo_move_to(cr, 32, y + (i % 2 ? 3 : -2));
         cairo_line_to(cr, 68, y + (i % 2 ? -2 : 3));
     }
     Shapes::Stroke(cr, c.body.Shade(-0.3), 1.6);
-    CreatureParts::Eyes(cr, 44, 34, 4.5, 12, p.look_x, p.look_y, p.eyes);
-    Arm(cr, c.body, 40, 56, 16, p.arms_up ? 24 : 52 - 4 * p.step);
-    Arm(cr, c.body, 58, 56, 34, p.arms_up ? 30 : 58 + 4 * p.step);
+    CreatureParts::Eyes(cr, 44 + 2 * p.step, 34, 4.5, 12, p.look_x, p.look_y, p.eyes);
+    Limb(cr, c.body, 40, 56, 16, p.arms_up ? 24 : 52 - 10 * p.step);
+    Limb(cr, c.body, 58, 56, 34, p.arms_up ? 30 : 58 + 10 * p.step);
 }
 
 void Skeleton(cairo_t* cr, const Critter& c, const CritterPose& p)
@@ -175,7 +182,7 @@ void Skeleton(cairo_t* cr, const Critter& c, const CritterPose& p)
     }
     c.body.Use(cr);
     Shapes::FillOutlined(cr, kInk, 1.2);
-    Arm(cr, c.body, 42, 46, 24, 58 + 5 * p.step);
+    Limb(cr, c.body, 42, 46, 24, 58 + 5 * p.step);
     Shapes::Ellipse(cr, 48, 28, 15, 14);
     Filled(cr, c.body, 48, 28, 15);
     for (int side : {-1, 1}) {
@@ -188,33 +195,6 @@ void Skeleton(cairo_t* cr, const Critter& c, const CritterPose& p)
         cairo_line_to(cr, 42 + i * 4, 40);
     }
     Shapes::Stroke(cr, kInk, 1.2);
-}
-
-void Triton(cairo_t* cr, const Critter& c, const CritterPose& p)
-{
-    cairo_move_to(cr, 40, 60);
-    cairo_curve_to(cr, 36, 80, 50 + 8 * p.step, 86, 66 + 8 * p.step, 90);
-    cairo_line_to(cr, 74 + 8 * p.step, 80);
-    cairo_curve_to(cr, 64, 80, 60, 70, 62, 60);
-    cairo_close_path(cr);
-    c.accent.Use(cr);
-    Shapes::FillOutlined(cr, kInk, kLine);
-    Robe(cr, c.body, 40, 14, 12, 0);
-    Part(cr, c.body, 50, 30, 14);
-    CreatureParts::Eyes(cr, 46, 28, 4.5, 10, p.look_x, p.look_y, p.eyes);
-    CreatureParts::Mouth(cr, 46, 36, 8, p.mouth, false);
-    const double tx = p.attack ? 12 : 22;
-    cairo_move_to(cr, tx, 12);
-    cairo_line_to(cr, tx + 4, 90);
-    Shapes::Stroke(cr, Colour::Hex(0xD8B040), 3.0);
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, tx + i * 6, 18);
-        cairo_line_to(cr, tx + i * 6, 6);
-    }
-    cairo_move_to(cr, tx - 6, 18);
-    cairo_line_to(cr, tx + 6, 18);
-    Shapes::Stroke(cr, Colour::Hex(0xD8B040), 2.5);
-    Arm(cr, c.body, 40, 46, tx + 2, 48);
 }
 
 void Devil(cairo_t* cr, const Critter& c, const CritterPose& p)
@@ -237,27 +217,7 @@ void Devil(cairo_t* cr, const Critter& c, const CritterPose& p)
                         p.eyes == CreatureParts::EyeState::Open ? CreatureParts::EyeState::Angry : p.eyes);
     CreatureParts::Mouth(cr, 45, 70, 18, std::fmax(p.mouth, 0.3), false);
     if (p.attack || p.arms_up)
-        Arm(cr, c.body, 30, 60, 16, p.arms_up ? 30 : 50);
-}
-
-void Witch(cairo_t* cr, const Critter& c, const CritterPose& p)
-{
-    Robe(cr, Colour::Hex(0x3A2A4A), 44, 12, 26, p.step);
-    Part(cr, c.body, 48, 36, 13);
-    Shapes::Polygon(cr, {{38, 38}, {28, 44}, {38, 42}});
-    c.body.Use(cr);
-    Shapes::FillOutlined(cr, kInk, 1.5);
-    CreatureParts::Eyes(cr, 46, 34, 4, 9, p.look_x, p.look_y,
-                        p.eyes == CreatureParts::EyeState::Open ? CreatureParts::EyeState::Angry : p.eyes);
-    CreatureParts::Mouth(cr, 46, 42, 8, p.mouth, false);
-    Shapes::RoundedRect(cr, 26, 24, 44, 5, 2.5);
-    Shapes::Polygon(cr, {{36, 25}, {56 + 4 * p.step, 0}, {60, 25}});
-    Colour::Hex(0x2A1E36).Use(cr);
-    Shapes::FillOutlined(cr, kInk, 1.5);
-    cairo_move_to(cr, 70, 30);
-    cairo_line_to(cr, 78, 94);
-    Shapes::Stroke(cr, Colour::Hex(0x7A5A3A), 3.0);
-    Arm(cr, Colour::Hex(0x3A2A4A), 58, 54, 72, p.arms_up ? 36 : 52);
+        Limb(cr, c.body, 30, 60, 16, p.arms_up ? 30 : 50);
 }
 
 void Snowman(cairo_t* cr, const Critter& c, const CritterPose& p)

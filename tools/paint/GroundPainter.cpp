@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <cmath>
 
+#include "BlockPainter.h"
 #include "GroundTexture.h"
 #include "Noise.h"
 #include "Shapes.h"
@@ -22,6 +23,8 @@ Material MaterialOf(const PaintJob& job)
         return Material::Wood;
     if (job.Has("pust") || job.Has("sand"))
         return Material::Sand;
+    if (job.Has("post"))
+        return GroundTexture::SecondOf(job.world);
     return GroundTexture::Of(job.world);
 }
 
@@ -30,13 +33,13 @@ enum class Cover { Grass, Sand, Snow, Moss, Ash };
 
 Cover CoverOf(const PaintJob& job)
 {
-    if (job.Has("pust") || job.Has("pesch"))
+    if (job.Has("pust"))
         return Cover::Sand;
     switch (job.world) {
     case World::Winter: return Cover::Snow;
     case World::Underwater: return Cover::Moss;
     case World::Hell: return Cover::Ash;
-    case World::Cave:
+    case World::Cave: return Cover::Moss;
     case World::Egypt: return Cover::Sand;
     default: return Cover::Grass;
     }
@@ -182,26 +185,12 @@ void Band(Canvas& canvas, const PaintJob& job)
     cairo_restore(cr);
 }
 
-// Light trims along the sides the name marks, for the pieces of a block.
+// A rim along the sides the name marks, for the pieces of a block.
 void Trims(Canvas& canvas, const PaintJob& job)
 {
     const size_t at = job.name.rfind("_128_");
-    if (at == std::string::npos)
-        return;
-    const std::string sides = job.name.substr(at + 5);
-    cairo_t* cr = canvas.Cr();
-    const double w = canvas.W(), h = canvas.H(), t = w / 10;
-    const Colour light = Colour::Hex(0xFFFFFF, 0.35), dark = Colour::Hex(0x000000, 0.35);
-    for (char side : sides) {
-        switch (side) {
-        case 'u': Shapes::UseVertical(cr, light, light.WithAlpha(0), 0, t); cairo_rectangle(cr, 0, 0, w, t); break;
-        case 'd': Shapes::UseVertical(cr, dark.WithAlpha(0), dark, h - t, h); cairo_rectangle(cr, 0, h - t, w, t); break;
-        case 'l': Shapes::UseHorizontal(cr, light, light.WithAlpha(0), 0, t); cairo_rectangle(cr, 0, 0, t, h); break;
-        case 'r': Shapes::UseHorizontal(cr, dark.WithAlpha(0), dark, w - t, w); cairo_rectangle(cr, w - t, 0, t, h); break;
-        default: continue;
-        }
-        cairo_fill(cr);
-    }
+    if (at != std::string::npos)
+        BlockPainter::Rim(canvas, job.name.substr(at + 5), WorldLook::Of(job.world).ground_dark);
 }
 
 bool EndsWith(const std::string& text, const char* tail)

@@ -18,6 +18,9 @@ constexpr int kFurStrands = 26;
 
 using CreatureParts::kInk;
 
+const Colour kSonFur = Colour::Hex(0x5EC8A8);
+const Colour kCap = Colour::Hex(0xE8443A);
+
 // The fur's key colour is the hero family's colour, so captures can find it.
 Colour FurOf(bool girl)
 {
@@ -32,8 +35,38 @@ const Colour kHalo = Colour::Hex(0xFFE070);
 
 struct Variant {
     bool girl = false;
+    // The son: sea-green fur, a cap worn back to front and freckles.
+    bool son = false;
     double size = 1.0; // children are smaller
+
+    Colour Fur() const { return son ? kSonFur : FurOf(girl); }
 };
+
+// A cap on the top of the head, its peak to the back.
+void Cap(cairo_t* cr, double r, double look)
+{
+    const double peak = look < 0 ? 1.0 : -1.0;
+    cairo_move_to(cr, -r * 0.62, -r * 0.62);
+    cairo_curve_to(cr, -r * 0.55, -r * 1.18, r * 0.55, -r * 1.18, r * 0.62, -r * 0.62);
+    cairo_close_path(cr);
+    Shapes::UseVertical(cr, kCap.Shade(0.25), kCap.Shade(-0.2), -r * 1.1, -r * 0.6);
+    Shapes::FillOutlined(cr, kInk, r * 0.05);
+    Shapes::Ellipse(cr, peak * r * 0.72, -r * 0.66, r * 0.36, r * 0.1);
+    kCap.Shade(-0.3).Use(cr);
+    Shapes::FillOutlined(cr, kInk, r * 0.04);
+    Shapes::Ellipse(cr, 0, -r * 1.06, r * 0.09, r * 0.06);
+    Colour::Hex(0xFFFFFF).Use(cr);
+    cairo_fill(cr);
+}
+
+void Freckles(cairo_t* cr, double x, double y, double r)
+{
+    for (int side : {-1, 1})
+        for (int i = 0; i < 3; ++i)
+            Shapes::Ellipse(cr, x + side * r * (0.36 + 0.09 * i), y + r * (0.3 + 0.05 * (i % 2)), r * 0.03, r * 0.03);
+    Colour::Hex(0x8A4A2A, 0.8).Use(cr);
+    cairo_fill(cr);
+}
 
 void FurSilhouette(cairo_t* cr, double r, double phase)
 {
@@ -118,7 +151,7 @@ void SpeedLines(cairo_t* cr, double s, double amount)
 // Body, face and fur in the body's own frame (centre at the origin).
 void Body(cairo_t* cr, const HeroPose& p, const Variant& v, double r, uint32_t seed)
 {
-    const Colour fur = FurOf(v.girl);
+    const Colour fur = v.Fur();
     FurSilhouette(cr, r, 0.3);
     Shapes::UseVolume(cr, fur, 0, 0, r);
     Shapes::FillOutlined(cr, kInk, r * 0.06);
@@ -143,6 +176,10 @@ void Body(cairo_t* cr, const HeroPose& p, const Variant& v, double r, uint32_t s
     Colour::Hex(0xFF7AA0, 0.6).Use(cr);
     cairo_fill(cr);
     CreatureParts::Mouth(cr, eyeX, r * 0.22, r * 0.36, p.mouth_open, p.mouth_round);
+    if (v.son) {
+        Freckles(cr, eyeX, eyeY, r);
+        Cap(cr, r, p.look_x);
+    }
     if (p.stars)
         DizzyStars(cr, r, p.tilt * 3.0);
 }
@@ -163,7 +200,7 @@ void Figure(cairo_t* cr, const HeroPose& p, const Variant& v, double s, uint32_t
     CreatureParts::Foot(cr, p.back_foot.x * s, p.back_foot.y * s, footRx, footRy, p.back_foot.angle,
                         kShoe.Shade(-0.15));
     if (p.hands)
-        CreatureParts::Hand(cr, p.back_hand.x * s, p.back_hand.y * s, 8.0 * s, FurOf(v.girl).Shade(-0.1));
+        CreatureParts::Hand(cr, p.back_hand.x * s, p.back_hand.y * s, 8.0 * s, v.Fur().Shade(-0.1));
     cairo_save(cr);
     cairo_translate(cr, p.body_x * s, p.body_y * s);
     cairo_rotate(cr, p.tilt);
@@ -172,25 +209,31 @@ void Figure(cairo_t* cr, const HeroPose& p, const Variant& v, double s, uint32_t
     cairo_restore(cr);
     CreatureParts::Foot(cr, p.front_foot.x * s, p.front_foot.y * s, footRx, footRy, p.front_foot.angle, kShoe);
     if (p.hands)
-        CreatureParts::Hand(cr, p.front_hand.x * s, p.front_hand.y * s, 8.0 * s, FurOf(v.girl).Shade(0.05));
+        CreatureParts::Hand(cr, p.front_hand.x * s, p.front_hand.y * s, 8.0 * s, v.Fur().Shade(0.05));
 }
 
-// Two heroes face to face with a heart between them.
+// Two heroes face to face with a heart between them; they lean in and
+// back and the heart beats and rises as the cycle goes round.
 void Kiss(cairo_t* cr, double s, double t, uint32_t seed)
 {
+    // Sine and cosine together, so no two frames of a cycle lean alike.
+    const double wave = std::sin(2 * kPi * t) + 0.5 * std::cos(2 * kPi * t), lean = 8.0 * wave;
     HeroPose left = HeroPose::For(PaintJob{});
     left.eyes = CreatureParts::EyeState::Closed;
+    left.tilt = 0.08 * wave;
     cairo_save(cr);
-    cairo_translate(cr, -14.0 * s, 8.0 * s);
+    cairo_translate(cr, (-14.0 + lean) * s, 8.0 * s);
     cairo_scale(cr, 0.85, 0.85);
     Figure(cr, left, Variant{}, s, seed);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, 142.0 * s, 8.0 * s);
+    cairo_translate(cr, (142.0 - lean) * s, 8.0 * s);
     cairo_scale(cr, -0.85, 0.85);
-    Figure(cr, left, Variant{true, 1.0}, s, seed);
+    Variant wife;
+    wife.girl = true;
+    Figure(cr, left, wife, s, seed);
     cairo_restore(cr);
-    Shapes::Heart(cr, 64.0 * s, 18.0 * s, (16.0 + 6.0 * t) * s);
+    Shapes::Heart(cr, 64.0 * s, (18.0 - 10.0 * t) * s, (16.0 + 6.0 * std::fabs(wave)) * s);
     Colour::Hex(0xFF4070).Use(cr);
     Shapes::FillOutlined(cr, kInk, 1.5 * s);
 }
@@ -208,8 +251,9 @@ void HeroPainter::Paint(Canvas& canvas, const PaintJob& job)
     }
     Variant v;
     v.girl = job.Has("girl") || job.Has("women") || job.Has("docher");
-    const bool child = job.Has("son") || job.Has("docher");
-    v.size = child ? 0.75 : 1.0;
+    v.son = job.Has("son");
+    const bool child = v.son || job.Has("docher");
+    v.size = v.son ? 0.62 : child ? 0.75 : 1.0;
     const HeroPose pose = HeroPose::For(job);
     if (child) {
         // Smaller, standing on the same ground line.

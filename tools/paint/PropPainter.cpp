@@ -6,6 +6,7 @@
 
 #include "BonusIcons.h"
 #include "CreatureParts.h"
+#include "BlockPainter.h"
 #include "NineSlice.h"
 #include "Noise.h"
 #include "RigPainter.h"
@@ -348,6 +349,10 @@ void PropPainter::Paint(Canvas& canvas, const PaintJob& job)
 {
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
+    if (BlockPainter::Paints(job)) {
+        BlockPainter::Paint(canvas, job);
+        return;
+    }
     int column = 0, row = 0;
     if ((job.Has("press") || job.Has("block") || job.Has("platform")) && NineSlice::PieceOf(job.name, column, row)) {
         const Colour face = PanelFace(job);

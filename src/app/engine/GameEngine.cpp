@@ -7,6 +7,7 @@
 float GameEngine::delta_time = 0.0f;
 float GameEngine::game_time = 0.0f;
 bool (*GameEngine::world_stopped)() = nullptr;
+Box2 (*GameEngine::view_box)() = nullptr;
 
 float GameEngine::GetDeltaTime()
 {
@@ -32,6 +33,19 @@ void GameEngine::SetWorldStoppedQuery(bool (*query)())
 bool GameEngine::IsWorldStopped()
 {
     return world_stopped && world_stopped();
+}
+
+void GameEngine::SetViewBoxQuery(Box2 (*query)())
+{
+    view_box = query;
+}
+
+bool GameEngine::GetViewBox(Box2& box)
+{
+    if (!view_box)
+        return false;
+    box = view_box();
+    return true;
 }
 
 void GameEngine::LoadIdentity()

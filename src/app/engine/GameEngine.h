@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 
 class DXRenderSystem;
@@ -20,6 +21,10 @@ public:
     // without one nothing stands still.
     static void SetWorldStoppedQuery(bool (*query)());
     static bool IsWorldStopped();
+    // The part of the level in view, for code below the world: the camera
+    // installs the query while it exists. False, box untouched, without one.
+    static void SetViewBoxQuery(Box2 (*query)());
+    static bool GetViewBox(Box2& box);
 
     // The renderer's matrix requests.
     static void LoadIdentity();
@@ -49,4 +54,5 @@ private:
     static float delta_time;
     static float game_time;
     static bool (*world_stopped)();
+    static Box2 (*view_box)();
 };

@@ -8,13 +8,13 @@
 #include "platform/JavaHost.h"
 #include "platform/ck/Ck.h"
 #include "text/Lexicon.h"
-#include "world/Game.h"
 
 int32_t JNIMetods::is_skip_upd_counter = 0;
 bool JNIMetods::is_skip_upd = false;
 int32_t JNIMetods::is_low_mem = 0;
 bool JNIMetods::skip_show = true;
 bool JNIMetods::video_sawn_pending = false;
+int32_t (*JNIMetods::level_rewards)() = nullptr;
 
 namespace {
 
@@ -121,9 +121,14 @@ void JNIMetods::onPP()
 bool JNIMetods::canShowVideoAD()
 {
     // A level pays at most the Java side's number of rewards.
-    if (const Game* game = Game::Instance(); game && game->rewarded_videos >= rewardsPerLevel())
+    if (level_rewards && level_rewards() >= rewardsPerLevel())
         return false;
     return Ask<bool>("canShowVideoAD", "()Z").value_or(false);
+}
+
+void JNIMetods::SetLevelRewardsQuery(int32_t (*query)())
+{
+    level_rewards = query;
 }
 
 int JNIMetods::rewardsPerLevel()

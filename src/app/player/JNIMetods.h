@@ -23,6 +23,9 @@ public:
     // Rewarded videos and advertisements.
     static bool canShowVideoAD();
     static int rewardsPerLevel();
+    // The rewarded videos the running level has paid so far: the world
+    // installs the query while it exists; without one there is no level.
+    static void SetLevelRewardsQuery(int32_t (*query)());
     static bool showVideoAD(bool revive);
     // Whether a rewarded video was watched to its end: each watched video
     // answers true to one reader only.
@@ -97,4 +100,7 @@ public:
     static bool skip_show;
     // A watched video that no reader has taken yet.
     static bool video_sawn_pending;
+
+private:
+    static int32_t (*level_rewards)();
 };

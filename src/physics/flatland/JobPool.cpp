@@ -34,10 +34,11 @@ int DoNothing(void*, dcallindex_t, dCallReleaseeID)
 }
 
 // Rounds a thread looks for a ready job before it sleeps, giving its core
-// away between looks: enough to catch the next job of a running step
-// without a wake-up; and on a machine with more threads than cores, a
-// thread that holds a share of the step runs in the meantime.
-constexpr unsigned kSpins = 400;
+// away between looks: a few microseconds, enough to catch the next island
+// of a running step without a wake-up, but not the gap between steps,
+// which a helper sleeps through; on a machine with more threads than
+// cores, a thread that holds a share of the step runs in the meantime.
+constexpr unsigned kSpins = 40;
 // Ready and finished jobs the lists hold without growing: room made up front,
 // so that the helpers seldom allocate.
 constexpr size_t kReserved = 256;
@@ -103,18 +104,6 @@ JobPool::JobPool()
 void JobPool::SetThreads(unsigned count)
 {
     threads.store(count);
-}
-
-void JobPool::Rouse()
-{
-    std::vector<Helper*> woken;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        while (Helper* helper = TakeSleeper())
-            woken.push_back(helper);
-    }
-    for (Helper* helper : woken)
-        helper->wake.notify_one();
 }
 
 bool JobPool::Wanted(const Helper& helper) const

@@ -65,10 +65,6 @@ public:
     static void ShareOut(unsigned threads, size_t count, size_t chunk,
                          const std::function<void(unsigned, size_t, size_t)>& work);
 
-    // Wakes the sleeping helpers within the thread count, to look for work a
-    // while: jobs posted soon after are taken without a wake-up's delay.
-    void Rouse();
-
     // The threads, the caller's among them, that run the jobs from now on.
     void SetThreads(unsigned count);
 

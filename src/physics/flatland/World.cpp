@@ -377,11 +377,8 @@ void World::QuickStep(float step)
             StepThreads::Release(world);
         poolAssigned = pool;
     }
-    if (poolAssigned) {
+    if (poolAssigned)
         JobPool::Shared()->SetThreads(stepThreads);
-        // ODE finds the islands alone first: time for the helpers to wake.
-        JobPool::Shared()->Rouse();
-    }
     dWorldQuickStep(world, step);
 }
 

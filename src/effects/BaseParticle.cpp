@@ -1,7 +1,0 @@
-#include "effects/BaseParticle.h"
-
-BaseParticle::~BaseParticle()
-{
-    if (pool_state == kPoolUsed)
-        pool_state = kPoolFree;
-}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "effects/decoration/Relsa.h"
+
+// The underwater rail: its segments show as white lines instead of the
+// textured band, at z-level 10.
+class WaterRelsa : public Relsa {
+public:
+    WaterRelsa(File& file, const std::string& name, const TiXmlElement* settings);
+
+    void Draw() override;
+    void Draw(int) override {}
+    std::string GetClassName() const override { return "WaterRelsa"; }
+};

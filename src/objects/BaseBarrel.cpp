@@ -1,8 +1,0 @@
-#include "objects/BaseBarrel.h"
-
-#include "objects/PropServices.h"
-
-void BaseBarrel::OnJumpSnd(const Vector2& point)
-{
-    PlayAt("Barrel", point, 1.0f);
-}

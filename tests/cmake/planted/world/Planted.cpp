@@ -1,0 +1,2 @@
+// A level-world source that reaches up to a window.
+#include "ui/Menu.h"
