@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/core/Circle2.h"
 #include "app/core/Line2.h"
 #include "app/log/Globals.h"
+#include "app/player/JNIMetods.h"
+#include "app/player/PlayersManager.h"
 #include "bosses/DragonBullet.h"
 #include "app/core/Countdown.h"
 #include "effects/particles/OrrinParticle.h"
@@ -324,8 +327,9 @@ void ForestDragon::Dying()
         LeaveLevel();
 }
 
-// No results window for this boss: the result is saved as the window would
-// save it, so the beaten level counts as finished, and the map takes over.
+// No results window for this boss: the result is saved and the finished
+// level reported as the window would do it, so the beaten level counts as
+// finished, and the map takes over.
 void ForestDragon::LeaveLevel()
 {
     if (completed)
@@ -339,6 +343,8 @@ void ForestDragon::LeaveLevel()
         LevelCompleteWindow results;
         results.SaveLevelResult();
     }
+    if (const PlayersManager* players = PlayersManager::Instance())
+        JNIMetods::addEvent("finish_level_" + std::to_string(players->GetCurLevelNum()));
     const Hero* hero = Hero::Instance();
     if (Map* map = Map::Instance())
         map->SetZoomOut(hero ? hero->GetPos() : GetAABB().GetCentre(), Vector2(0.0f, 0.0f), false);

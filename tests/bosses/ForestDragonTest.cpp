@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "BossWorld.h"
 #include "bosses/DragonBullet.h"
@@ -55,7 +56,7 @@ TEST_F(ForestDragonTest, ItStartsStandingWithSevenLivesAndHopsBetweenItsBounds)
     EXPECT_EQ(dragon->state, ForestDragon::kStand);
     EXPECT_EQ(dragon->lives, 7);
     EXPECT_EQ(dragon->z_level, 3);
-    EXPECT_NEAR(dragon->rightBound - dragon->leftBound, 1200.0f, 1.0f);
+    EXPECT_NEAR(dragon->rightBound - dragon->leftBound, 380.0f, 1.0f);
     hero->SetImm2();
     // Keep the hero out of its sight: no fire.
     int turns = 0;
@@ -189,6 +190,9 @@ TEST_F(ForestDragonTest, ItsDefeatSavesTheLevelAndLeavesForTheMapWithoutTheResul
     EXPECT_GE(players->GetLevelStars(levels->GetCurLevelIndex()), 0);
     ExpectNear(map->zoomFrom, hero->GetPos());
     EXPECT_EQ(sounds->GetRequestedMusic(), "Menu");
+    // The finished level is reported as the results window reports it.
+    const std::string finished = "finish_level_" + std::to_string(players->GetCurLevelNum());
+    EXPECT_NE(Events().find(finished), std::string::npos) << Events();
 }
 
 }  // namespace

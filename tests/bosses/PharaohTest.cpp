@@ -91,15 +91,16 @@ TEST_F(PharaohTest, EachOpeningReleasesTwoMummiesUnlessMoreThanTwentyWalk)
         SCOPED_TRACE(opening);
         ASSERT_LE(StepUntil([this] { return In(Pharaoh::kReleasing); }, 900), 900);
         Made<Mummy>();
-        const int frames = StepUntil([this] { return Made<Mummy>() != 0; }, 200);
+        int made = 0;
+        const int frames = StepUntil([this, &made] { return (made = Made<Mummy>()) != 0; }, 200);
         EXPECT_NEAR(frames * kDt, 1.2f, 2.5f * kDt);
-        EXPECT_EQ(game->GetObjects("Mummy").size(), 2u * static_cast<size_t>(opening + 1));
+        EXPECT_EQ(made, 2);
         ASSERT_LE(StepUntil([this] { return In(Pharaoh::kClosing); }, 200), 200);
         EXPECT_EQ(Made<Mummy>(), 0);
     }
     // 21 mummies walking: the next opening closes at once.
     while (game->GetObjects("Mummy").size() <= 20)
-        game->Add(new Mummy(Vector2(3500.0f, 400.0f), 1.0f));
+        game->Add(new Mummy(Vector2(800.0f, 400.0f), 1.0f));
     ASSERT_LE(StepUntil([this] { return In(Pharaoh::kOpening); }, 900), 900);
     Made<Mummy>();
     ASSERT_LE(StepUntil([this] { return !In(Pharaoh::kOpening); }, 60), 60);

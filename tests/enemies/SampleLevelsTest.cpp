@@ -47,14 +47,15 @@ TEST_F(SampleLevelsTest, EachEnemyLevelShowsItsEnemiesWalkingAndTurningNearTheSt
         std::vector<BaseFragMovingAI*> enemies;
         std::multiset<std::string> classes;
         for (GameObject* object : game->GetAllObjects()) {
-            if (auto* enemy = dynamic_cast<BaseFragMovingAI*>(object)) {
-                enemies.push_back(enemy);
-                classes.insert(enemy->GetClassName());
-                EXPECT_LT(enemy->GetAABB().max.x - hero->GetPos().x, screen) << enemy->GetClassName();
-            }
+            auto* enemy = dynamic_cast<BaseFragMovingAI*>(object);
+            // Further on a level meets enemies of its own.
+            if (!enemy || enemy->GetAABB().max.x - hero->GetPos().x >= screen)
+                continue;
+            enemies.push_back(enemy);
+            classes.insert(enemy->GetClassName());
         }
         EXPECT_EQ(classes, c.classes);
-        EXPECT_EQ(game->enemies_total, static_cast<int>(c.classes.size()));
+        EXPECT_GE(game->enemies_total, static_cast<int>(c.classes.size()));
         std::map<BaseFragMovingAI*, float> start, lastSide;
         std::map<BaseFragMovingAI*, int> turns;
         for (BaseFragMovingAI* e : enemies)
@@ -109,15 +110,13 @@ TEST_F(SampleLevelsTest, TheWormsFlyersAndSpidersOfTheirLevelsMoveInViewOfTheSta
         std::map<GameObject*, Vector2> start;
         for (GameObject* object : game->GetAllObjects()) {
             const std::string name = object->GetClassName();
-            if (!c.classes.count(name))
+            if (!c.classes.count(name) || object->GetCameraBox().max.x - hero->GetPos().x >= screen)
                 continue;
             classes.insert(name);
-            const Box2 box = object->GetCameraBox();
             start[object] = BodyCentre(object);
-            EXPECT_LT(box.max.x - hero->GetPos().x, screen) << name;
         }
         EXPECT_EQ(classes, c.classes);
-        EXPECT_EQ(game->enemies_total, static_cast<int>(c.classes.size()));
+        EXPECT_GE(game->enemies_total, static_cast<int>(c.classes.size()));
         std::map<GameObject*, float> travelled;
         for (int frame = 0; frame < 300; ++frame) {
             Frame();

@@ -118,8 +118,8 @@ TEST_F(GroundPackTest, EachWorldRimsItsPlatformWithItsOwnGrassAndPlacesItsDecora
         int surface;
         const char* decoration;
     } cases[] = {
-        {"pesch01.bin", 1, "Palm"},   {"water01.bin", 2, "Seaweed"}, {"winter01.bin", 3, nullptr},
-        {"helowin01.bin", 4, nullptr}, {"egipth02.bin", 5, nullptr}, {"forest03.bin", 0, "Relsa"},
+        {"pesch01.bin", 1, "Relsa"},  {"water01.bin", 2, "Seaweed"}, {"winter01.bin", 3, nullptr},
+        {"helowin01.bin", 4, nullptr}, {"egipth02.bin", 5, "Palm"},    {"forest03.bin", 0, "Relsa"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

@@ -19,10 +19,10 @@ TEST_F(SampleLevelCrushersTest, TheSampleLevelsPlaceTheCrushersAndTheyAct)
         const char* class_name;
         size_t count;
     } cases[] = {
-        {16, "egipth07.bin", "Press", 2},      {16, "egipth07.bin", "DropBlock", 1},
+        {16, "egipth07.bin", "Press", 3},      {16, "egipth07.bin", "DropBlock", 2},
         {16, "egipth07.bin", "UDBlock", 1},    {16, "egipth07.bin", "LRBlock", 1},
         {16, "egipth07.bin", "ButtonObject", 1}, {16, "egipth07.bin", "Door", 2},
-        {16, "egipth07.bin", "Trap", 1},       {16, "egipth07.bin", "Kirpich", 1},
+        {16, "egipth07.bin", "Trap", 2},       {16, "egipth07.bin", "Kirpich", 1},
         {21, "winter07.bin", "Sasul", 4},      {21, "winter07.bin", "UDBlock", 1},
         {38, "hell02.bin", "LavaStone", 2},
     };

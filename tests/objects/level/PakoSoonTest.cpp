@@ -252,7 +252,7 @@ TEST_F(SampleReunionTest, EveryLevelButTheBossLevelsEndsWithTheWorldsFamilyMembe
 
 TEST_F(SampleReunionTest, TheHeroWalksIntoTheReunionAtTheEndOfALevelOfEachWorld)
 {
-    for (const char* name : {"forest04.bin", "pesch05.bin", "egipth02.bin", "winter01.bin", "water02.bin",
+    for (const char* name : {"forest04.bin", "pesch01.bin", "egipth02.bin", "winter01.bin", "water02.bin",
                              "helowin01.bin", "hell09.bin"}) {
         SCOPED_TRACE(name);
         const std::vector<std::string> names = LevelAssets::LevelNames();
@@ -299,7 +299,7 @@ TEST_F(SampleReunionTest, RunningThroughTheFirstLevelsEndsInAReunionZoomedInOnTh
 TEST_F(SampleReunionTest, EveryFamilyMembersReunionZoomsInOnThePair)
 {
     const std::vector<std::string> names = LevelAssets::LevelNames();
-    for (const char* name : {"egipth02.bin", "water02.bin", "water09.bin", "forest05.bin"}) {
+    for (const char* name : {"winter01.bin", "water02.bin", "water09.bin", "forest05.bin"}) {
         SCOPED_TRACE(name);
         LoadLevel(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()));
         const PakoSoon* member = Member();
