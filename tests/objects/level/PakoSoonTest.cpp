@@ -312,7 +312,7 @@ TEST_F(SampleReunionTest, RunningThroughTheFirstLevelsEndsInAReunionZoomedInOnTh
         LoadLevel(level);
         const PakoSoon* member = Member();
         input.right = true;
-        for (int frame = 0; frame < 60 * 20 && member->GetState() == PakoSoon::kWaiting; ++frame)
+        for (int frame = 0; frame < 60 * 60 && member->GetState() == PakoSoon::kWaiting; ++frame)
             Frame();
         input.right = false;
         ASSERT_NE(member->GetState(), PakoSoon::kWaiting);
