@@ -1,6 +1,9 @@
 #pragma once
 
+#include <GLES/gl.h>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -10,6 +13,7 @@
 #include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
 #include "bosses/Boss.h"
+#include "support/GLContext.h"
 #include "support/HeroSoundWorld.h"
 #include "support/LevelWorld.h"
 #include "tools/LevelAssets.h"
@@ -138,6 +142,27 @@ protected:
     {
         const Manifest::PictureRow* row = Manifest::FindPicture(name);
         return row ? Vector2(static_cast<float>(row->width), static_cast<float>(row->height)) : Vector2();
+    }
+
+    // The red and the green summed over the test window after the drawing,
+    // with the box filling the window.
+    static std::array<long, 2> RedAndGreen(const Box2& box, const std::function<void()>& draw)
+    {
+        GLContext& gl = GLContext::Instance();
+        gl.BeginFrame(1.0f, 1.0f);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrthof(box.min.x, box.max.x, box.min.y, box.max.y, -1.0f, 1.0f);
+        glMatrixMode(GL_MODELVIEW);
+        draw();
+        std::array<long, 2> sum{0, 0};
+        for (int y = 0; y < GLContext::kHeight; ++y)
+            for (int x = 0; x < GLContext::kWidth; ++x) {
+                const std::array<int, 4> pixel = gl.ReadPixel(x, y);
+                sum[0] += pixel[0];
+                sum[1] += pixel[1];
+            }
+        return sum;
     }
 
     std::unique_ptr<PlayersManager> players;

@@ -106,12 +106,13 @@ TEST_F(ForestDragonTest, ItFiresAtMostOnceAHopAndTheFireballFliesLevelAndGrows)
     DragonBullet* ball = First<DragonBullet>("DragonBullet");
     ASSERT_NE(ball, nullptr);
     EXPECT_NEAR(ball->scale, 0.1f, 0.06f);
-    Steps(20);
-    if (ball->alive) {
-        EXPECT_NEAR(ball->GetVelocity().x, 500.0f * dragon->dir, 1.0f);
-        EXPECT_NEAR(ball->GetVelocity().y, 0.0f, 1.0f);
-        EXPECT_EQ(ball->scale, 1.0f);
-    }
+    // Full size in 0.3 s, a frame before it reaches the arena's wall.
+    const float dir = dragon->dir;
+    Steps(19);
+    ASSERT_TRUE(ball->alive);
+    EXPECT_NEAR(ball->GetVelocity().x, 500.0f * dir, 1.0f);
+    EXPECT_NEAR(ball->GetVelocity().y, 0.0f, 1.0f);
+    EXPECT_EQ(ball->scale, 1.0f);
 }
 
 TEST_F(ForestDragonTest, AFireballHurtsTheHeroOnceAndBursts)

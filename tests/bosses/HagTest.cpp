@@ -3,8 +3,6 @@
 // fall.
 #include <gtest/gtest.h>
 
-#include <GLES/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +12,6 @@
 #include "bosses/Hag.h"
 #include "enemies/Pump.h"
 #include "world/PropServices.h"
-#include "support/GLContext.h"
 #include "support/VectorNear.h"
 
 namespace {
@@ -252,22 +249,7 @@ TEST_F(HagTest, HerFlashDrawsRedOverHerPictureWhileItLasts)
     Steps(30);
     // Her picture filling the window: the red and green drawn there.
     const auto Colour = [this] {
-        GLContext& gl = GLContext::Instance();
-        gl.BeginFrame(1.0f, 1.0f);
-        const Box2 picture(hag->cornerPos + PictureSize("hag.tga"), hag->cornerPos);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrthof(picture.min.x, picture.max.x, picture.min.y, picture.max.y, -1.0f, 1.0f);
-        glMatrixMode(GL_MODELVIEW);
-        hag->Draw();
-        std::array<long, 2> sum{0, 0};
-        for (int y = 0; y < GLContext::kHeight; ++y)
-            for (int x = 0; x < GLContext::kWidth; ++x) {
-                const std::array<int, 4> pixel = gl.ReadPixel(x, y);
-                sum[0] += pixel[0];
-                sum[1] += pixel[1];
-            }
-        return sum;
+        return RedAndGreen(Box2(hag->cornerPos + PictureSize("hag.tga"), hag->cornerPos), [this] { hag->Draw(); });
     };
     const std::array<long, 2> plain = Colour();
     ASSERT_GT(plain[0] + plain[1], 0);
