@@ -19,8 +19,7 @@ protected:
     void StartArena()
     {
         map = std::make_unique<Map>();
-        LoadArena("forest10.bin");
-        dragon = First<ForestDragon>("ForestDragon");
+        dragon = BossWorld::StartArena<ForestDragon>("forest10.bin", "ForestDragon", false);
         ASSERT_NE(dragon, nullptr);
     }
 
@@ -28,12 +27,6 @@ protected:
     {
         BossWorld::TearDown();
         map.reset();
-    }
-
-    Vector2 Sole() const
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        return foot.centre - Vector2(0.0f, foot.r);
     }
 
     bool In(int state) const { return dragon->state == state; }

@@ -20,17 +20,8 @@ class HagTest : public BossWorld {
 protected:
     void StartArena(bool resumed)
     {
-        if (resumed)
-            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "Hag", "");
-        LoadArena("helowin10.bin");
-        hag = First<Hag>("Hag");
+        hag = BossWorld::StartArena<Hag>("helowin10.bin", "Hag", resumed);
         ASSERT_NE(hag, nullptr);
-    }
-
-    Vector2 Sole() const
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        return foot.centre - Vector2(0.0f, foot.r);
     }
 
     // Puts her just before the middle of a hop between two far points and

@@ -17,17 +17,8 @@ class SnowManTest : public BossWorld {
 protected:
     void StartArena(bool resumed)
     {
-        if (resumed)
-            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "SnowMan", "");
-        LoadArena("winter10.bin");
-        snowman = First<SnowMan>("SnowMan");
+        snowman = BossWorld::StartArena<SnowMan>("winter10.bin", "SnowMan", resumed);
         ASSERT_NE(snowman, nullptr);
-    }
-
-    Vector2 Sole() const
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        return foot.centre - Vector2(0.0f, foot.r);
     }
 
     SnowMan* snowman = nullptr;

@@ -9,6 +9,7 @@
 
 #include "LevelUiFixture.h"
 #include "platform/JavaHost.h"
+#include "support/LevelWorld.h"
 #include "ui/LevelCompleteWindow.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ShopButton.h"
@@ -19,11 +20,14 @@ constexpr int kForest04 = 3;
 constexpr int kLastLevel = 42;
 constexpr int kRunScore = 1234;
 
-class ResultsWindowTest : public LevelUiTest {
+class ResultsWindowTest : public LevelWorld<LevelUiTest> {
 protected:
     void SetUp() override
     {
         LevelUiTest::SetUp();
+        // forest04 as flat ground without barrels, so that the level's coins
+        // are the ones each case sets.
+        UseOwnFolder({{"forest04.bin", Encode(Flat({}))}});
         JavaHost::Replace("isRateLevel", "(I)I", [this](const JavaArgs& args) {
             asked.push_back(std::get<int32_t>(args.at(0)));
             return JavaValue(rateAnswer);
