@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "WorldScenes.h"
@@ -220,8 +221,8 @@ bool ToFlip(const std::string& text, LevelFile::Record& r)
     return !text.empty() && text.find_first_not_of("xy") == std::string::npos;
 }
 
-// A picture of the world's scene by its role: "@tree", "@hill", "@bush"
-// or "@band"; any other name stands as written.
+// A picture of the world's scene by its role: "@tree", "@hill", "@bush",
+// "@band", "@post" or "@block"; any other name stands as written.
 bool ScenePicture(const std::string& name, const WorldScene& scene, std::string& picture)
 {
     if (name.empty() || name[0] != '@') {
@@ -235,9 +236,13 @@ bool ScenePicture(const std::string& name, const WorldScene& scene, std::string&
             return true;
         }
     }
-    if (name == "@band") {
-        picture = scene.band;
-        return true;
+    const std::pair<const char*, const char*> materials[] = {
+        {"@band", scene.band}, {"@post", scene.post}, {"@block", scene.block}};
+    for (const auto& [role, material] : materials) {
+        if (name == role) {
+            picture = material;
+            return true;
+        }
     }
     return false;
 }

@@ -147,9 +147,10 @@ TEST_F(LevelSourceTest, SkyGroundAndFillComeFromTheLevelsWorld)
         SCOPED_TRACE(c.level);
         const WorldScene& scene = WorldScene::Of(c.level);
         const Read read = Parse(std::string(kHead) + "sky\nground 0,100 1500,180 3000,100\nfill 0,-400 3000,100\n"
-                                                     "deco @tree 10,10\ndeco @band 0,260 600,300\n",
+                                                     "deco @tree 10,10\ndeco @band 0,260 600,300\n"
+                                                     "deco @post 40,100 40,132\ndeco @block 0,0 0,0\n",
                                 c.level);
-        ASSERT_EQ(read.records.size(), 7u);
+        ASSERT_EQ(read.records.size(), 9u);
         EXPECT_EQ(read.records[0].picture, scene.sky);
         EXPECT_EQ(read.records[0].z_level, -16);
         EXPECT_EQ(read.records[1].picture, scene.far_back);
@@ -170,6 +171,8 @@ TEST_F(LevelSourceTest, SkyGroundAndFillComeFromTheLevelsWorld)
         EXPECT_EQ(fill.points[1], Vector2(3000 - 128, 100 - 128));
         EXPECT_EQ(read.records[5].picture, scene.decorations[0]);
         EXPECT_EQ(read.records[6].picture, scene.band);
+        EXPECT_EQ(read.records[7].picture, scene.post);
+        EXPECT_EQ(read.records[8].picture, scene.block);
     }
 }
 
