@@ -6,7 +6,6 @@
 
 #include "app/engine/DeviceQueries.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
 #include "graphics/CacheData.h"
 #include "graphics/DrawLog.h"
 #include "graphics/GLCalls.h"
@@ -108,7 +107,7 @@ void DXRenderSystem::GenerateTexture(unsigned char* pixels, unsigned width, unsi
     const int d = ReductionFactor(name);
     ConvertedPicture converted = fullColour ? GeneratePicture32(pixels, width, height, bpp, d)
                                             : GeneratePicture(pixels, width, height, bpp, d);
-    if (!noCache && !JNIMetods::isLowMemory())
+    if (!noCache && !isLowMemory())
         datas_.push_back(CacheData{name, width, height, bpp, converted.format, converted.type, d,
                                    converted.pixels});
     UploadTexture(texture, converted.format, converted.type, width / d, height / d,
@@ -119,7 +118,7 @@ bool DXRenderSystem::GenerateTextureCache(unsigned char*, unsigned&, unsigned&, 
                                           unsigned&, unsigned&, TextureObject& texture,
                                           std::string name)
 {
-    if (JNIMetods::isLowMemory())
+    if (isLowMemory())
         return false;
     for (const CacheData& entry : datas_) {
         if (entry.name == name) {
@@ -135,7 +134,7 @@ bool DXRenderSystem::GenerateTextureCache(unsigned char*, unsigned&, unsigned&, 
 void DXRenderSystem::clearCache()
 {
     AddToLog("DXRenderSystem::clearCache");
-    if (!JNIMetods::isLowMemory())
+    if (!isLowMemory())
         datas_.clear();
 }
 

@@ -1,7 +1,7 @@
 #include "graphics/SimpleSpriteManager.h"
 
+#include "app/engine/DeviceQueries.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
 
 SimpleSpriteManager* SimpleSpriteManager::simple_sprite_manager = nullptr;
 
@@ -114,7 +114,7 @@ void SimpleSpriteManager::AndroidReload()
     ForEach([&](SimpleSprite& sprite) {
         sprite.AndroidReload(false);
         if (++k % 11 == 0)
-            JNIMetods::updateLoadingProgress2(100 * k / names, 0, 1);
+            updateLoadingProgress2(100 * k / names, 0, 1);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "text/XMLPlug.h"
 
-#include "audio/SoundTable.h"
+#include "text/SoundTable.h"
 #include "text/Lexicon.h"
 #include "text/TextTables.h"
 

@@ -414,7 +414,9 @@ void LevelCompleteWindow::Count(int p0, float dt)
     CrossThresholds(before);
     if (meter > 1.0f && flashTimer == 0.0f)
         phase = kDone;
-    if (flashTimer == 0.0f && !skipped && p0 != kDone)
+    // A skipped row's timer starts again at once, at the rate of the row the
+    // frame began with.
+    if (flashTimer == 0.0f && p0 != kDone)
         RunPhaseTimer(p0, dt);
     Pop(skipped, dt);
 }

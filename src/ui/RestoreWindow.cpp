@@ -279,14 +279,15 @@ void RestoreWindow::OnEndEndFly()
 
 // Drawing
 
-// The counter moves toward the player's coins, whichever way they changed.
+// The counter only counts up toward the player's coins: coins spent while
+// the window is covered leave it at its higher number until the next showing.
 void RestoreWindow::StepCounter()
 {
     const int difference = PlayerCoins() - shownCoins;
-    if (std::abs(difference) > kCountSteps)
+    if (difference > kCountSteps)
         shownCoins += difference / kCountShare;
-    else if (difference != 0)
-        shownCoins += difference > 0 ? 1 : -1;
+    else if (difference > 0)
+        ++shownCoins;
 }
 
 void RestoreWindow::Draw(const Vector2& v)

@@ -129,6 +129,7 @@ TEST_F(HeroMovementTest, BothButtonsStopTheHeroFacingLeft)
     input.left = true;
     Frames(30);
     EXPECT_NEAR(Vx(), 0.0f, 0.5f);
+    EXPECT_EQ(hero->GetFacing(), -1.0f);
     input.left = input.right = false;
 }
 

@@ -10,6 +10,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
+#include "graphics/FontHelper.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 
@@ -118,11 +119,17 @@ void CopyText(char (&field)[PlayerRecord::kTextSize], const std::string& text)
     field[length] = '\0';
 }
 
+int CurrentLanguage()
+{
+    return PlayersManager::Instance()->lang_id;
+}
+
 } // namespace
 
 PlayersManager::PlayersManager()
 {
     players_manager = this;
+    FontHelper::SetLanguageQuery(CurrentLanguage);
     const int device_language = JNIMetods::getLangId();
     AddToLog("Lang: %d", device_language);
     if (!LoadFile())
@@ -133,8 +140,10 @@ PlayersManager::PlayersManager()
 
 PlayersManager::~PlayersManager()
 {
-    if (players_manager == this)
-        players_manager = nullptr;
+    if (players_manager != this)
+        return;
+    players_manager = nullptr;
+    FontHelper::SetLanguageQuery(nullptr);
 }
 
 std::string PlayersManager::SavePath()

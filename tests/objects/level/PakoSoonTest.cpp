@@ -138,8 +138,19 @@ TEST_F(PakoSoonTest, AJumpAgainstTheWallEndsTheLevelOnlyOnLanding)
     hero->MoveTo(Vector2(Wall() - 60.0f, 400.0f));
     hero->can_jump = 0;
     input.right = true;
-    const int landed = FramesUntil([this] { return hero->CanJump(); }, 120);
+    // Falling along the wall, pressed against it, it never ends the level.
+    int againstTheWall = 0;
+    const int landed = FramesUntil(
+        [this, &againstTheWall] {
+            if (hero->CanJump())
+                return true;
+            EXPECT_FALSE(Triggered());
+            againstTheWall += hero->GetAABB().max.x >= Wall() - 2.0f ? 1 : 0;
+            return false;
+        },
+        120);
     ASSERT_LE(landed, 120);
+    EXPECT_GT(againstTheWall, 5);
     EXPECT_LE(hero->GetAABB().max.x, Wall() + 1.0f);
     EXPECT_LE(FramesUntil([this] { return Triggered(); }, 3), 2);
 }
