@@ -17,6 +17,7 @@
 #include "app/files/AssetIndex.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
+#include "game/ServiceHooks.h"
 #include "graphics/AnimatedSprite.h"
 #include "platform/AssetManager.h"
 #include "platform/OffscreenGL.h"
@@ -135,6 +136,7 @@ BENCHMARK_CAPTURE(GeneratedFrame, 60000, kGeneratedSizes[2])
 int main(int argc, char** argv)
 {
     OffscreenGL gl(64, 64);
+    ServiceHooks::Install();
     game_system.Init(1280, 720);
     AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
     AnimatedSprite::LoadAniList();

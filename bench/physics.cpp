@@ -8,7 +8,9 @@
 // thread and on N (the machine's cores, at most eight), of Box2D (which has
 // one), both ratios, and a digest of our bodies' final state per thread
 // count: the two must be equal, and a change meant only to speed the layer
-// up must leave them as they were. A second table gives per run the mean
+// up must leave them as they were; the last column gives the threads the N
+// run's steps were really shared out on (1 below 256 active bodies, where
+// the world steps alone). A second table gives per run the mean
 // wall time and the mean processor time of the whole process (every helper
 // thread included) per frame, and for ours the ratio of the N-thread run's
 // processor time to the one-thread run's.
@@ -176,8 +178,8 @@ void ForEachRow(unsigned many, const std::function<void(const Result*, const Res
 
 void PrintComparison(unsigned many)
 {
-    std::printf("\n%-7s %6s %10s %10s %10s %8s %8s %8s %17s %17s %3s\n", "scene", "bodies", "ours 1 ms",
-                "ours N ms", "Box2D ms", "1/Box2D", "N/Box2D", "cpu 1/B", "digest 1", "digest N", "N");
+    std::printf("\n%-7s %6s %10s %10s %10s %8s %8s %8s %17s %17s %4s\n", "scene", "bodies", "ours 1 ms",
+                "ours N ms", "Box2D ms", "1/Box2D", "N/Box2D", "cpu 1/B", "digest 1", "digest N", "used");
     ForEachRow(many, [](const Result* one, const Result* n, const Result* box2d) {
         PrintCell(" %10.3f", one, one ? one->medianMs : 0.0);
         PrintCell(" %10.3f", n, n ? n->medianMs : 0.0);
@@ -185,7 +187,7 @@ void PrintComparison(unsigned many)
         PrintCell(" %8.2f", one && box2d, one && box2d ? one->medianMs / box2d->medianMs : 0.0);
         PrintCell(" %8.2f", n && box2d, n && box2d ? n->medianMs / box2d->medianMs : 0.0);
         PrintCell(" %8.2f", one && box2d, one && box2d ? one->cpuMedianMs / box2d->cpuMedianMs : 0.0);
-        std::printf(" %17" PRIx64 " %17" PRIx64 " %3u", one ? one->digest : 0, n ? n->digest : 0, n ? n->threads : 0);
+        std::printf(" %17" PRIx64 " %17" PRIx64 " %4u", one ? one->digest : 0, n ? n->digest : 0, n ? n->threads : 0);
         std::printf("%s\n", one && n && one->digest != n->digest ? "  DIGESTS DIFFER" : "");
     });
 }

@@ -34,11 +34,7 @@ set(floors platform physics/flatland app/log app/events app/files app/core app/e
 # The includes that still reach a floor up, each for the sources named and
 # why: the source's pattern, the header's pattern, the reason.
 set(upward
-  "^app/core/Interpolator\\.cpp$::^app/engine/GameEngine\\.h$::the interpolators step by the engine's frame time"
-  "^app/engine/(GameEngine|GameSystem|TouchPads)\\.cpp$::^graphics/(DXRenderSystem|SimpleSpriteManager)\\.h$::the engine makes the renderer and the texture registry, and the pads lie where the renderer lays them out"
-  "^graphics/(DXRenderSystem|SimpleSpriteManager|FontHelper)\\.cpp$::^app/player/(JNIMetods|PlayersManager)\\.h$::the renderer asks the host for its memory and its loading screen, the texts the player's language"
-  "^text/XMLPlug\\.cpp$::^audio/SoundTable\\.h$::the sound table is read with the texts"
-  "^world/(Game|GameFrame|LoadedGameObject)\\.cpp$::^effects/(particles/Particle(Manager|System)|decoration/GrassManager)\\.h$::the world makes and steps its particle and grass managers"
+  "^world/(Game|GameFrame|LoadedGameObjectBuild)\\.cpp$::^effects/(particles/Particle(Manager|System)|decoration/GrassManager)\\.h$::the world makes and steps its particle and grass managers"
   "^world/(Camera|Game|RestoreManager|ScriptEnabler|StorePoint|PropServices)\\.cpp$::^hero/Hero\\.h$::the world follows, stores and restores the hero"
   "^world/ScriptEnabler\\.cpp$::^objects/(containers/Barrel|props/BigKamen)\\.h$::a script enables the props it names"
   "^effects/(decoration/TreeFace|particles/PakoParticle|water/(SplineLava|SplineWater|WaterAir|WaterUDScript))\\.cpp$::^(hero/Hero|enemies/AbstarctFrag)\\.h$::water, lava, the tree faces and the stars act on the hero and the enemies"

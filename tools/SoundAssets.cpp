@@ -9,7 +9,7 @@
 #include "OggVorbisWriter.h"
 #include "ToneSynth.h"
 #include "audio/SoundManager.h"
-#include "audio/SoundTable.h"
+#include "text/SoundTable.h"
 #include "platform/ck/CkWav.h"
 
 namespace {

@@ -405,7 +405,7 @@ void SnowMan::Draw()
     case kIntro: {
         Sprite first = runAni.GetCurFrame();
         first.Draw(at, colour[0], colour[1], colour[2], alpha);
-        DrawFlash(first, position, blastCooldown);
+        Flash(first);
         return;
     }
     case kMoving:
@@ -440,5 +440,11 @@ void SnowMan::Draw()
         break;
     }
     shown->Draw(at, colour[0], colour[1], colour[2], alpha);
-    DrawFlash(shown->GetCurFrame(), position, blastCooldown);
+    Flash(shown->GetCurFrame());
+}
+
+void SnowMan::Flash(const Sprite& frame) const
+{
+    if (!shadow_build)
+        DrawFlash(frame, position, blastCooldown);
 }

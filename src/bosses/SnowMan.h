@@ -75,6 +75,8 @@ private:
     bool TurnToward(float value);
     void StartDeath(const Vector2& from);
     float HeroHeight() const;
+    // The red flash over the frame just drawn, left out of a shadow copy.
+    void Flash(const Sprite& frame) const;
 
     UprightMotor upright;
     Box2 levelBox;

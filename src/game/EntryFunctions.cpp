@@ -2,12 +2,14 @@
 
 #include "app/engine/GameSystem.h"
 #include "app/log/Globals.h"
+#include "game/ServiceHooks.h"
 
 void mInit(int a, int b, int w, int h)
 {
     AddToLog("*** init %d %d    WH: %d %d", a, b, w, h);
     s_width = w;
     s_height = h;
+    ServiceHooks::Install();
     game_system.Init(w, h);
     AddToLog("end mInit");
 }

@@ -6,9 +6,9 @@
 
 #include "app/engine/DeviceQueries.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
 #include "graphics/CacheData.h"
 #include "graphics/DrawLog.h"
+#include "graphics/FrameBatch.h"
 #include "graphics/GLCalls.h"
 #include "graphics/TexturePixels.h"
 
@@ -108,7 +108,7 @@ void DXRenderSystem::GenerateTexture(unsigned char* pixels, unsigned width, unsi
     const int d = ReductionFactor(name);
     ConvertedPicture converted = fullColour ? GeneratePicture32(pixels, width, height, bpp, d)
                                             : GeneratePicture(pixels, width, height, bpp, d);
-    if (!noCache && !JNIMetods::isLowMemory())
+    if (!noCache && !isLowMemory())
         datas_.push_back(CacheData{name, width, height, bpp, converted.format, converted.type, d,
                                    converted.pixels});
     UploadTexture(texture, converted.format, converted.type, width / d, height / d,
@@ -119,7 +119,7 @@ bool DXRenderSystem::GenerateTextureCache(unsigned char*, unsigned&, unsigned&, 
                                           unsigned&, unsigned&, TextureObject& texture,
                                           std::string name)
 {
-    if (JNIMetods::isLowMemory())
+    if (isLowMemory())
         return false;
     for (const CacheData& entry : datas_) {
         if (entry.name == name) {
@@ -135,7 +135,7 @@ bool DXRenderSystem::GenerateTextureCache(unsigned char*, unsigned&, unsigned&, 
 void DXRenderSystem::clearCache()
 {
     AddToLog("DXRenderSystem::clearCache");
-    if (!JNIMetods::isLowMemory())
+    if (!isLowMemory())
         datas_.clear();
 }
 
@@ -356,6 +356,7 @@ void DXRenderSystem::ClearFrame()
 
 void DXRenderSystem::BeginFrameView(float g)
 {
+    FrameBatch::Instance().Close();
     glPushMatrix();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -373,10 +374,12 @@ void DXRenderSystem::BeginFrameView(float g)
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    FrameBatch::Instance().Open();
 }
 
 void DXRenderSystem::EndFrameView()
 {
+    FrameBatch::Instance().Close();
     glPopMatrix();
     glLoadIdentity();
     glEnableClientState(GL_VERTEX_ARRAY);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
 #include "graphics/Sprite.h"
 
-FontHelper* FontHelper::instance = nullptr;
+int (*FontHelper::language_query)() = nullptr;
 
 namespace {
 
@@ -53,30 +53,33 @@ constexpr int kSmallHelpOther = 21;
 constexpr int kHelp2Only = 25;
 constexpr int kHelp2OnlySize = 24;
 
-int Language()
+} // namespace
+
+void FontHelper::SetLanguageQuery(int (*query)())
 {
-    const PlayersManager* players = PlayersManager::Instance();
-    return players ? players->lang_id : kEnglish;
+    language_query = query;
 }
 
-} // namespace
+int FontHelper::Language()
+{
+    return language_query ? language_query() : kEnglish;
+}
 
 FontHelper* FontHelper::Instance()
 {
-    if (!instance)
+    if (!Current<FontHelper>::Get())
         new FontHelper();
-    return instance;
+    return Current<FontHelper>::Get();
 }
 
 FontHelper::FontHelper()
 {
-    instance = this;
+    Current<FontHelper>::Set(this);
 }
 
 FontHelper::~FontHelper()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<FontHelper>::Clear(this);
 }
 
 void FontHelper::Clear()

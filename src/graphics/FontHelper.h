@@ -11,8 +11,6 @@ class Sprite;
 // colour, by the current language, and picks the raster size.
 class FontHelper {
 public:
-    static FontHelper* instance;
-
     // Created on first use.
     static FontHelper* Instance();
 
@@ -56,11 +54,18 @@ public:
     static int LineSize(int id, int language);
     // Pixel size and colour of the block prints.
     static Style BlockStyle(int id, int language);
+    // The player's language lies above the renderer: the player data
+    // installs how to ask it. English without a query.
+    static void SetLanguageQuery(int (*query)());
 
     // While not 0 nothing is printed; the main loop counts it down.
     int hold_off = 5;
 
 private:
+    static int (*language_query)();
+
+    static int Language();
+
     // A line at the id's size, or smaller to fit the box (no limit where it is 0).
     void PrintLine(int id, int alignment, const Vector2& pos, const std::string& text, float alpha,
                    const Vector2& fit);

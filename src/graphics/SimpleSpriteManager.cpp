@@ -1,24 +1,23 @@
 #include "graphics/SimpleSpriteManager.h"
 
+#include "app/engine/DeviceQueries.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
-
-SimpleSpriteManager* SimpleSpriteManager::simple_sprite_manager = nullptr;
 
 SimpleSpriteManager::SimpleSpriteManager()
 {
-    simple_sprite_manager = this;
+    Current<SimpleSpriteManager>::Set(this);
 }
 
 SimpleSpriteManager::~SimpleSpriteManager()
 {
-    simple_sprite_manager = nullptr;
+    Current<SimpleSpriteManager>::Set(nullptr);
     Clear();
 }
 
 SimpleSpriteManager* SimpleSpriteManager::Instance()
 {
-    return simple_sprite_manager;
+    return Current<SimpleSpriteManager>::Get();
 }
 
 template <typename Visit>
@@ -114,7 +113,7 @@ void SimpleSpriteManager::AndroidReload()
     ForEach([&](SimpleSprite& sprite) {
         sprite.AndroidReload(false);
         if (++k % 11 == 0)
-            JNIMetods::updateLoadingProgress2(100 * k / names, 0, 1);
+            updateLoadingProgress2(100 * k / names, 0, 1);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -19,8 +20,6 @@
 #include "world/Angel.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
-
-RestoreWindow* RestoreWindow::ok_cancel_window = nullptr;
 
 namespace {
 
@@ -107,7 +106,7 @@ void ContinueCommand()
 
 RestoreWindow::RestoreWindow()
 {
-    ok_cancel_window = this;
+    Current<RestoreWindow>::Set(this);
     const Vector2 size = DXRenderSystem::screen_size;
     const float cx = DXRenderSystem::screen_center.x;
     const float ksr = DXRenderSystem::ksr;
@@ -135,13 +134,12 @@ RestoreWindow::RestoreWindow()
 
 RestoreWindow::~RestoreWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<RestoreWindow>::Clear(this);
 }
 
 RestoreWindow* RestoreWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<RestoreWindow>::Get();
 }
 
 std::string RestoreWindow::GetClassName() const
@@ -279,14 +277,15 @@ void RestoreWindow::OnEndEndFly()
 
 // Drawing
 
-// The counter moves toward the player's coins, whichever way they changed.
+// The counter only counts up toward the player's coins: coins spent while
+// the window is covered leave it at its higher number until the next showing.
 void RestoreWindow::StepCounter()
 {
     const int difference = PlayerCoins() - shownCoins;
-    if (std::abs(difference) > kCountSteps)
+    if (difference > kCountSteps)
         shownCoins += difference / kCountShare;
-    else if (difference != 0)
-        shownCoins += difference > 0 ? 1 : -1;
+    else if (difference > 0)
+        ++shownCoins;
 }
 
 void RestoreWindow::Draw(const Vector2& v)

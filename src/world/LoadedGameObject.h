@@ -16,6 +16,19 @@ class File;
 // area, band along a path, box), its draw batches, collision edges and grass.
 class LoadedGameObject : public GameObject {
 public:
+    // The geometry kinds of a record.
+    enum Kind {
+        kSimple = 0,
+        kGroundSpline = 1,
+        kBandPath = 2,
+        kCentredBandPath = 3,
+        kPlain = 4,
+        kStretchedBox = 5,
+        kCeilingSpline = 6,
+        kVerticalBandPath = 7,
+        kTiledBox = 8,
+    };
+
     struct TexturedTriangle {
         Vector2 corner[3];
         Vector2 uv[3];
@@ -51,6 +64,8 @@ public:
     // The current parallax offset.
     Vector2 GetXOfs() const;
     bool IsParallax() const;
+    // Whether v is the zero vector, to the tolerance of the geometry.
+    static bool NearZero(const Vector2& v);
 
     void RebuildDrawData();
     void BuildSimple();

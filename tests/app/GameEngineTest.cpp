@@ -2,6 +2,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
+#include "game/ServiceHooks.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST(GameEngineTest, DestroyReleasesWhatInitMadeAndIsSafeBeforeInit)
     EXPECT_EQ(system.render, nullptr);
     EXPECT_EQ(system.sprite_manager, nullptr);
 
+    ServiceHooks::Install();
     system.Init(1280, 720);
     EXPECT_NE(system.render, nullptr);
     EXPECT_NE(system.sprite_manager, nullptr);

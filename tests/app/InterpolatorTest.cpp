@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/core/AngleInterpolator.h"
+#include "app/engine/AngleInterpolator.h"
 #include "app/engine/GameEngine.h"
-#include "app/core/Interpolator.h"
+#include "app/engine/Interpolator.h"
 
 namespace {
 

@@ -18,11 +18,8 @@ class BigSpiderTest : public BossWorld {
 protected:
     void StartArena(bool resumed)
     {
-        if (resumed)
-            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "BigSpider", "");
         SetLogFile((data / "log.txt").c_str());
-        LoadArena("pesch10.bin");
-        spider = First<BigSpider>("BigSpider");
+        spider = BossWorld::StartArena<BigSpider>("pesch10.bin", "BigSpider", resumed);
         ASSERT_NE(spider, nullptr);
     }
 

@@ -17,10 +17,7 @@ class DevilTest : public BossWorld {
 protected:
     void StartClimb(bool resumed = true)
     {
-        if (resumed)
-            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "BossDevil", "");
-        LoadArena("hell10.bin");
-        devil = First<BossDevil>("BossDevil");
+        devil = StartArena<BossDevil>("hell10.bin", "BossDevil", resumed);
         ASSERT_NE(devil, nullptr);
         lava = SplineWater::GetSplineWater(hero->GetAABB().GetCentre());
         ASSERT_NE(lava, nullptr);
@@ -87,11 +84,9 @@ TEST_F(DevilTest, SideTouchesNeverHurtAndOnlyAStompOutsideTheCooldownCounts)
     StartClimb();
     hero->SetImm2();
     ASSERT_LE(StepUntil([this] { return devil->state == BossDevil::kShoot; }, 600), 600);
-    const Box2 box = hero->GetAABB();
-    devil->OnCollision(hero, Vector2(box.max.x, box.GetCentre().y));
+    devil->OnCollision(hero, Side());
     EXPECT_EQ(devil->lives, 15);
-    const Circle2 foot = hero->GetDownCircle();
-    const Vector2 sole = foot.centre - Vector2(0.0f, foot.r);
+    const Vector2 sole = Sole();
     devil->OnCollision(hero, sole);
     EXPECT_EQ(devil->lives, 14);
     EXPECT_EQ(devil->state, BossDevil::kKnocked);
@@ -100,7 +95,7 @@ TEST_F(DevilTest, SideTouchesNeverHurtAndOnlyAStompOutsideTheCooldownCounts)
     // Knocked up the cord, then climbing: the second after the stomp still counts nothing.
     StepUntil([this] { return devil->state == BossDevil::kClimb; }, 90);
     ASSERT_GT(devil->hitCooldown, 0.0f);
-    devil->OnCollision(hero, hero->GetDownCircle().centre - Vector2(0.0f, foot.r));
+    devil->OnCollision(hero, Sole());
     EXPECT_EQ(devil->lives, 14);
 }
 

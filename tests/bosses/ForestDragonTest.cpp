@@ -19,8 +19,7 @@ protected:
     void StartArena()
     {
         map = std::make_unique<Map>();
-        LoadArena("forest10.bin");
-        dragon = First<ForestDragon>("ForestDragon");
+        dragon = BossWorld::StartArena<ForestDragon>("forest10.bin", "ForestDragon", false);
         ASSERT_NE(dragon, nullptr);
     }
 
@@ -28,12 +27,6 @@ protected:
     {
         BossWorld::TearDown();
         map.reset();
-    }
-
-    Vector2 Sole() const
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        return foot.centre - Vector2(0.0f, foot.r);
     }
 
     bool In(int state) const { return dragon->state == state; }
@@ -113,12 +106,13 @@ TEST_F(ForestDragonTest, ItFiresAtMostOnceAHopAndTheFireballFliesLevelAndGrows)
     DragonBullet* ball = First<DragonBullet>("DragonBullet");
     ASSERT_NE(ball, nullptr);
     EXPECT_NEAR(ball->scale, 0.1f, 0.06f);
-    Steps(20);
-    if (ball->alive) {
-        EXPECT_NEAR(ball->GetVelocity().x, 500.0f * dragon->dir, 1.0f);
-        EXPECT_NEAR(ball->GetVelocity().y, 0.0f, 1.0f);
-        EXPECT_EQ(ball->scale, 1.0f);
-    }
+    // Full size in 0.3 s, a frame before it reaches the arena's wall.
+    const float dir = dragon->dir;
+    Steps(19);
+    ASSERT_TRUE(ball->alive);
+    EXPECT_NEAR(ball->GetVelocity().x, 500.0f * dir, 1.0f);
+    EXPECT_NEAR(ball->GetVelocity().y, 0.0f, 1.0f);
+    EXPECT_EQ(ball->scale, 1.0f);
 }
 
 TEST_F(ForestDragonTest, AFireballHurtsTheHeroOnceAndBursts)

@@ -3,8 +3,6 @@
 // fall.
 #include <gtest/gtest.h>
 
-#include <GLES/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +12,6 @@
 #include "bosses/Hag.h"
 #include "enemies/Pump.h"
 #include "world/PropServices.h"
-#include "support/GLContext.h"
 #include "support/VectorNear.h"
 
 namespace {
@@ -23,17 +20,8 @@ class HagTest : public BossWorld {
 protected:
     void StartArena(bool resumed)
     {
-        if (resumed)
-            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "Hag", "");
-        LoadArena("helowin10.bin");
-        hag = First<Hag>("Hag");
+        hag = BossWorld::StartArena<Hag>("helowin10.bin", "Hag", resumed);
         ASSERT_NE(hag, nullptr);
-    }
-
-    Vector2 Sole() const
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        return foot.centre - Vector2(0.0f, foot.r);
     }
 
     // Puts her just before the middle of a hop between two far points and
@@ -261,22 +249,7 @@ TEST_F(HagTest, HerFlashDrawsRedOverHerPictureWhileItLasts)
     Steps(30);
     // Her picture filling the window: the red and green drawn there.
     const auto Colour = [this] {
-        GLContext& gl = GLContext::Instance();
-        gl.BeginFrame(1.0f, 1.0f);
-        const Box2 picture(hag->cornerPos + PictureSize("hag.tga"), hag->cornerPos);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrthof(picture.min.x, picture.max.x, picture.min.y, picture.max.y, -1.0f, 1.0f);
-        glMatrixMode(GL_MODELVIEW);
-        hag->Draw();
-        std::array<long, 2> sum{0, 0};
-        for (int y = 0; y < GLContext::kHeight; ++y)
-            for (int x = 0; x < GLContext::kWidth; ++x) {
-                const std::array<int, 4> pixel = gl.ReadPixel(x, y);
-                sum[0] += pixel[0];
-                sum[1] += pixel[1];
-            }
-        return sum;
+        return RedAndGreen(Box2(hag->cornerPos + PictureSize("hag.tga"), hag->cornerPos), [this] { hag->Draw(); });
     };
     const std::array<long, 2> plain = Colour();
     ASSERT_GT(plain[0] + plain[1], 0);

@@ -16,17 +16,8 @@ class PharaohTest : public BossWorld {
 protected:
     void StartArena(bool resumed)
     {
-        if (resumed)
-            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "Pharaoh", "");
-        LoadArena("egipth10.bin");
-        pharaoh = First<Pharaoh>("Pharaoh");
+        pharaoh = BossWorld::StartArena<Pharaoh>("egipth10.bin", "Pharaoh", resumed);
         ASSERT_NE(pharaoh, nullptr);
-    }
-
-    Vector2 Sole() const
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        return foot.centre - Vector2(0.0f, foot.r);
     }
 
     bool In(int state) const { return pharaoh->state == state; }

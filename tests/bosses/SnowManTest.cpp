@@ -2,6 +2,7 @@
 // snowball, and the last life's bounces.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "BossWorld.h"
@@ -16,17 +17,8 @@ class SnowManTest : public BossWorld {
 protected:
     void StartArena(bool resumed)
     {
-        if (resumed)
-            players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "SnowMan", "");
-        LoadArena("winter10.bin");
-        snowman = First<SnowMan>("SnowMan");
+        snowman = BossWorld::StartArena<SnowMan>("winter10.bin", "SnowMan", resumed);
         ASSERT_NE(snowman, nullptr);
-    }
-
-    Vector2 Sole() const
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        return foot.centre - Vector2(0.0f, foot.r);
     }
 
     SnowMan* snowman = nullptr;
@@ -93,6 +85,23 @@ TEST_F(SnowManTest, AStompStunsItAndNoHitCountsInTheCooldownAfter)
     EXPECT_EQ(snowman->lives, 12);
 }
 
+TEST_F(SnowManTest, ABlastFlashesItRedButNotItsShadowCopy)
+{
+    StartArena(true);
+    Steps(30);
+    const Vector2 centre = snowman->GetAABB().GetCentre(), reach(200.0f, 200.0f);
+    const auto colour = [&] { return RedAndGreen(Box2(centre + reach, centre - reach), [this] { snowman->Draw(); }); };
+    const std::array<long, 2> plain = colour();
+    ASSERT_GT(plain[0] + plain[1], 0);
+    // Halfway through its fade the flash is at its strongest.
+    snowman->blastCooldown = 0.5f;
+    const std::array<long, 2> flashed = colour();
+    EXPECT_GT(flashed[0], plain[0] + 1000);
+    EXPECT_GT(flashed[0] - plain[0], flashed[1] - plain[1]);
+    snowman->shadow_build = true;
+    EXPECT_EQ(colour(), plain);
+}
+
 TEST_F(SnowManTest, ASnowballBurstsOnTheHeroAndBouncesAHeroLandingOnIt)
 {
     StartArena(true);
@@ -106,7 +115,7 @@ TEST_F(SnowManTest, ASnowballBurstsOnTheHeroAndBouncesAHeroLandingOnIt)
     EXPECT_EQ(GameInterface::Instance()->hearts, hearts - 1);
 
     Steps(60);
-    auto* landing = new SnowManBall(Vector2(box.GetCentre().x - 300.0f, box.min.y + 40.0f), 1.0f, snowman->snowball);
+    auto* landing = new SnowManBall(Vector2(box.GetCentre().x + 300.0f, box.min.y + 40.0f), 1.0f, snowman->snowball);
     game->Add(landing);
     landing->SetVelocity(Vector2(0.0f, 0.0f));
     Step();

@@ -45,18 +45,10 @@ protected:
     void ResumeFight() { players->SetExtData(0.0f, 0.0f, 5.0f, 0.0f, "Triton", ""); }
 
     // The foot of the hero comes down on Triton.
-    void Stomp(Triton& boss)
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        boss.OnCollision(hero, foot.centre - Vector2(0.0f, foot.r));
-    }
+    void Stomp(Triton& boss) { boss.OnCollision(hero, Sole()); }
 
     // A touch on the hero's side, half way up.
-    void Touch(Triton& boss)
-    {
-        const Box2 box = hero->GetAABB();
-        boss.OnCollision(hero, Vector2(box.max.x, box.GetCentre().y));
-    }
+    void Touch(Triton& boss) { boss.OnCollision(hero, Side()); }
 
     // The hero lands on Triton, falling from just above it.
     bool LandOn(Triton& boss)

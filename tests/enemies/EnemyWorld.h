@@ -9,24 +9,20 @@
 #include <utility>
 #include <vector>
 
-#include "app/files/File.h"
 #include "audio/SoundManager.h"
 #include "effects/particles/OrrinParticle.h"
 #include "effects/particles/ParticleManager.h"
 #include "enemies/BaseFragMovingAI.h"
 #include "platform/ck/Ck.h"
 #include "support/HeroWorld.h"
-#include "world/LevelFile.h"
+#include "support/LevelWorld.h"
 
 // A running level of the sample pack's registry on flat ground (y 100, x 0
 // to 4000) with the hero at x 200 and the test's enemies, the sound kit on
 // its own mixer, and helpers to stomp, count sounds and smoke.
-class EnemyWorld : public HeroWorld {
+class EnemyWorld : public LevelWorld<HeroWorld> {
 protected:
-    static constexpr float kGround = 100.0f;
     static constexpr const char* kLevel = "enemies.bin";
-    // A second file whose records the test builds into the running world.
-    static constexpr const char* kSpare = "spare.bin";
 
     void SetUp() override
     {
@@ -43,26 +39,6 @@ protected:
         sounds.reset();
         CkShutdown();
         HeroWorld::TearDown();
-    }
-
-    // The flat level with walls (posts of 64 x 128) at the given x's.
-    static LevelWriter Flat(const std::vector<LevelWriter::Object>& objects, const std::vector<float>& walls = {})
-    {
-        LevelWriter writer(Box2(Vector2(4000.0f, 2000.0f), Vector2(0.0f, 0.0f)));
-        LevelWriter::Object ground =
-            LevelWriter::Decoration("spline_ground.tga", 1, {Vector2(0, kGround), Vector2(4000, kGround)}, 0);
-        ground.record.collider_top = true;
-        writer.Add(ground);
-        for (float x : walls) {
-            LevelWriter::Object wall =
-                LevelWriter::Decoration("collider.tga", 8, {Vector2(x, kGround - 50.0f), Vector2(x, kGround)}, 0);
-            wall.record.collider_top = wall.record.collider_left = wall.record.collider_right = true;
-            writer.Add(wall);
-        }
-        writer.Add(LevelWriter::Placed("hero.tga", "hero.tga", {Vector2(200.0f, 125.0f)}, 1));
-        for (const LevelWriter::Object& o : objects)
-            writer.Add(o);
-        return writer;
     }
 
     // An enemy of a pack key whose picture's lower-left corner is at the point.
@@ -83,12 +59,7 @@ protected:
     void Prepare(const LevelWriter& level, const std::vector<LevelWriter::Object>& spare = {},
                  std::vector<std::pair<std::string, std::string>> files = {})
     {
-        files.emplace_back(kLevel, Encode(level));
-        LevelWriter spares(Box2(Vector2(4000.0f, 2000.0f), Vector2(0.0f, 0.0f)));
-        for (const LevelWriter::Object& o : spare)
-            spares.Add(o);
-        files.emplace_back(kSpare, Encode(spares));
-        UseOwnFolder(files);
+        WriteLevel(kLevel, level, spare, std::move(files));
         sounds = std::make_unique<SoundManager>("");
     }
 
@@ -114,62 +85,20 @@ protected:
         return registry;
     }
 
-    // Builds the n-th spare record as a T into the running world.
+    // Builds the n-th spare record as a T of the registry's class into the
+    // running world.
     template <class T>
     T* Spawn(int n, const std::string& className)
     {
-        File file;
-        file.Open(kSpare);
-        LevelFile::ReadHeader(file, kSpare);
-        for (int i = 0; i < n; ++i) {
-            LevelFile::ReadKey(file);
-            LevelFile::SkipRecord(file);
-        }
-        const LevelFile::Key key = LevelFile::ReadKey(file);
-        T* object = new T(file, key.key, game->GetOrrinChildByClassName(className));
-        game->Add(object);
-        return object;
-    }
-
-    // The world's live objects of a class, in file order.
-    template <class T>
-    std::vector<T*> All(const std::string& className) const
-    {
-        std::vector<T*> found;
-        for (GameObject* object : game->GetObjects(className))
-            found.push_back(dynamic_cast<T*>(object));
-        return found;
-    }
-
-    template <class T>
-    T* First(const std::string& className) const
-    {
-        const std::vector<T*> found = All<T>(className);
-        return found.empty() ? nullptr : found.front();
-    }
-
-    bool Exists(const GameObject* object) const
-    {
-        for (GameObject* o : game->GetAllObjects())
-            if (o == object)
-                return true;
-        return false;
+        return LevelWorld::Spawn<T>(n, game->GetOrrinChildByClassName(className));
     }
 
     // The hero's foot comes down on the enemy: the body's contact rule
     // sees the lowest point of the hero's lower circle.
-    void Stomp(BaseFragMovingAI& enemy)
-    {
-        const Circle2 foot = hero->GetDownCircle();
-        enemy.OnCollision(hero, foot.centre - Vector2(0.0f, foot.r));
-    }
+    void Stomp(BaseFragMovingAI& enemy) { enemy.OnCollision(hero, Sole()); }
 
     // A touch on the hero's side, half way up.
-    void Touch(BaseFragMovingAI& enemy)
-    {
-        const Box2 box = hero->GetAABB();
-        enemy.OnCollision(hero, Vector2(box.max.x, box.GetCentre().y));
-    }
+    void Touch(BaseFragMovingAI& enemy) { enemy.OnCollision(hero, Side()); }
 
     // How many one-shot sounds of the id are held since the last ForgetSounds.
     int Played(const std::string& id) const

@@ -31,8 +31,7 @@ protected:
         const Box2 box = hero->GetAABB();
         hero->MoveTo(Vector2(middle.x, middle.y + worm.radius + box.GetHalfSize().y + 1.0f));
         hero->SetVelocity(Vector2(0.0f, -50.0f));
-        const Circle2 foot = hero->GetDownCircle();
-        worm.body->OnCollisionExt(hero, worm.body->circles[1], foot.centre - Vector2(0.0f, foot.r));
+        worm.body->OnCollisionExt(hero, worm.body->circles[1], Sole());
     }
 
     void Blast(const Vector2& centre, float radius) { game->explosion.Raise(nullptr, centre, radius); }

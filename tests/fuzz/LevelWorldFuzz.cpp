@@ -6,6 +6,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
 #include "audio/SoundManager.h"
+#include "game/ServiceHooks.h"
 #include "graphics/AnimatedSprite.h"
 #include "platform/OffscreenGL.h"
 #include "platform/ck/Ck.h"
@@ -25,6 +26,7 @@ constexpr float kDt = 1.0f / 60.0f;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static OffscreenGL gl(64, 64);
+    ServiceHooks::Install();
     game_system.Init(1280, 720);
     FuzzInput::LinkAssets(TOBB_FUZZ_ASSETS);
     CkConfig config(nullptr);

@@ -2,6 +2,7 @@
 #include "FuzzInput.h"
 #include "app/engine/GameSystem.h"
 #include "effects/shattering/AILoader.h"
+#include "game/ServiceHooks.h"
 #include "platform/OffscreenGL.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::string Picture()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static OffscreenGL gl(64, 64);
+    ServiceHooks::Install();
     game_system.Init(1280, 720);
     FuzzInput::AddFixedAsset("shape.tga", Picture());
     return 0;

@@ -9,6 +9,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
+#include "game/ServiceHooks.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSprite.h"
@@ -27,10 +28,12 @@ protected:
     {
         gl = &GLContext::Instance();
         AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
-        if (!game_system.render)
+        if (!game_system.render) {
+            ServiceHooks::Install();
             game_system.Init(1280, 720);
-        else
+        } else {
             game_system.render->Init(1280, 720);
+        }
         AnimatedSprite::LoadAniList();
     }
 

@@ -33,6 +33,7 @@ protected:
         s_width = 1280;
         s_height = 720;
         touchs.clear();
+        ServiceHooks::Install();
     }
 
     void TearDown() override

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/engine/GameSystem.h"
+#include "game/ServiceHooks.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/TexturePixels.h"
 
@@ -127,8 +128,10 @@ TEST(TexturePixelsTest, SixteenBitTexelsPackTheHighBitsOfEachChannel)
 
 TEST(TexturePixelsTest, PaddingGrowsToPowersOfTwoWithinTheAspectLimit)
 {
-    if (!game_system.render)
+    if (!game_system.render) {
+        ServiceHooks::Install();
         game_system.Init(1280, 720);
+    }
     struct PadCase {
         unsigned width, height, padWidth, padHeight;
     };

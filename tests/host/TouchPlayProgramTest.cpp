@@ -32,14 +32,23 @@ struct Screen {
     const char* screen;
     int frame;
     // How much at least it differs from the screen before it.
-    double difference = 8.0;
+    double difference;
+    // The windows the stack shows after the screen before, up to this one,
+    // in the order the log names them.
+    std::vector<std::string> shown;
 };
 
 // The screens of the front-end script.
 const Screen kScreens[] = {
-    {"title", 100},          {"options over the title", 180}, {"world map", 400},
-    {"shop", 480},           {"first level", 740},            {"pause window", 980},
-    {"options in the level", 1060}, {"level resumed", 1240},
+    {"title", 100, 0.0, {"MainWindow"}},
+    {"options over the title", 180, 8.0, {"OptionsWindow"}},
+    {"world map", 400, 8.0, {"MapWindow"}},
+    {"shop", 480, 8.0, {"ShopWindow"}},
+    // The level's intro story comes up and is skipped.
+    {"first level", 740, 8.0, {"DialogWindow"}},
+    {"pause window", 980, 8.0, {"GameMenuWindow"}},
+    {"options in the level", 1060, 8.0, {"OptionsWindow"}},
+    {"level resumed", 1240, 8.0, {}},
 };
 
 // Runs the program headless on a kept touch script, capturing every 20th
@@ -53,10 +62,20 @@ ProgramRun PlayScript(const TempDir& dir, const std::string& script, int frames)
                       Quote(TOBB_SAMPLE_ASSETS));
 }
 
-// Each screen of the table shows something else than the one before it.
+// The log names the windows of the table's screens in order, and each
+// screen shows something else than the one before it.
 template <size_t N>
-void ExpectScreensDiffer(const TempDir& dir, const Screen (&screens)[N])
+void ExpectScreens(const TempDir& dir, const Screen (&screens)[N])
 {
+    std::vector<std::string> expected;
+    for (const Screen& screen : screens)
+        expected.insert(expected.end(), screen.shown.begin(), screen.shown.end());
+    const std::string show = "ShowWindow ";
+    std::vector<std::string> shown;
+    for (const std::string& line : Lines(ReadAll(dir / "log.txt")))
+        if (line.rfind(show, 0) == 0)
+            shown.push_back(line.substr(show.size()));
+    EXPECT_EQ(shown, expected);
     for (size_t i = 1; i < N; ++i) {
         SCOPED_TRACE(screens[i].screen);
         const Frame before = ReadFrame(FramePath(dir, screens[i - 1].frame));
@@ -68,7 +87,8 @@ void ExpectScreensDiffer(const TempDir& dir, const Screen (&screens)[N])
 // The kept touch script plays the front end by touch: the title and its
 // options, the map, the shop and back, the first level (its intro story
 // skipped), its pause window, the options over it and back into the level.
-// Each screen shows something else than the one before it.
+// The log names each screen's window in turn, and each screen shows
+// something else than the one before it.
 TEST(TouchPlayProgramTest, TheKeptScriptGoesFromTheTitleThroughTheShopIntoTheLevelAndItsPause)
 {
     TempDir dir;
@@ -76,26 +96,25 @@ TEST(TouchPlayProgramTest, TheKeptScriptGoesFromTheTitleThroughTheShopIntoTheLev
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_EQ(Count(ReadAll(dir / "data/events.log"), "load_level"), 1u);
     EXPECT_NE(ReadAll(dir / "log.txt").find("Load Level: forest01.bin"), std::string::npos);
-    ExpectScreensDiffer(dir, kScreens);
+    ExpectScreens(dir, kScreens);
 }
 
-// The frames of the whole-game script at which each screen stands, and how
-// much at least it differs from the one before it: the closing dialog adds
-// only its buttons and line to the reunion's scene.
+// The screens of the whole-game script: the closing dialog adds only its
+// buttons and line to the reunion's scene.
 const Screen kWholeGameScreens[] = {
-    {"title", 100, 0.0},
-    {"options over the title", 180, 8.0},
-    {"world map", 400, 8.0},
-    {"shop", 480, 8.0},
-    {"intro story", 760, 8.0},
-    {"first level, running", 1100, 8.0},
-    {"reunion", 1500, 8.0},
-    {"closing dialog", 1660, 3.0},
-    {"results", 2140, 8.0},
-    {"second level", 2440, 8.0},
-    {"pause window", 2500, 8.0},
-    {"options over the pause window", 2580, 8.0},
-    {"second level resumed", 2740, 8.0},
+    {"title", 100, 0.0, {"MainWindow"}},
+    {"options over the title", 180, 8.0, {"OptionsWindow"}},
+    {"world map", 400, 8.0, {"MapWindow"}},
+    {"shop", 480, 8.0, {"ShopWindow"}},
+    {"intro story", 760, 8.0, {"DialogWindow"}},
+    {"first level, running", 1100, 8.0, {}},
+    {"reunion", 1500, 8.0, {}},
+    {"closing dialog", 1660, 3.0, {"DialogWindow"}},
+    {"results", 2140, 8.0, {"LevelCompleteWindow"}},
+    {"second level", 2440, 8.0, {}},
+    {"pause window", 2500, 8.0, {"GameMenuWindow"}},
+    {"options over the pause window", 2580, 8.0, {"OptionsWindow"}},
+    {"second level resumed", 2740, 8.0, {}},
 };
 
 // The kept whole-game script plays from the title into the second level:
@@ -126,7 +145,7 @@ TEST(TouchPlayProgramTest, TheWholeGameScriptFinishesTheFirstLevelByRunningAndEn
     EXPECT_GE(record.stars[0], 0);
     EXPECT_EQ(record.stars[1], -1);
 
-    ExpectScreensDiffer(dir, kWholeGameScreens);
+    ExpectScreens(dir, kWholeGameScreens);
 }
 
 }  // namespace

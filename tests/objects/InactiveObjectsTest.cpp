@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
 #include "objects/rides/AttachCycler.h"
@@ -94,10 +95,12 @@ TEST_F(InactiveObjectsTest, AJumpingObjectHopsOnceAtTheJumpMessageAtItsRate)
         float height;
         // Updates until it rests again, about; 1 when it ends at once.
         int updates;
+        // The lift a sixth and half of the way through the jump.
+        float sixth, half;
     } cases[] = {
-        {"two jumps a second", "JumpFactor=\"40\" TimeFactor=\"2\"", 40.0f, 30},
-        {"no rate: ends at once", "JumpFactor=\"40\"", 40.0f, 1},
-        {"no height: stays on the ground", "TimeFactor=\"4\"", 0.0f, 15},
+        {"two jumps a second", "JumpFactor=\"40\" TimeFactor=\"2\"", 40.0f, 30, 20.0f, 40.0f},
+        {"no rate: ends at once", "JumpFactor=\"40\"", 40.0f, 1, 0.0f, 0.0f},
+        {"no height: stays on the ground", "TimeFactor=\"4\"", 0.0f, 15, 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,14 +111,19 @@ TEST_F(InactiveObjectsTest, AJumpingObjectHopsOnceAtTheJumpMessageAtItsRate)
         EXPECT_EQ(jumper->phase, 0.0f);
         jumper->SendMessage(nullptr, "Jump");
         EXPECT_EQ(jumper->phase, 1.0f);
-        Updates(*jumper, c.updates - 1);
         if (c.updates > 2) {
+            Updates(*jumper, c.updates / 6);
+            EXPECT_NEAR(jumper->Lift(), c.sixth, 1e-3f);
+            Updates(*jumper, c.updates / 2 - c.updates / 6);
+            EXPECT_NEAR(jumper->Lift(), c.half, 1e-3f);
+            Updates(*jumper, c.updates - 1 - c.updates / 2);
             EXPECT_GT(jumper->phase, 0.0f);
-            EXPECT_NEAR(jumper->Lift(), c.height * std::sin(jumper->phase * 3.14159265f), 1e-4f);
             // A second message while it is in the air changes nothing.
             const float phase = jumper->phase;
             jumper->SendMessage(nullptr, "Jump");
             EXPECT_EQ(jumper->phase, phase);
+        } else {
+            Updates(*jumper, c.updates - 1);
         }
         Updates(*jumper, 1);
         // The sum of the float frame steps may fall a hair short.
@@ -205,7 +213,7 @@ TEST_F(InactiveObjectsTest, TheScreenChangeOpensClosesAfterALostLifeAndEndsAGame
 TEST_F(InactiveObjectsTest, BonusIconsRestartByPictureAndLeaveWhenTheirTimeIsUp)
 {
     BonusLPManager icons;
-    EXPECT_EQ(BonusLPManager::instance, &icons);
+    EXPECT_EQ(Current<BonusLPManager>::Get(), &icons);
     icons.AddBonus("ico_fly.png", 0.5f);
     icons.AddBonus("ico_imm.png", 2.0f);
     icons.AddBonus("ico_fly.png", 1.0f);

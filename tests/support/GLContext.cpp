@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/engine/GameSystem.h"
+#include "game/ServiceHooks.h"
 
 GLContext& GLContext::Instance()
 {
@@ -15,8 +16,10 @@ GLContext& GLContext::Instance()
 GLContext& GLContext::WithRenderer()
 {
     GLContext& context = Instance();
-    if (!game_system.render)
+    if (!game_system.render) {
+        ServiceHooks::Install();
         game_system.Init(1280, 720);
+    }
     return context;
 }
 

@@ -1,5 +1,6 @@
 #include "support/GameLevel.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/engine/GameEngine.h"
@@ -63,12 +64,8 @@ void GameLevel::Frame()
 {
     GameEngine::SetDeltaTime(frameTime);
     physics->Update();
+    mostThreads = std::max(mostThreads, physics->world.GetLastStepThreads());
     colliders->Update();
-}
-
-unsigned GameLevel::Threads() const
-{
-    return physics->world.GetStepThreads();
 }
 
 uint64_t GameLevel::Digest()

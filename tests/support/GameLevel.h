@@ -20,8 +20,10 @@ public:
     ~GameLevel();
 
     void Frame();
-    // The threads the solver got (1 where threads cannot start).
-    unsigned Threads() const;
+    // The most threads a step of the frames so far was shared out on: 1
+    // when every step went alone (too few active bodies, or threads that
+    // cannot start), whatever count the level was given.
+    unsigned Threads() const { return mostThreads; }
     // A hash of every body's position, angle and velocities: two builds that
     // step the scene alike give the same value.
     uint64_t Digest();
@@ -33,5 +35,6 @@ private:
     std::unique_ptr<Game> game;
     PhysicsSystem* physics = nullptr;
     ColliderSystem* colliders = nullptr;
+    unsigned mostThreads = 1;
     std::vector<std::unique_ptr<PhysicsObject>> bodies;
 };

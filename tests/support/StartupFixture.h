@@ -12,6 +12,7 @@
 #include "game/IntroAni.h"
 #include "app/player/JNIMetods.h"
 #include "game/MainLoop.h"
+#include "game/ServiceHooks.h"
 #include "game/TouchInput.h"
 #include "graphics/DXRenderSystem.h"
 #include "platform/AssetManager.h"
@@ -33,10 +34,12 @@ protected:
         GLContext::Instance();
         AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
         FileUtils::SetDataPath(data.path());
-        if (!game_system.render)
+        if (!game_system.render) {
+            ServiceHooks::Install();
             game_system.Init(1280, 720);
-        else
+        } else {
             game_system.render->Init(1280, 720);
+        }
         s_width = 1280;
         s_height = 720;
         JavaHost::RestoreAll();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/SoundTable.h"
+#include "text/SoundTable.h"
 #include "text/Languages.h"
 #include "text/Lexicon.h"
 #include "text/TextTables.h"

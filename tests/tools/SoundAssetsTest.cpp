@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/SoundTable.h"
+#include "text/SoundTable.h"
 #include "platform/ck/CkBankFile.h"
 #include "platform/ck/CkPcm.h"
 #include "support/SoundFiles.h"

@@ -6,16 +6,20 @@
 
 #include "app/player/PlayersManager.h"
 #include "support/HeroWorld.h"
+#include "support/LevelWorld.h"
 #include "ui/LevelCompleteWindow.h"
 #include "world/ScoreSystem.h"
 
 namespace {
 
-class LevelResultTest : public HeroWorld {
+class LevelResultTest : public LevelWorld<HeroWorld> {
 protected:
     void SetUp() override
     {
         HeroWorld::SetUp();
+        // The fourth level as flat ground without barrels, so that the
+        // level's coins are the ones each case sets.
+        UseOwnFolder({{"forest04.bin", Encode(Flat({}))}});
         players = std::make_unique<PlayersManager>();
         LoadLevel(3);
     }

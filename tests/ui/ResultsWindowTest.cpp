@@ -9,6 +9,7 @@
 
 #include "LevelUiFixture.h"
 #include "platform/JavaHost.h"
+#include "support/LevelWorld.h"
 #include "ui/LevelCompleteWindow.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ShopButton.h"
@@ -19,14 +20,17 @@ constexpr int kForest04 = 3;
 constexpr int kLastLevel = 42;
 constexpr int kRunScore = 1234;
 
-class ResultsWindowTest : public LevelUiTest {
+class ResultsWindowTest : public LevelWorld<LevelUiTest> {
 protected:
     void SetUp() override
     {
         LevelUiTest::SetUp();
+        // forest04 as flat ground without barrels, so that the level's coins
+        // are the ones each case sets.
+        UseOwnFolder({{"forest04.bin", Encode(Flat({}))}});
         JavaHost::Replace("isRateLevel", "(I)I", [this](const JavaArgs& args) {
             asked.push_back(std::get<int32_t>(args.at(0)));
-            return JavaValue(int32_t(0));
+            return JavaValue(rateAnswer);
         });
         JavaHost::Replace("showRate", "(I)V", [this](const JavaArgs& args) {
             rated.push_back(std::get<int32_t>(args.at(0)));
@@ -94,6 +98,7 @@ protected:
     int runScore = 0;
     std::vector<int> asked;
     std::vector<int> rated;
+    int32_t rateAnswer = 0;
 };
 
 TEST_F(ResultsWindowTest, TheShareOfWhatWasTakenGivesStarsAndABonusThatIsSavedWhileTheMeterOnlyShowsPoints)
@@ -139,6 +144,62 @@ TEST_F(ResultsWindowTest, TheShareOfWhatWasTakenGivesStarsAndABonusThatIsSavedWh
         menu->HideAll();
     }
     EXPECT_NE(Events().find("finish_level_4"), std::string::npos);
+}
+
+TEST_F(ResultsWindowTest, ARowWithNothingToCountIsSkippedInOneFrameWithoutAPopAndTheTimerRunsOn)
+{
+    const struct {
+        const char* what;
+        int coinsTaken, kills, found;
+        int from, to;
+    } cases[] = {
+        {"no coin collected", 0, 2, 1, LevelCompleteWindow::kCountCoins, LevelCompleteWindow::kCountKills},
+        {"no enemy killed", 5, 0, 1, LevelCompleteWindow::kCountKills, LevelCompleteWindow::kCountSecrets},
+        {"no secret found", 5, 2, 0, LevelCompleteWindow::kCountSecrets, LevelCompleteWindow::kDone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter(kForest04);
+        game->coins_total = 10;
+        game->coins_collected = c.coinsTaken;
+        game->enemies_total = 4;
+        game->enemies_killed = c.kills;
+        game->secrets_total = 2;
+        game->secrets_found = c.found;
+        Show();
+        for (int i = 0; i < 900 && window->phase != c.from; ++i)
+            Step();
+        ASSERT_EQ(window->phase, c.from);
+        ASSERT_EQ(window->flashTimer, 0.0f);
+        const int pops = LevelCompleteWindow::popCounter;
+        Step();
+        EXPECT_EQ(window->phase, c.to);
+        EXPECT_EQ(LevelCompleteWindow::popCounter, pops);
+        // The timer starts again and runs in the same frame at the rate of
+        // the skipped row: 0.75 a second for coins and enemies.
+        if (c.to != LevelCompleteWindow::kDone) {
+            EXPECT_NEAR(window->phaseTimer, 1.0f - 0.75f * kDt, 1e-5f);
+        }
+        menu->HideAll();
+    }
+}
+
+TEST_F(ResultsWindowTest, ARatingLevelShowsAFullMeterAndThreeStarsThenThePrompt)
+{
+    rateAnswer = 1;
+    Enter(kForest04);
+    game->coins_total = 10;
+    game->enemies_total = 4;
+    game->secrets_total = 2;
+    Show();
+    EXPECT_EQ(window->Stars(), 3);
+    EXPECT_EQ(window->Bonus(), 8000);
+    EXPECT_EQ(players->GetLevelStars(kForest04), 3);
+    EXPECT_TRUE(rated.empty());
+    ASSERT_LE(StepsToTheEnd(), 900);
+    EXPECT_GT(window->meter, 1.0f);
+    EXPECT_EQ(static_cast<int>(score->GetAbsolute()), runScore + 8000);
+    EXPECT_EQ(rated, std::vector<int>{kForest04 + 1});
 }
 
 TEST_F(ResultsWindowTest, TheButtonsFadeInOnlyAtTheEndOfTheTally)

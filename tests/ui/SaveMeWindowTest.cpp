@@ -211,18 +211,25 @@ TEST_F(SaveMeWindowTest, AfterReloadOrMenuTheShowingTakesNoOtherChoice)
     }
 }
 
-TEST_F(SaveMeWindowTest, TheCoinCounterMovesTowardThePlayersCoinsBothWays)
+TEST_F(SaveMeWindowTest, TheCoinCounterOnlyCountsUpAndKeepsItsHigherNumberUntilTheNextShowing)
 {
     Enter(kForest10, 1500);
     Show();
     EXPECT_EQ(window->shownCoins, 1500);
-    for (const int coins : {300, 900, 901}) {
-        SCOPED_TRACE(coins);
-        players->tcoins = coins;
+    const struct {
+        int coins;
+        int shown;
+    } cases[] = {{300, 1500}, {1600, 1600}, {1601, 1601}, {900, 1601}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        players->tcoins = c.coins;
         for (int i = 0; i < 30; ++i)
             Step();
-        EXPECT_EQ(window->shownCoins, coins);
+        EXPECT_EQ(window->shownCoins, c.shown);
     }
+    menu->HideAll();
+    Show();
+    EXPECT_EQ(window->shownCoins, 900);
 }
 
 TEST_F(SaveMeWindowTest, EachShowingShowsTheNextOfTheThreeTips)

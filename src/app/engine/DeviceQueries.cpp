@@ -1,5 +1,12 @@
 #include "app/engine/DeviceQueries.h"
 
+namespace {
+
+bool (*low_memory)() = nullptr;
+void (*loading_progress)(int, int, int) = nullptr;
+
+} // namespace
+
 bool isIpad1()
 {
     return false;
@@ -43,4 +50,25 @@ bool isIphone4s()
 bool isHQ()
 {
     return true;
+}
+
+void SetLowMemoryQuery(bool (*query)())
+{
+    low_memory = query;
+}
+
+bool isLowMemory()
+{
+    return low_memory && low_memory();
+}
+
+void SetLoadingProgressReport(void (*report)(int, int, int))
+{
+    loading_progress = report;
+}
+
+void updateLoadingProgress2(int percent, int a, int b)
+{
+    if (loading_progress)
+        loading_progress(percent, a, b);
 }

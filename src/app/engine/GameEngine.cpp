@@ -1,8 +1,6 @@
 #include "app/engine/GameEngine.h"
 
 #include "app/engine/GameSystem.h"
-#include "graphics/DXRenderSystem.h"
-#include "graphics/SimpleSpriteManager.h"
 
 float GameEngine::delta_time = 0.0f;
 float GameEngine::game_time = 0.0f;
@@ -50,32 +48,32 @@ bool GameEngine::GetViewBox(Box2& box)
 
 void GameEngine::LoadIdentity()
 {
-    game_system.render->LoadIdentity();
+    GameSystem::GetGraphics().load_identity(*game_system.render);
 }
 
 void GameEngine::PushMatrix()
 {
-    game_system.render->PushMatrix();
+    GameSystem::GetGraphics().push_matrix(*game_system.render);
 }
 
 void GameEngine::PopMatrix()
 {
-    game_system.render->PopMatrix();
+    GameSystem::GetGraphics().pop_matrix(*game_system.render);
 }
 
 void GameEngine::Translate(float x, float y)
 {
-    game_system.render->Translate(x, y);
+    GameSystem::GetGraphics().translate(*game_system.render, x, y);
 }
 
 void GameEngine::Scale(float x, float y)
 {
-    game_system.render->Scale(x, y);
+    GameSystem::GetGraphics().scale(*game_system.render, x, y);
 }
 
 unsigned GameEngine::GetMaxAspectRatio()
 {
-    return game_system.render->GetMaxAspectRatio();
+    return GameSystem::GetGraphics().max_aspect_ratio(*game_system.render);
 }
 
 Vector2 GameEngine::GetMousePos()
@@ -96,35 +94,34 @@ void GameEngine::Init(int w, int h)
 
 void GameEngine::ReInit(int, int, unsigned, bool)
 {
-    game_system.sprite_manager->Delete(false);
-    game_system.sprite_manager->Reload();
+    GameSystem::GetGraphics().free_unkept(*game_system.sprite_manager);
 }
 
 void GameEngine::Destroy()
 {
     if (game_system.sprite_manager)
-        game_system.sprite_manager->Clear();
+        GameSystem::GetGraphics().clear_registry(*game_system.sprite_manager);
     game_system.Destroy();
 }
 
 void GameEngine::ClearScreen(float r, float g, float b)
 {
-    game_system.render->ClearScreen(r, g, b);
+    GameSystem::GetGraphics().clear_screen(*game_system.render, r, g, b);
 }
 
 void GameEngine::SetWorkSkreen(int w, int h)
 {
-    game_system.render->SetWorkScreen(static_cast<float>(w), static_cast<float>(h));
+    GameSystem::GetGraphics().set_work_screen(*game_system.render, static_cast<float>(w), static_cast<float>(h));
 }
 
 void GameEngine::FilterAllTextures()
 {
-    game_system.sprite_manager->Filter();
+    GameSystem::GetGraphics().filter(*game_system.sprite_manager);
 }
 
 void GameEngine::CallEndDraw()
 {
-    game_system.render->EndDraw();
+    GameSystem::GetGraphics().end_draw(*game_system.render);
 }
 
 DXRenderSystem* GameEngine::GetRender()

@@ -1,29 +1,42 @@
 #include "app/engine/GameSystem.h"
 
-#include "graphics/DXRenderSystem.h"
-#include "graphics/SimpleSpriteManager.h"
+#include "app/log/Globals.h"
 
 GameSystem game_system;
 
+const GameSystem::Graphics* GameSystem::graphics = nullptr;
+
 GameSystem::~GameSystem()
 {
-    delete sprite_manager;
+    if (sprite_manager)
+        GetGraphics().drop_registry(sprite_manager);
+}
+
+void GameSystem::SetGraphics(const Graphics* table)
+{
+    graphics = table;
+}
+
+const GameSystem::Graphics& GameSystem::GetGraphics()
+{
+    if (!graphics)
+        AppError("GameSystem: no renderer was installed before it was asked for one");
+    return *graphics;
 }
 
 void GameSystem::Init(int w, int h)
 {
-    render = new DXRenderSystem();
-    render->Init(w, h);
-    sprite_manager = new SimpleSpriteManager();
+    GetGraphics().make(*this, w, h);
 }
 
 void GameSystem::Destroy()
 {
-    delete sprite_manager;
-    sprite_manager = nullptr;
+    if (sprite_manager) {
+        GetGraphics().drop_registry(sprite_manager);
+        sprite_manager = nullptr;
+    }
     if (render) {
-        render->Destroy();
-        delete render;
+        GetGraphics().drop_render(render);
         render = nullptr;
     }
 }

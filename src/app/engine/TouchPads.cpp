@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/engine/MyInput.h"
-#include "graphics/DXRenderSystem.h"
+#include "app/log/Globals.h"
 
 int s_width = 800;
 int s_height = 600;
@@ -15,14 +15,23 @@ namespace {
 const Vector2 kNoTouch(-1000.0f, -1000.0f);
 
 bool (*start_up_finished)() = nullptr;
+PadLayout (*pad_layout)() = nullptr;
+
+PadLayout Layout()
+{
+    if (!pad_layout)
+        AppError("The touch pads were asked for before the screen was laid out");
+    return pad_layout();
+}
 
 Vector2 ControlPointAt(int index)
 {
+    const PadLayout layout = Layout();
     switch (index) {
-    case kLeftPad: return DXRenderSystem::pl;
-    case kRightPad: return DXRenderSystem::pr;
-    case kJumpPad: return DXRenderSystem::pu;
-    default: return Vector2(0.0f, 1.2f * DXRenderSystem::pp.y);
+    case kLeftPad: return layout.left;
+    case kRightPad: return layout.right;
+    case kJumpPad: return layout.jump;
+    default: return Vector2(0.0f, 1.2f * layout.pause.y);
     }
 }
 
@@ -33,8 +42,9 @@ float Distance(const Vector2& a, const Vector2& b)
 
 float SteeringFactor(float x)
 {
-    const float left = DXRenderSystem::psl.x;
-    const float right = DXRenderSystem::psr.x;
+    const PadLayout layout = Layout();
+    const float left = layout.steer_left.x;
+    const float right = layout.steer_right.x;
     return std::clamp((x - left) / (right - left), 0.0f, 1.0f);
 }
 
@@ -56,8 +66,9 @@ std::deque<TouchRecord>::iterator Nearest(float x, float y)
 
 void ToCoord(float& x, float& y)
 {
-    const float W = DXRenderSystem::screen_size.x;
-    const float H = DXRenderSystem::screen_size.y;
+    const Vector2 size = Layout().screen_size;
+    const float W = size.x;
+    const float H = size.y;
     const float sw = static_cast<float>(s_width);
     const float sh = static_cast<float>(s_height);
     const float d = std::max(0.0f, (sw / (sh + 0.001f) - W / (H + 0.001f)) * sh) * 0.5f;
@@ -69,7 +80,7 @@ int mGetPointNum(Vector2 p, float* distance)
 {
     if ((p - kNoTouch).LengthSq() < 0.0001f)
         return kNoPoint;
-    const Vector2& size = DXRenderSystem::screen_size;
+    const Vector2 size = Layout().screen_size;
     if (p.x < 0.0f || p.x > size.x || p.y < 0.0f || p.y > size.y)
         return kNoPoint;
     int best = kNoPoint;
@@ -175,4 +186,9 @@ void UpdateMyInput()
 void SetStartUpQuery(bool (*finished)())
 {
     start_up_finished = finished;
+}
+
+void SetPadLayoutQuery(PadLayout (*query)())
+{
+    pad_layout = query;
 }

@@ -50,3 +50,15 @@ void UpdateMyInput();
 // The loop tells the model how to ask whether start-up has finished; until
 // it does, start-up counts as unfinished.
 void SetStartUpQuery(bool (*finished)());
+
+// The virtual screen's size and the pads' places, which the renderer lays
+// out on the graphics floor above the model.
+struct PadLayout {
+    Vector2 screen_size;
+    Vector2 left, right, jump, pause;
+    // The ends of the steering band.
+    Vector2 steer_left, steer_right;
+};
+// The floor above tells the model how to read the layout; asking for it
+// before then is a fatal error.
+void SetPadLayoutQuery(PadLayout (*query)());

@@ -10,12 +10,11 @@
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
+#include "graphics/FontHelper.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 
 static_assert(sizeof(PlayersManager) == sizeof(PlayerRecord), "the manager is the record");
-
-PlayersManager* PlayersManager::players_manager = nullptr;
 
 namespace {
 
@@ -118,11 +117,17 @@ void CopyText(char (&field)[PlayerRecord::kTextSize], const std::string& text)
     field[length] = '\0';
 }
 
+int CurrentLanguage()
+{
+    return PlayersManager::Instance()->lang_id;
+}
+
 } // namespace
 
 PlayersManager::PlayersManager()
 {
-    players_manager = this;
+    Current<PlayersManager>::Set(this);
+    FontHelper::SetLanguageQuery(CurrentLanguage);
     const int device_language = JNIMetods::getLangId();
     AddToLog("Lang: %d", device_language);
     if (!LoadFile())
@@ -133,8 +138,10 @@ PlayersManager::PlayersManager()
 
 PlayersManager::~PlayersManager()
 {
-    if (players_manager == this)
-        players_manager = nullptr;
+    if (Current<PlayersManager>::Get() != this)
+        return;
+    Current<PlayersManager>::Set(nullptr);
+    FontHelper::SetLanguageQuery(nullptr);
 }
 
 std::string PlayersManager::SavePath()
@@ -232,7 +239,7 @@ void PlayersManager::MergeSettings()
 void PlayersManager::SaveState()
 {
     AddToLog(" PlayersManager::SaveState ");
-    if (!players_manager)
+    if (!Current<PlayersManager>::Get())
         return;
     MirrorSettings();
     WriteFile();

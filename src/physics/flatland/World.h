@@ -109,6 +109,9 @@ public:
     // cannot start).
     unsigned SetStepThreads(unsigned count);
     unsigned GetStepThreads() const { return stepThreads; }
+    // The threads the last step was shared out on: 1 when it stepped alone,
+    // as a world of too few active objects does whatever count it was given.
+    unsigned GetLastStepThreads() const { return poolAssigned ? stepThreads : 1; }
     dBodyID BodyCreate();
     void SetCFM(float cfm);
     // Also the error reduction that joints made afterwards start with.

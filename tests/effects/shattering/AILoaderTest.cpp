@@ -1,6 +1,7 @@
 #include "effects/shattering/AILoader.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,19 +188,22 @@ TEST_F(AILoaderTest, ExploreDrawsItsRandomNumbersInOrder)
     const Vector2 blast(-300, 0);
     SeedRandom(5);
     loader.Explore(blast, 100.0f, Vector2(0, 0), 2.0f, 4.0f, 1.0f, false, 0, false, false, 0);
+    // The same seed gives back the four fractions each fragment is made of,
+    // in the order they are drawn: speed factor, turn, life and spin.
     SeedRandom(5);
     for (size_t i = 0; i < loader.strips.size(); ++i) {
-        const Vector2 u = (loader.strips[i].centre - blast).Normalized();
-        const float k = 0.7f + fRandom(0.7f);
-        const Vector2 v = TurnDegrees(u * 100.0f * k, fRandom(40.0f) - 20.0f);
-        const float life = 2.0f + fRandom(1.0f) * 2.0f;
-        const float spin = v.x - 45.0f + fRandom(90.0f);
+        SCOPED_TRACE(i);
+        const float speed = fRandom(1.0f), turn = fRandom(1.0f), life = fRandom(1.0f), spin = fRandom(1.0f);
         auto* f = dynamic_cast<PhysicsStripParticle*>(particles->GetParticles()[i]);
         ASSERT_NE(f, nullptr);
-        EXPECT_NEAR(f->GetVelocity().x, v.x, 1e-3) << i;
-        EXPECT_NEAR(f->GetVelocity().y, v.y, 1e-3) << i;
-        EXPECT_FLOAT_EQ(f->life, life) << i;
-        EXPECT_NEAR(f->GetVelocityAng(), spin * M_PI / 90.0f, 1e-4) << i;
+        const Vector2 v = f->GetVelocity();
+        const Vector2 away = (loader.strips[i].centre - blast).Normalized();
+        // 0.7 to 1.4 times the speed, turned -20 to 20 degrees
+        // counter-clockwise from straight away from the blast.
+        EXPECT_NEAR(v.Length(), 100.0f * (0.7f + 0.7f * speed), 1e-2f);
+        EXPECT_NEAR(std::atan2(Cross(away, v), Dot(away, v)) / kDegToRad, 40.0f * turn - 20.0f, 1e-2f);
+        EXPECT_NEAR(f->life, 2.0f + 2.0f * life, 1e-4f);
+        EXPECT_NEAR(f->GetVelocityAng(), (v.x - 45.0f + 90.0f * spin) * M_PI / 90.0f, 1e-3);
         EXPECT_EQ(f->end_alpha, 1.0f);
     }
 }

@@ -31,7 +31,7 @@ constexpr int kSteps = 300;
 // may have a contact callback that changes the world as the pass goes.
 class Piles {
 public:
-    Piles(unsigned threads, bool callbacks)
+    Piles(unsigned threads, bool callbacks, int piles = kPiles)
     {
         world.initWorld({0, 0, kPiles * kPileSpacing, 1500});
         world.SetCFM(0);
@@ -45,7 +45,7 @@ public:
             new Flatland::Line(vec2(0, 100), vec2(kPiles * kPileSpacing, 100)));
         objects.emplace_back(ground);
         world.AddStatic(ground);
-        for (int pile = 0; pile < kPiles; ++pile) {
+        for (int pile = 0; pile < piles; ++pile) {
             for (int i = 0; i < kPileBodies; ++i)
                 AddBody(vec2(kPileSpacing * (pile + 0.5f) + 7.0f * (i % 3), 150.0f + 45.0f * i), i % 2 == 0);
         }
@@ -66,6 +66,8 @@ public:
         for (int i = 0; i < kSteps; ++i) {
             world.GenerateContacts();
             world.QuickStep(0.005f);
+            fewestThreadsUsed = std::min(fewestThreadsUsed, world.GetLastStepThreads());
+            mostThreadsUsed = std::max(mostThreadsUsed, world.GetLastStepThreads());
         }
         std::vector<unsigned char> state;
         for (dBodyID body : bodies) {
@@ -79,6 +81,9 @@ public:
     }
 
     unsigned threadsInUse = 0;
+    // Over the steps of the run, the threads each was shared out on.
+    unsigned fewestThreadsUsed = Flatland::StepThreads::kMaxThreads;
+    unsigned mostThreadsUsed = 0;
 
 private:
     void AddBody(vec2 centre, bool box)
@@ -116,10 +121,27 @@ TEST(StepThreadsTest, IslandsSteppedOnSeveralThreadsEndAsOnOne)
             Piles piles(threads, callbacks);
             EXPECT_EQ(piles.threadsInUse, threads);
             const std::vector<unsigned char> shared = piles.Run();
+            EXPECT_EQ(piles.fewestThreadsUsed, threads);
+            EXPECT_EQ(piles.mostThreadsUsed, threads);
             ASSERT_EQ(shared.size(), alone.size());
             EXPECT_EQ(std::memcmp(shared.data(), alone.data(), alone.size()), 0);
         }
     }
+}
+
+TEST(StepThreadsTest, AWorldOfTooFewBodiesStepsAloneWhateverItWasGiven)
+{
+    // Ten piles, 120 bodies; one thread stays one.
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        Piles piles(threads, false, 10);
+        EXPECT_EQ(piles.threadsInUse, threads);
+        piles.Run();
+        EXPECT_EQ(piles.mostThreadsUsed, 1u);
+    }
+    Piles alone(1, false);
+    alone.Run();
+    EXPECT_EQ(alone.mostThreadsUsed, 1u);
 }
 
 TEST(StepThreadsTest, CountsOutsideOneToTheLimitAreBroughtInside)

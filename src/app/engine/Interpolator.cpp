@@ -1,4 +1,4 @@
-#include "app/core/Interpolator.h"
+#include "app/engine/Interpolator.h"
 
 #include <cmath>
 

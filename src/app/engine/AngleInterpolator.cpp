@@ -1,4 +1,4 @@
-#include "app/core/AngleInterpolator.h"
+#include "app/engine/AngleInterpolator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "audio/SoundTable.h"
+#include "text/SoundTable.h"
 
 #include <map>
 #include <set>

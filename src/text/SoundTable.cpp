@@ -1,4 +1,4 @@
-#include "audio/SoundTable.h"
+#include "text/SoundTable.h"
 
 const std::vector<SoundXMlD>& BuiltInSounds() {
     // id, file, voices (-1: music stream)
