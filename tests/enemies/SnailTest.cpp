@@ -56,6 +56,33 @@ TEST_F(SnailTest, AStompHidesItWithAHopAndAStompWhileHiddenKillsItOnce)
     EXPECT_EQ(snail->stateTimer, 5.0f);
 }
 
+TEST_F(SnailTest, ASnailComingOutBetweenStompsDiesOnTheFourthItTakesWhileWalking)
+{
+    Snail* snail = StartWith<Snail>("snail.tga", "Snail");
+    ASSERT_NE(snail, nullptr);
+    const auto until = [this, snail](int state) {
+        for (int i = 0; i < 600 && snail->state != state; ++i)
+            Frame();
+        return snail->state == state;
+    };
+    for (int stomp = 1; stomp <= 3; ++stomp) {
+        SCOPED_TRACE(stomp);
+        // A dead snail leaves the world: stop at the first that is not hidden.
+        ASSERT_TRUE(until(Snail::kWalk));
+        Stomp(*snail);
+        ASSERT_EQ(snail->state, Snail::kHidden);
+        // A stomp while it comes out hides it again and does not count.
+        ASSERT_TRUE(until(Snail::kComingOut));
+        Stomp(*snail);
+        ASSERT_EQ(snail->state, Snail::kHidden);
+    }
+    ASSERT_TRUE(until(Snail::kWalk));
+    EXPECT_EQ(Kills(), 0);
+    Stomp(*snail);
+    EXPECT_EQ(snail->state, Snail::kDying);
+    EXPECT_EQ(Kills(), 1);
+}
+
 TEST_F(SnailTest, ADyingSnailInViewGoesAfterFiveSecondsAndOneOutOfViewAtOnce)
 {
     Snail* snail = StartWith<Snail>("snail.tga", "Snail");
