@@ -1,6 +1,8 @@
 // The snail and its kin: hiding, dying, throws, and the kin's own rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EnemyWorld.h"
 #include "enemies/Devil.h"
 #include "enemies/Snail.h"
@@ -81,6 +83,25 @@ TEST_F(SnailTest, ASnailComingOutBetweenStompsDiesOnTheFourthItTakesWhileWalking
     Stomp(*snail);
     EXPECT_EQ(snail->state, Snail::kDying);
     EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(SnailTest, ASnailOnItsBackRightsItselfAndStaysUpright)
+{
+    Snail* snail = StartWith<Snail>("snail.tga", "Snail");
+    ASSERT_NE(snail, nullptr);
+    Frames(10);
+    snail->SetAxisAngle(180.0f);
+    snail->SetVelocityAng(0.0f);
+    const auto upright = [snail] { return std::cos(snail->GetAxisAngle() * 3.14159265f / 180.0f) > 0.0f; };
+    ASSERT_FALSE(upright());
+    int frames = 0;
+    for (; frames < 240 && !upright(); ++frames)
+        Frame();
+    // Pushed about three times a second: up within a second or two.
+    EXPECT_LT(frames, 150);
+    Frames(120);
+    EXPECT_TRUE(upright());
+    EXPECT_NE(snail->state, Snail::kDying);
 }
 
 TEST_F(SnailTest, ADyingSnailInViewGoesAfterFiveSecondsAndOneOutOfViewAtOnce)
