@@ -26,7 +26,6 @@ constexpr float kFadeRate = 0.5f;
 // One-shot sounds quieter than this are not started.
 constexpr float kAudibleVolume = 0.02f;
 
-
 // Moves v toward target by at most step.
 float Approach(float v, float target, float step)
 {
@@ -39,11 +38,9 @@ float Approach(float v, float target, float step)
 
 } // namespace
 
-SoundManager* SoundManager::sound_manager = nullptr;
-
 SoundManager::SoundManager(const std::string&)
 {
-    sound_manager = this;
+    Current<SoundManager>::Set(this);
     AddToLog("Sound Init Start");
     InitSound();
     OpenBank();
@@ -65,8 +62,7 @@ SoundManager::~SoundManager()
     DropMusicStream();
     if (bank)
         bank->destroy();
-    if (sound_manager == this)
-        sound_manager = nullptr;
+    Current<SoundManager>::Clear(this);
     DestroySound();
 }
 

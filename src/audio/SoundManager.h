@@ -7,6 +7,7 @@
 
 #include "app/events/BaseManager.h"
 #include "app/core/Vector2.h"
+#include "app/events/Current.h"
 #include "audio/ManagedSample.h"
 
 class CkBank;
@@ -24,7 +25,7 @@ public:
     explicit SoundManager(const std::string& path);
     ~SoundManager() override;
 
-    static SoundManager* Instance() { return sound_manager; }
+    static SoundManager* Instance() { return Current<SoundManager>::Get(); }
     std::string GetClassName() const override;
 
     // One-shot sounds; each answers the sound it started, or null.
@@ -115,6 +116,4 @@ private:
     CkSound* music_stream = nullptr;
     bool paused = false;
     std::vector<CkSound*> deferred;
-
-    static SoundManager* sound_manager;
 };

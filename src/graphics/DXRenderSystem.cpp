@@ -8,6 +8,7 @@
 #include "app/log/Globals.h"
 #include "graphics/CacheData.h"
 #include "graphics/DrawLog.h"
+#include "graphics/FrameBatch.h"
 #include "graphics/GLCalls.h"
 #include "graphics/TexturePixels.h"
 
@@ -355,6 +356,7 @@ void DXRenderSystem::ClearFrame()
 
 void DXRenderSystem::BeginFrameView(float g)
 {
+    FrameBatch::Instance().Close();
     glPushMatrix();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -372,10 +374,12 @@ void DXRenderSystem::BeginFrameView(float g)
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    FrameBatch::Instance().Open();
 }
 
 void DXRenderSystem::EndFrameView()
 {
+    FrameBatch::Instance().Close();
     glPopMatrix();
     glLoadIdentity();
     glEnableClientState(GL_VERTEX_ARRAY);

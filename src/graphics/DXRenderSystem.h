@@ -127,8 +127,10 @@ public:
     // The view of the virtual screen, widened by g units on either side for
     // a wide window; blending and texturing on, the vertex and texture-
     // coordinate arrays on, the other arrays and fixed-function tests off.
+    // Draws from then on are held back until the view is taken back.
     static void BeginFrameView(float g);
-    // Takes the view back and leaves the arrays on as the shell expects.
+    // Draws the held-back draws, takes the view back and leaves the arrays
+    // on as the shell expects.
     static void EndFrameView();
     // Exchanges the live lists with the spare ones.
     void SwapCommandTemp(bool clear);

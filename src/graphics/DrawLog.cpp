@@ -6,8 +6,6 @@
 #include "graphics/Sprite.h"
 #include "graphics/TextureAlpha.h"
 
-DrawLog* DrawLog::open_ = nullptr;
-
 namespace {
 
 // The part of [0, 1] of the picture that a box of its texture's texels covers,
@@ -23,20 +21,20 @@ void InkedShare(unsigned t0, unsigned t1, unsigned size, float share, float& fro
 
 } // namespace
 
-DrawLog::DrawLog() : before_(open_)
+DrawLog::DrawLog() : before_(Current<DrawLog>::Get())
 {
-    open_ = this;
+    Current<DrawLog>::Set(this);
 }
 
 DrawLog::~DrawLog()
 {
-    open_ = before_;
+    Current<DrawLog>::Set(before_);
 }
 
 void DrawLog::NotePicture(const Sprite& sprite, const Vector2& pos, float scaleX, float scaleY, float r, float g,
                           float b, float a)
 {
-    if (!open_ || !sprite.texture)
+    if (!Current<DrawLog>::Get() || !sprite.texture)
         return;
     const SimpleSprite& texture = *sprite.texture;
     float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
@@ -71,7 +69,7 @@ void DrawLog::NotePicture(const Sprite& sprite, const Vector2& pos, float scaleX
 void DrawLog::NoteText(const std::string& text, const Vector2& anchor, const Box2& box, float r, float g, float b,
                        float a)
 {
-    if (!open_)
+    if (!Current<DrawLog>::Get())
         return;
     Entry entry;
     entry.kind = Entry::kText;
@@ -83,7 +81,7 @@ void DrawLog::NoteText(const std::string& text, const Vector2& anchor, const Box
 
 void DrawLog::Add(Entry entry, float r, float g, float b, float a)
 {
-    const Transform& t = open_->transform_;
+    const Transform& t = Current<DrawLog>::Get()->transform_;
     entry.world = !t.IsIdentity();
     entry.anchor = t.Apply(entry.anchor);
     const Vector2 p = t.Apply(entry.box.min);
@@ -92,39 +90,39 @@ void DrawLog::Add(Entry entry, float r, float g, float b, float a)
     entry.box.max = Vector2(std::max(p.x, q.x), std::max(p.y, q.y));
     entry.shadow = r == 0.0f && g == 0.0f && b == 0.0f;
     entry.clear = a <= 0.0f;
-    open_->entries.push_back(std::move(entry));
+    Current<DrawLog>::Get()->entries.push_back(std::move(entry));
 }
 
 void DrawLog::LoadIdentity()
 {
-    if (open_)
-        open_->transform_ = Transform{};
+    if (Current<DrawLog>::Get())
+        Current<DrawLog>::Get()->transform_ = Transform{};
 }
 
 void DrawLog::PushMatrix()
 {
-    if (open_)
-        open_->pushed_.push_back(open_->transform_);
+    if (Current<DrawLog>::Get())
+        Current<DrawLog>::Get()->pushed_.push_back(Current<DrawLog>::Get()->transform_);
 }
 
 void DrawLog::PopMatrix()
 {
-    if (!open_ || open_->pushed_.empty())
+    if (!Current<DrawLog>::Get() || Current<DrawLog>::Get()->pushed_.empty())
         return;
-    open_->transform_ = open_->pushed_.back();
-    open_->pushed_.pop_back();
+    Current<DrawLog>::Get()->transform_ = Current<DrawLog>::Get()->pushed_.back();
+    Current<DrawLog>::Get()->pushed_.pop_back();
 }
 
 void DrawLog::Translate(float x, float y)
 {
-    if (!open_)
+    if (!Current<DrawLog>::Get())
         return;
-    Transform& t = open_->transform_;
+    Transform& t = Current<DrawLog>::Get()->transform_;
     t.move = t.Apply(Vector2(x, y));
 }
 
 void DrawLog::Scale(float x, float y)
 {
-    if (open_)
-        open_->transform_.scale = Vector2(open_->transform_.scale.x * x, open_->transform_.scale.y * y);
+    if (Current<DrawLog>::Get())
+        Current<DrawLog>::Get()->transform_.scale = Vector2(Current<DrawLog>::Get()->transform_.scale.x * x, Current<DrawLog>::Get()->transform_.scale.y * y);
 }

@@ -5,6 +5,7 @@
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
+#include "app/events/Current.h"
 
 class Sprite;
 
@@ -37,7 +38,7 @@ public:
     DrawLog(const DrawLog&) = delete;
     DrawLog& operator=(const DrawLog&) = delete;
 
-    static bool IsOpen() { return open_ != nullptr; }
+    static bool IsOpen() { return Current<DrawLog>::Get() != nullptr; }
     // A picture drawn about pos, its half sizes scaled as given, without rotation.
     static void NotePicture(const Sprite& sprite, const Vector2& pos, float scaleX, float scaleY, float r, float g,
                             float b, float a);
@@ -68,5 +69,4 @@ private:
     std::vector<Transform> pushed_;
 
     DrawLog* before_ = nullptr;
-    static DrawLog* open_;
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "graphics/Sprite.h"
 
-FontHelper* FontHelper::instance = nullptr;
 int (*FontHelper::language_query)() = nullptr;
 
 namespace {
@@ -67,20 +67,19 @@ int FontHelper::Language()
 
 FontHelper* FontHelper::Instance()
 {
-    if (!instance)
+    if (!Current<FontHelper>::Get())
         new FontHelper();
-    return instance;
+    return Current<FontHelper>::Get();
 }
 
 FontHelper::FontHelper()
 {
-    instance = this;
+    Current<FontHelper>::Set(this);
 }
 
 FontHelper::~FontHelper()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<FontHelper>::Clear(this);
 }
 
 void FontHelper::Clear()

@@ -11,8 +11,6 @@ class Sprite;
 // colour, by the current language, and picks the raster size.
 class FontHelper {
 public:
-    static FontHelper* instance;
-
     // Created on first use.
     static FontHelper* Instance();
 

@@ -1,7 +1,5 @@
 #include "graphics/FontProvider.h"
 
-FontProvider* FontProvider::font_provider = nullptr;
-
 const std::vector<FontProvider::Slot>& FontProvider::Slots()
 {
     // Slot 0 lists the digit 0 twice and slot 4 the percent sign twice: the later cell wins.
@@ -20,7 +18,7 @@ const std::vector<FontProvider::Slot>& FontProvider::Slots()
 
 FontProvider::FontProvider(const std::string&)
 {
-    font_provider = this;
+    Current<FontProvider>::Set(this);
     for (const Slot& s : Slots()) {
         ImgFontMultiline& font = fonts[s.slot];
         font.space_advance = s.space_advance;
@@ -30,5 +28,5 @@ FontProvider::FontProvider(const std::string&)
 
 FontProvider::~FontProvider()
 {
-    font_provider = nullptr;
+    Current<FontProvider>::Set(nullptr);
 }

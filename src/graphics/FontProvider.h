@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/events/Current.h"
 #include "graphics/ImgFontMultiline.h"
 
 // The picture fonts of the interface, in ten numbered slots; slots 1, 2,
@@ -20,8 +21,6 @@ public:
     };
     static const std::vector<Slot>& Slots();
 
-    static FontProvider* font_provider;
-
     // The path is not read.
     explicit FontProvider(const std::string& path);
     ~FontProvider();
@@ -29,7 +28,7 @@ public:
     FontProvider& operator=(const FontProvider&) = delete;
 
     // Null before construction.
-    static FontProvider* Instance() { return font_provider; }
+    static FontProvider* Instance() { return Current<FontProvider>::Get(); }
     // An empty font.
     ImgFontMultiline& GetHPFont() { return fonts[3]; }
 

@@ -2,21 +2,20 @@
 
 #include <GLES/gl.h>
 
+#include <vector>
+
 #include "graphics/DXRenderSystem.h"
 #include "graphics/DrawReach.h"
+#include "graphics/FrameBatch.h"
+#include "graphics/OpaqueCover.h"
 #include "graphics/TextureAlpha.h"
 
 namespace {
 
-// The alpha of every fragment of the draw is 1: from the texture (when
-// texturing), the current colour, and the vertex colours if any.
-bool DrawsFullAlpha(const float* colours, unsigned n)
+// The colour's alpha is 1 for every vertex: the vertex colours if any, else
+// the current colour.
+bool ColourAlphaIsOne(const float* colours, unsigned n)
 {
-    if (glIsEnabled(GL_TEXTURE_2D)) {
-        const TextureAlpha* alpha = BoundTextureAlpha();
-        if (!alpha || !alpha->opaque)
-            return false;
-    }
     if (colours) {
         for (unsigned v = 0; v < n; ++v) {
             if (colours[4 * v + 3] != 1.0f)
@@ -27,6 +26,18 @@ bool DrawsFullAlpha(const float* colours, unsigned n)
     GLfloat colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     glGetFloatv(GL_CURRENT_COLOR, colour);
     return colour[3] == 1.0f;
+}
+
+// The alpha of every fragment of the draw is 1: from the texture (when
+// texturing) and the colour.
+bool DrawsFullAlpha(const float* colours, unsigned n)
+{
+    if (glIsEnabled(GL_TEXTURE_2D)) {
+        const TextureAlpha* alpha = BoundTextureAlpha();
+        if (!alpha || !alpha->opaque)
+            return false;
+    }
+    return ColourAlphaIsOne(colours, n);
 }
 
 // Blending that leaves a fragment of full alpha as it is: ordinary and
@@ -114,11 +125,32 @@ void SetDepthMode(unsigned mode)
         glAlphaFunc(GL_GREATER, 0.4f);
 }
 
+// Where a quad replaces whole strips of pixels with fragments of full
+// alpha: everywhere it covers when drawn unblended; when blended so that
+// such fragments stay as they are, in a colour of alpha 1, where its
+// samples read only texels of full alpha.
+std::vector<StripRows> CoverOf(GLenum mode, const float* positions, const float* uvs,
+                               const float* colours, unsigned n, bool unblended,
+                               const DrawReach& reach)
+{
+    if (mode != GL_TRIANGLE_FAN || n != 4 || !glIsEnabled(GL_TEXTURE_2D))
+        return {};
+    const TextureAlpha* alpha = BoundTextureAlpha();
+    if (!alpha)
+        return {};
+    if (unblended)
+        return OpaqueCover(positions, uvs, *alpha, true, reach);
+    if (!BlendKeepsOpaque() || !ColourAlphaIsOne(colours, n))
+        return {};
+    return OpaqueCover(positions, uvs, *alpha, false, reach);
+}
+
 // Vertices as recorded: 3n positions, 2n texture coordinates, then 4n
 // colours when there are colours. A draw whose fragments all have full
 // alpha is drawn without blending, which would leave them as they are:
 // the rasteriser then skips reading and mixing the pixels below. A blended
-// one is cut to the pixels it can change.
+// one is cut to the pixels it can change. Within a frame the draw is held
+// back to be drawn with the frame's others at its end.
 void DrawVertices(CommandCursor& at, GLenum mode, bool withColours)
 {
     const unsigned n = *at.i++;
@@ -126,18 +158,32 @@ void DrawVertices(CommandCursor& at, GLenum mode, bool withColours)
     const float* uvs = positions + 3 * n;
     at.f = uvs + 2 * n;
     const float* colours = withColours ? at.f : nullptr;
+    if (colours)
+        at.f += 4 * n;
+    ChooseTextureEnv(colours != nullptr);
+    const bool unblended = BlendKeepsOpaque() && DrawsFullAlpha(colours, n);
+    const DrawReach reach = unblended ? DrawReach{} : ReachOf(mode, positions, uvs, n);
+    FrameBatch& batch = FrameBatch::Instance();
+    if (batch.IsOpen()) {
+        glDisableClientState(GL_COLOR_ARRAY);
+        if (reach.kind == DrawReach::kNothing)
+            return;
+        const TextureAlpha* alpha = BoundTextureAlpha();
+        const bool clearLeaves =
+            !unblended && mode == GL_TRIANGLE_FAN && BlendKeepsBelowClear() && alpha;
+        batch.Add(mode, positions, uvs, colours, n, reach,
+                  CoverOf(mode, positions, uvs, colours, n, unblended, reach),
+                  clearLeaves ? alpha : nullptr);
+        return;
+    }
     if (colours) {
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_FLOAT, 0, colours);
-        at.f += 4 * n;
     } else {
         glDisableClientState(GL_COLOR_ARRAY);
     }
-    ChooseTextureEnv(colours != nullptr);
-    const bool unblended = BlendKeepsOpaque() && DrawsFullAlpha(colours, n);
     if (unblended)
         glDisable(GL_BLEND);
-    const DrawReach reach = unblended ? DrawReach{} : ReachOf(mode, positions, uvs, n);
     if (reach.kind == DrawReach::kBox) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(reach.x, reach.y, reach.width, reach.height);
@@ -190,7 +236,12 @@ void ReplayCommand(unsigned opcode, CommandCursor& at)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(at.i[1]));
         at.i += 2;
         break;
-    case DXRenderSystem::kDepth: SetDepthMode(*at.i++); break;
+    case DXRenderSystem::kDepth:
+        // Held draws keep no depth state: those of the frame so far are
+        // drawn now, and the rest as they come.
+        FrameBatch::Instance().Close();
+        SetDepthMode(*at.i++);
+        break;
     case DXRenderSystem::kClipPlaneOn: {
         const GLfloat equation[4] = {0.0f, -1.0f, 0.0f, *at.f++};
         glEnable(GL_CLIP_PLANE0);
@@ -220,6 +271,7 @@ void UploadTexture(TextureObject& texture, unsigned format, unsigned type, unsig
 
 void DeleteTexture(const TextureObject& texture)
 {
+    FrameBatch::Instance().Touch(texture.texture);
     glDeleteTextures(1, &texture.texture);
     ForgetTextureAlpha(texture.texture);
 }

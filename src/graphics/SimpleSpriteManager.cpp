@@ -1,24 +1,23 @@
 #include "graphics/SimpleSpriteManager.h"
 
 #include "app/engine/DeviceQueries.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
-
-SimpleSpriteManager* SimpleSpriteManager::simple_sprite_manager = nullptr;
 
 SimpleSpriteManager::SimpleSpriteManager()
 {
-    simple_sprite_manager = this;
+    Current<SimpleSpriteManager>::Set(this);
 }
 
 SimpleSpriteManager::~SimpleSpriteManager()
 {
-    simple_sprite_manager = nullptr;
+    Current<SimpleSpriteManager>::Set(nullptr);
     Clear();
 }
 
 SimpleSpriteManager* SimpleSpriteManager::Instance()
 {
-    return simple_sprite_manager;
+    return Current<SimpleSpriteManager>::Get();
 }
 
 template <typename Visit>

@@ -12,8 +12,6 @@
 // together.
 class SimpleSpriteManager {
 public:
-    static SimpleSpriteManager* simple_sprite_manager;
-
     SimpleSpriteManager();
     ~SimpleSpriteManager();
     SimpleSpriteManager(const SimpleSpriteManager&) = delete;

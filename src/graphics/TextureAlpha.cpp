@@ -28,10 +28,22 @@ TextureAlpha Judge(unsigned width, unsigned height, AlphaOf alphaOf)
     facts.opaque = true;
     facts.x0 = facts.solidX0 = width;
     facts.y0 = facts.solidY0 = height;
+    facts.opaqueFromFirstRow.assign(width, 0);
+    facts.opaqueFromLastRow.assign(width, height);
+    facts.clearFromFirstRow.assign(width, 0);
+    facts.clearFromLastRow.assign(width, height);
     for (unsigned y = 0; y < height; ++y) {
         for (unsigned x = 0; x < width; ++x) {
             const unsigned alpha = alphaOf(static_cast<size_t>(y) * width + x);
             facts.opaque = facts.opaque && alpha == 0xFF;
+            if (alpha == 0xFF && facts.opaqueFromFirstRow[x] == y)
+                facts.opaqueFromFirstRow[x] = y + 1;
+            if (alpha != 0xFF)
+                facts.opaqueFromLastRow[x] = height - 1 - y;
+            if (alpha == 0 && facts.clearFromFirstRow[x] == y)
+                facts.clearFromFirstRow[x] = y + 1;
+            if (alpha != 0)
+                facts.clearFromLastRow[x] = height - 1 - y;
             if (alpha == 0)
                 continue;
             facts.x0 = std::min(facts.x0, x);
@@ -69,6 +81,10 @@ TextureAlpha Judge(unsigned format, unsigned type, unsigned width, unsigned heig
     if (format == GL_RGB) {
         TextureAlpha facts = Unknown(width, height);
         facts.opaque = true;
+        facts.opaqueFromFirstRow.assign(width, height);
+        facts.opaqueFromLastRow.assign(width, height);
+        facts.clearFromFirstRow.assign(width, 0);
+        facts.clearFromLastRow.assign(width, 0);
         return facts;
     }
     if (!pixels || format != GL_RGBA)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // What the renderer knows of each texture's alpha, by GL name, judged from
 // the pixels it was made from: whether every texel is opaque, and the box
 // outside which every texel is wholly clear. Draws use it to leave out
@@ -20,6 +22,13 @@ struct TextureAlpha {
     unsigned solidY0 = 0;
     unsigned solidX1 = 0;
     unsigned solidY1 = 0;
+    // Per column, how many texels from the first row up, and from the last
+    // row down, have full alpha; empty when not known.
+    std::vector<unsigned> opaqueFromFirstRow;
+    std::vector<unsigned> opaqueFromLastRow;
+    // The same for texels of alpha 0.
+    std::vector<unsigned> clearFromFirstRow;
+    std::vector<unsigned> clearFromLastRow;
 
     // Some texel is known to be clear: the box is smaller than the texture.
     bool HasClearMargin() const { return x0 > 0 || y0 > 0 || x1 < width || y1 < height; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/core/Countdown.h"
 #include "effects/particles/OrrinParticle.h"
@@ -99,7 +100,6 @@ void Keep(const Sprite& sprite)
 
 }  // namespace
 
-Hero* Hero::instance = nullptr;
 int Hero::jump_sound = 0;
 int Hero::attack_sound = 1;
 int Hero::land_toggle = 0;
@@ -108,7 +108,7 @@ float Hero::spark_timer = 1.0f;
 Hero::Hero(File& file, const std::string& key)
     : LoadedGameObject(file, key, false), PhysicsHeroObject(kBodyMin, kBodyMax)
 {
-    instance = this;
+    Current<Hero>::Set(this);
     LoadAnimations();
     z_level = 1;
     SetUpBody();
@@ -180,13 +180,12 @@ void Hero::LoadPictures()
 
 Hero::~Hero()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<Hero>::Clear(this);
 }
 
 Hero* Hero::Instance()
 {
-    return instance;
+    return Current<Hero>::Get();
 }
 
 Box2 Hero::GetCameraBox() const

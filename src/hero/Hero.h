@@ -247,7 +247,6 @@ private:
     std::deque<int> effects;
     Sprite glow;
 
-    static Hero* instance;
     static int jump_sound;
     static int attack_sound;
     static int land_toggle;

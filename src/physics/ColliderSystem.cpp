@@ -7,11 +7,10 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/core/Circle2.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"
-
-ColliderSystem* ColliderSystem::collider_system = nullptr;
 
 namespace {
 
@@ -92,7 +91,7 @@ int getLineHash(const Line2& line)
 
 ColliderSystem::ColliderSystem()
 {
-    collider_system = this;
+    Current<ColliderSystem>::Set(this);
 }
 
 void ColliderSystem::ListenToLevelLoaded(CDelegate0<void>& loaded)
@@ -104,13 +103,12 @@ ColliderSystem::~ColliderSystem()
 {
     Clear();
     dynamicLines.clear();
-    if (collider_system == this)
-        collider_system = nullptr;
+    Current<ColliderSystem>::Clear(this);
 }
 
 ColliderSystem* ColliderSystem::Instance()
 {
-    return collider_system;
+    return Current<ColliderSystem>::Get();
 }
 
 std::string ColliderSystem::GetClassName() const

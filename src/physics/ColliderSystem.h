@@ -116,8 +116,6 @@ public:
     std::deque<PhysicsLineObjectStatic*> dynamicLines;
     std::deque<CDData> passThrough;
 
-    static ColliderSystem* collider_system;
-
 private:
     void BuildGroup(LineList lines);
     void RemoveSharedEdges(LineList& lines) const;

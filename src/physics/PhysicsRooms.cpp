@@ -1,19 +1,18 @@
 #include "physics/PhysicsRooms.h"
 
-PhysicsRooms* PhysicsRooms::current = nullptr;
+#include "app/events/Current.h"
 
 PhysicsRooms* PhysicsRooms::Current()
 {
-    return current;
+    return ::Current<PhysicsRooms>::Get();
 }
 
 void PhysicsRooms::Install(PhysicsRooms* rooms)
 {
-    current = rooms;
+    ::Current<PhysicsRooms>::Set(rooms);
 }
 
 void PhysicsRooms::Uninstall(const PhysicsRooms* rooms)
 {
-    if (current == rooms)
-        current = nullptr;
+    ::Current<PhysicsRooms>::Clear(rooms);
 }

@@ -24,7 +24,4 @@ public:
 
     // Every physics object subscribes its room hook when it is made.
     CDelegate0<void> roomChangedEvent;
-
-private:
-    static PhysicsRooms* current;
 };

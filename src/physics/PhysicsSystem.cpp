@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/FatalError.h"
 
 float PhysicsSystem::stepRemainder = 0.0f;
-PhysicsSystem* PhysicsSystem::physics_system = nullptr;
 unsigned PhysicsSystem::stepThreads = 0;
 
 namespace {
@@ -69,7 +69,7 @@ bool PhysicsSystem::BySerial::operator()(const PhysicsObject* a, const PhysicsOb
 
 PhysicsSystem::PhysicsSystem(const Box2& levelBox)
 {
-    physics_system = this;
+    Current<PhysicsSystem>::Set(this);
     Flatland::SetFatalErrorHandler(&FatalFromFlatland);
     world.SetCFM(0.0f);
     world.SetERP(0.3f);
@@ -89,13 +89,12 @@ PhysicsSystem::PhysicsSystem(const Box2& levelBox)
 
 PhysicsSystem::~PhysicsSystem()
 {
-    if (physics_system == this)
-        physics_system = nullptr;
+    Current<PhysicsSystem>::Clear(this);
 }
 
 PhysicsSystem* PhysicsSystem::Instance()
 {
-    return physics_system;
+    return Current<PhysicsSystem>::Get();
 }
 
 void PhysicsSystem::SetStepThreads(unsigned count)

@@ -93,7 +93,6 @@ public:
 
     // Carried from frame to frame and from level to level.
     static float stepRemainder;
-    static PhysicsSystem* physics_system;
 
 private:
     // 0 until asked or set: then the default.

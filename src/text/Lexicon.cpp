@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
+#include "app/events/Current.h"
 #include "text/TextFormat.h"
 #include "text/XMLPlug.h"
 
-Lexicon* Lexicon::lexicon = nullptr;
-
 Lexicon::Lexicon(const std::string&) {
-    lexicon = this;
+    Current<Lexicon>::Set(this);
     Reload("");
 }
 
 Lexicon::~Lexicon() {
-    if (lexicon == this)
-        lexicon = nullptr;
+    Current<Lexicon>::Clear(this);
 }
 
 Lexicon* Lexicon::Instance() {
-    return lexicon;
+    return Current<Lexicon>::Get();
 }
 
 void Lexicon::Reload(const std::string&) {

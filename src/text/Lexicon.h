@@ -11,8 +11,6 @@
 // appearance. A key the table lacks reads as the key itself.
 class Lexicon {
 public:
-    static Lexicon* lexicon;
-
     explicit Lexicon(const std::string& path);  // the path is not used
     ~Lexicon();
     Lexicon(const Lexicon&) = delete;

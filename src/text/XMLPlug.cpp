@@ -1,15 +1,14 @@
 #include "text/XMLPlug.h"
 
+#include "app/events/Current.h"
 #include "text/SoundTable.h"
 #include "text/Lexicon.h"
 #include "text/TextTables.h"
 
-XMLPlug* XMLPlug::instance = nullptr;
-
 XMLPlug* XMLPlug::Instance() {
-    if (!instance)
-        instance = new XMLPlug();
-    return instance;
+    if (!Current<XMLPlug>::Get())
+        Current<XMLPlug>::Set(new XMLPlug());
+    return Current<XMLPlug>::Get();
 }
 
 XMLPlug::XMLPlug() {

@@ -41,7 +41,5 @@ public:
     void setFontSC();
 
 private:
-    static XMLPlug* instance;
-
     void SwitchTo(const std::vector<LexXMLD>& pairs);
 };

@@ -2,21 +2,20 @@
 
 #include <utility>
 
+#include "app/events/Current.h"
 #include "app/player/PlayersManager.h"
 #include "text/Lexicon.h"
 
-ADManager* ADManager::inst = nullptr;
-
 ADManager* ADManager::Instance()
 {
-    if (!inst)
+    if (!Current<ADManager>::Get())
         new ADManager();
-    return inst;
+    return Current<ADManager>::Get();
 }
 
 ADManager::ADManager()
 {
-    inst = this;
+    Current<ADManager>::Set(this);
     whitePicture.Load("white.tga");
     starPicture.Load("big_star_e.png.hblur2");
     UpdateOld();

@@ -37,6 +37,4 @@ public:
     int oldKills = 0;
     int oldMaxLevel = 0;
 
-private:
-    static ADManager* inst;
 };

@@ -1,14 +1,13 @@
 #include "ui/Bonus2000.h"
 
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
-
-Bonus2000* Bonus2000::instance = nullptr;
 
 Bonus2000* Bonus2000::Instance()
 {
-    if (!instance)
-        instance = new Bonus2000();
-    return instance;
+    if (!Current<Bonus2000>::Get())
+        Current<Bonus2000>::Set(new Bonus2000());
+    return Current<Bonus2000>::Get();
 }
 
 Bonus2000::Bonus2000()

@@ -27,7 +27,4 @@ public:
     Sprite coin;
     // The settings value found at construction.
     int had_bonus = 0;
-
-private:
-    static Bonus2000* instance;
 };

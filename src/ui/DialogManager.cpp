@@ -10,6 +10,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/engine/TouchPads.h"
 #include "audio/SoundManager.h"
@@ -27,8 +28,6 @@
 #include "world/LevelManager.h"
 #include "world/Messager.h"
 #include "world/StorePoint.h"
-
-DialogManager* DialogManager::dialog_manager = nullptr;
 
 namespace {
 
@@ -161,7 +160,7 @@ void format_message2(char* buffer, int story, int page)
 
 DialogManager::DialogManager()
 {
-    dialog_manager = this;
+    Current<DialogManager>::Set(this);
     for (int i = 0; i < kBubbleStyles; ++i)
         bubbles[i].Load(kBubblePictures[i]);
     intro_back.Load(kIntroBackPicture);
@@ -170,13 +169,12 @@ DialogManager::DialogManager()
 
 DialogManager::~DialogManager()
 {
-    if (dialog_manager == this)
-        dialog_manager = nullptr;
+    Current<DialogManager>::Clear(this);
 }
 
 DialogManager* DialogManager::Instance()
 {
-    return dialog_manager;
+    return Current<DialogManager>::Get();
 }
 
 void DialogManager::InitDialogs()
@@ -220,17 +218,17 @@ bool DialogManager::IsUsedIntroDialog() const
 
 bool DialogManager::SoonDialogUsed()
 {
-    return dialog_manager && dialog_manager->IsUsedSoonDialog();
+    return Current<DialogManager>::Get() && Current<DialogManager>::Get()->IsUsedSoonDialog();
 }
 
 bool DialogManager::BossDialogUsed()
 {
-    return dialog_manager && dialog_manager->IsUsedBossDialog();
+    return Current<DialogManager>::Get() && Current<DialogManager>::Get()->IsUsedBossDialog();
 }
 
 bool DialogManager::IntroDialogUsed()
 {
-    return dialog_manager && dialog_manager->IsUsedIntroDialog();
+    return Current<DialogManager>::Get() && Current<DialogManager>::Get()->IsUsedIntroDialog();
 }
 
 bool DialogManager::PageExists(int story, int page) const

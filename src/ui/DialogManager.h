@@ -139,8 +139,6 @@ private:
     // shown in a level that has none.
     void FinishIntroWithoutObject();
     void ShowResults();
-
-    static DialogManager* dialog_manager;
 };
 
 // Formats "Story_%d_%d" with the two numbers into the buffer, at most 256

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -17,8 +18,6 @@
 #include "world/Camera.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
-
-GameInterface* GameInterface::game_interface = nullptr;
 
 float GameInterface::moneyWidth = 0.0f;
 float GameInterface::leftPress = 1.0f;
@@ -87,7 +86,7 @@ void Pin(const AnimatedSprite& animation)
 
 GameInterface::GameInterface()
 {
-    game_interface = this;
+    Current<GameInterface>::Set(this);
     line.Load("gui_line.png");
     heartFull.Load("heart_full2.png");
     heartEmpty.Load("heart_empty1.png");
@@ -149,8 +148,7 @@ void GameInterface::OnBossDrawn(const BossBar& bar)
 
 GameInterface::~GameInterface()
 {
-    if (game_interface == this)
-        game_interface = nullptr;
+    Current<GameInterface>::Clear(this);
     // Icons still in flight arrive nowhere.
     for (GameInterfaceFlyObject* icon : flyIcons)
         delete icon;
@@ -159,7 +157,7 @@ GameInterface::~GameInterface()
 
 GameInterface* GameInterface::Instance()
 {
-    return game_interface;
+    return Current<GameInterface>::Get();
 }
 
 std::string GameInterface::GetClassName() const

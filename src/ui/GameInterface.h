@@ -185,8 +185,6 @@ private:
     Sprite bonusBack;
     Sprite bonusBackDisabled;
     Sprite bonusIcons[kBonusButtons];
-
-    static GameInterface* game_interface;
 };
 
 // One stored-bonus button's touch handling; centre is where it was drawn.

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -16,8 +17,6 @@
 #include "ui/windows/OptionsWindow.h"
 #include "world/Angel.h"
 #include "world/Game.h"
-
-GameMenuWindow* GameMenuWindow::gmw = nullptr;
 
 namespace {
 
@@ -67,7 +66,7 @@ void SaveRecord()
 
 GameMenuWindow::GameMenuWindow()
 {
-    gmw = this;
+    Current<GameMenuWindow>::Set(this);
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const ButtonRow& row = kButtons[i];
         const Vector2 at = DXRenderSystem::screen_center + Vector2(row.x, 0.0f);
@@ -86,13 +85,12 @@ GameMenuWindow::GameMenuWindow()
 
 GameMenuWindow::~GameMenuWindow()
 {
-    if (gmw == this)
-        gmw = nullptr;
+    Current<GameMenuWindow>::Clear(this);
 }
 
 GameMenuWindow* GameMenuWindow::Instance()
 {
-    return gmw;
+    return Current<GameMenuWindow>::Get();
 }
 
 std::string GameMenuWindow::GetClassName() const

@@ -63,6 +63,4 @@ private:
     void SetSlide(float progress, const Vector2& from, const Vector2& to, float dimStart, float dimEnd);
     // The slide out has ended: the window leaves and the world runs again.
     void Leave();
-
-    static GameMenuWindow* gmw;
 };

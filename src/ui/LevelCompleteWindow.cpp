@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -25,7 +26,6 @@
 #include "world/Game.h"
 #include "world/LevelManager.h"
 
-LevelCompleteWindow* LevelCompleteWindow::ok_cancel_window = nullptr;
 bool LevelCompleteWindow::hideBanner = false;
 float LevelCompleteWindow::popTick = 1.0f;
 int LevelCompleteWindow::popCounter = 0;
@@ -149,7 +149,7 @@ Button* MakeButton(Button* button, float scale)
 
 LevelCompleteWindow::LevelCompleteWindow()
 {
-    ok_cancel_window = this;
+    Current<LevelCompleteWindow>::Set(this);
     const float cx = DXRenderSystem::screen_center.x;
     const float ksr = DXRenderSystem::ksr;
     const float e = H() / 4.4f;
@@ -178,13 +178,12 @@ LevelCompleteWindow::LevelCompleteWindow()
 
 LevelCompleteWindow::~LevelCompleteWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<LevelCompleteWindow>::Clear(this);
 }
 
 LevelCompleteWindow* LevelCompleteWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<LevelCompleteWindow>::Get();
 }
 
 std::string LevelCompleteWindow::GetClassName() const

@@ -132,6 +132,4 @@ private:
     void DrawFlash(const Vector2& offset);
     void DrawRows(const Vector2& offset);
     float RowAlpha(int row) const;
-
-    static LevelCompleteWindow* ok_cancel_window;
 };

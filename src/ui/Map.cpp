@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/engine/DrawStack.h"
 #include "app/player/JNIMetods.h"
@@ -20,7 +21,6 @@
 #include "world/LevelManager.h"
 #include "world/Messager.h"
 
-Map* Map::pmap = nullptr;
 float Map::syncPollTimer = 1.0f;
 
 namespace {
@@ -96,20 +96,19 @@ Vector2 CameraCentre(const Camera& camera)
 
 Map::Map()
 {
-    pmap = this;
+    Current<Map>::Set(this);
     keyHintPicture.Load("btn_a.png");
     InitZ();
 }
 
 Map::~Map()
 {
-    if (pmap == this)
-        pmap = nullptr;
+    Current<Map>::Clear(this);
 }
 
 Map* Map::Instance()
 {
-    return pmap;
+    return Current<Map>::Get();
 }
 
 bool Map::Wait(float rate)

@@ -171,6 +171,4 @@ private:
     void DrawPortrait(int j, const Vector2& p, float a, float u, float alpha);
     // The level's button position on its page, shifted left by x.
     Vector2 ButtonPosition(int page, int index, float x) const;
-
-    static Map* pmap;
 };

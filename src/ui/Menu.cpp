@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
@@ -20,13 +21,11 @@
 #include "ui/windows/OptionsWindow.h"
 #include "ui/windows/ResetWindow.h"
 
-Menu* Menu::menu = nullptr;
-
 // The game's windows, in the order they are made; no other window is ever
 // registered.
 Menu::Menu()
 {
-    menu = this;
+    Current<Menu>::Set(this);
     AddWindow(new GameMenuWindow());
     AddWindow(new MainWindow());
     AddWindow(new MapWindow());
@@ -47,8 +46,7 @@ Menu::Menu()
 
 Menu::~Menu()
 {
-    if (menu == this)
-        menu = nullptr;
+    Current<Menu>::Clear(this);
     stack.clear();
     for (Window* window : windows)
         delete window;
@@ -56,7 +54,7 @@ Menu::~Menu()
 
 Menu* Menu::Instance()
 {
-    return menu;
+    return Current<Menu>::Get();
 }
 
 void Menu::AddWindow(Window* window)

@@ -97,6 +97,4 @@ private:
 
     std::deque<Window*> windows;
     std::deque<Window*> stack;
-
-    static Menu* menu;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -19,8 +20,6 @@
 #include "world/Angel.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
-
-RestoreWindow* RestoreWindow::ok_cancel_window = nullptr;
 
 namespace {
 
@@ -107,7 +106,7 @@ void ContinueCommand()
 
 RestoreWindow::RestoreWindow()
 {
-    ok_cancel_window = this;
+    Current<RestoreWindow>::Set(this);
     const Vector2 size = DXRenderSystem::screen_size;
     const float cx = DXRenderSystem::screen_center.x;
     const float ksr = DXRenderSystem::ksr;
@@ -135,13 +134,12 @@ RestoreWindow::RestoreWindow()
 
 RestoreWindow::~RestoreWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<RestoreWindow>::Clear(this);
 }
 
 RestoreWindow* RestoreWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<RestoreWindow>::Get();
 }
 
 std::string RestoreWindow::GetClassName() const

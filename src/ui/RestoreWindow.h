@@ -69,6 +69,4 @@ private:
     void DrawCaptions(float pulse);
     void DrawCounter(float dim, const Vector2& offset);
     void DrawTip(const Vector2& offset);
-
-    static RestoreWindow* ok_cancel_window;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "app/engine/MyInput.h"
@@ -18,8 +19,6 @@
 #include "world/Game.h"
 #include "world/LevelManager.h"
 #include "world/Messager.h"
-
-Angel* Angel::instance = nullptr;
 
 namespace {
 
@@ -61,7 +60,7 @@ void Zoom(float zoom)
 
 Angel::Angel()
 {
-    instance = this;
+    Current<Angel>::Set(this);
     clouds[0].Load("angel_cloud1.tga.32");
     clouds[1].Load("angel_cloud2.tga.32");
     for (const Vector2& p : PlaceClouds()) {
@@ -75,13 +74,12 @@ Angel::Angel()
 
 Angel::~Angel()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<Angel>::Clear(this);
 }
 
 Angel* Angel::Instance()
 {
-    return instance;
+    return Current<Angel>::Get();
 }
 
 std::deque<Vector2> Angel::PlaceClouds()

@@ -55,6 +55,4 @@ private:
     void Finish();
     void PlaceCurrent(float t);
     void DrawAngel(const Vector2& centre);
-
-    static Angel* instance;
 };

@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
-
-Camera* Camera::instance = nullptr;
 
 namespace {
 
@@ -84,21 +83,21 @@ Camera::Camera(const Box2& levelBox)
       y_offset_target(DefaultYOffset()),
       view_box(Vector2(DXRenderSystem::screen_size.x, kDesignHeight), Vector2(0.0f, 0.0f))
 {
-    instance = this;
+    Current<Camera>::Set(this);
     GameEngine::SetViewBoxQuery(CurrentViewBox);
 }
 
 Camera::~Camera()
 {
-    if (instance == this) {
-        instance = nullptr;
+    if (Current<Camera>::Get() == this) {
+        Current<Camera>::Set(nullptr);
         GameEngine::SetViewBoxQuery(nullptr);
     }
 }
 
 Camera* Camera::Instance()
 {
-    return instance;
+    return Current<Camera>::Get();
 }
 
 std::string Camera::GetClassName() const

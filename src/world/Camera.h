@@ -101,5 +101,4 @@ private:
     Box2 view_box;
     // The last feet point the hero reported; the fly-back aims at it.
     Vector2 hero_feet;
-    static Camera* instance;
 };

@@ -1,9 +1,8 @@
 #include "world/ComboManager.h"
 
+#include "app/events/Current.h"
 #include "audio/SoundManager.h"
 #include "world/ScoreSystem.h"
-
-ComboManager* ComboManager::instance = nullptr;
 
 namespace {
 
@@ -35,18 +34,17 @@ void NoSound(int) {}
 
 ComboManager::ComboManager()
 {
-    instance = this;
+    Current<ComboManager>::Set(this);
 }
 
 ComboManager::~ComboManager()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<ComboManager>::Clear(this);
 }
 
 ComboManager* ComboManager::Instance()
 {
-    return instance;
+    return Current<ComboManager>::Get();
 }
 
 std::string ComboManager::GetClassName() const

@@ -49,6 +49,4 @@ public:
 private:
     // Pays the value at the position, then steps it.
     static void Pay(int& combo, const Vector2& position, void (*sound)(int));
-
-    static ComboManager* instance;
 };

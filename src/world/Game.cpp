@@ -4,6 +4,7 @@
 #include <cmath>
 #include <strings.h>
 
+#include "app/events/Current.h"
 #include "app/files/File.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
@@ -30,7 +31,6 @@
 #include "world/RestoreManager.h"
 #include "world/StaticSpriteObject.h"
 
-Game* Game::instance = nullptr;
 Game::LoadingScreen Game::loading_screen = nullptr;
 
 namespace {
@@ -93,7 +93,7 @@ int32_t LevelRewards()
 
 Game::Game()
 {
-    instance = this;
+    Current<Game>::Set(this);
     GameEngine::SetWorldStoppedQuery(WorldStopped);
     JNIMetods::SetLevelRewardsQuery(LevelRewards);
     DropRasterisedTexts();
@@ -109,8 +109,8 @@ Game::~Game()
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->StopAll();
     DropRasterisedTexts();
-    if (instance == this) {
-        instance = nullptr;
+    if (Current<Game>::Get() == this) {
+        Current<Game>::Set(nullptr);
         GameEngine::SetWorldStoppedQuery(nullptr);
         JNIMetods::SetLevelRewardsQuery(nullptr);
     }
@@ -118,12 +118,12 @@ Game::~Game()
 
 Game* Game::Instance()
 {
-    return instance;
+    return Current<Game>::Get();
 }
 
 bool Game::IsSet()
 {
-    return instance != nullptr;
+    return Current<Game>::Get() != nullptr;
 }
 
 void Game::SetLoadingScreen(LoadingScreen draw)

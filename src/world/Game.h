@@ -219,7 +219,6 @@ private:
     std::map<std::string, const TiXmlElement*> keys;
     std::map<int32_t, int32_t> counted;
 
-    static Game* instance;
     static LoadingScreen loading_screen;
 };
 

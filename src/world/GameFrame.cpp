@@ -275,8 +275,8 @@ void NeutralInput()
 
 void Game::SetCurrentRunning(bool run)
 {
-    if (instance)
-        instance->SetRunning(run);
+    if (Game* game = Instance())
+        game->SetRunning(run);
     NeutralInput();
 }
 

@@ -1,5 +1,6 @@
 #include "world/LevelManager.h"
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
@@ -7,8 +8,6 @@
 #include "ui/Menu.h"
 #include "world/ScoreSystem.h"
 #include "world/Game.h"
-
-LevelManager* LevelManager::level_manager = nullptr;
 
 namespace {
 
@@ -43,24 +42,23 @@ LevelManager::LevelManager(const std::string&)
 {
     for (int32_t i = 0; i < kLevelCount; ++i)
         levels.push_back(LevelEntry{kLevels[i].file, kLevels[i].theme, i, kLevels[i].gamma});
-    level_manager = this;
+    Current<LevelManager>::Set(this);
 }
 
 LevelManager::~LevelManager()
 {
-    if (level_manager == this)
-        level_manager = nullptr;
+    Current<LevelManager>::Clear(this);
     delete game;
 }
 
 LevelManager* LevelManager::Instance()
 {
-    return level_manager;
+    return Current<LevelManager>::Get();
 }
 
 bool LevelManager::IsInit()
 {
-    return level_manager != nullptr;
+    return Current<LevelManager>::Get() != nullptr;
 }
 
 LevelManager::LevelEntry LevelManager::GetCurLevelData() const

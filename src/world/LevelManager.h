@@ -81,6 +81,4 @@ private:
     Game* game = nullptr;
     int32_t cur_level = 0;
     int32_t pending_command = kNone;
-
-    static LevelManager* level_manager;
 };

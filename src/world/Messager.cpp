@@ -1,28 +1,26 @@
 #include "world/Messager.h"
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
 
-Messager* Messager::messager = nullptr;
-
 Messager::Messager()
 {
-    messager = this;
+    Current<Messager>::Set(this);
 }
 
 Messager::~Messager()
 {
-    if (messager == this)
-        messager = nullptr;
+    Current<Messager>::Clear(this);
 }
 
 Messager* Messager::Instance()
 {
-    return messager;
+    return Current<Messager>::Get();
 }
 
 void Messager::ShowMessage(const std::string& text, bool freeze, int placement, float speed)

@@ -47,6 +47,4 @@ private:
     static void Advance(CurCommand& message, float dt);
 
     std::deque<CurCommand> queue;
-
-    static Messager* messager;
 };

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"
 #include "world/Camera.h"
 #include "world/Game.h"
-
-PortalManager* PortalManager::portal_manager = nullptr;
 
 namespace {
 
@@ -233,7 +232,7 @@ bool PortalManager::Room::TestCounturIntersection(const Box2& area) const
 
 PortalManager::PortalManager()
 {
-    portal_manager = this;
+    ::Current<PortalManager>::Set(this);
     PhysicsRooms::Install(this);
     if (Game* game = Game::Instance())
         game->level_loaded.Add(delegates.NewDelegate(this, &PortalManager::OnLoadLevel));
@@ -253,14 +252,13 @@ PortalManager::PortalManager()
 PortalManager::~PortalManager()
 {
     Clear();
-    if (portal_manager == this)
-        portal_manager = nullptr;
+    ::Current<PortalManager>::Clear(this);
     PhysicsRooms::Uninstall(this);
 }
 
 PortalManager* PortalManager::Instance()
 {
-    return portal_manager;
+    return ::Current<PortalManager>::Get();
 }
 
 std::string PortalManager::GetClassName() const

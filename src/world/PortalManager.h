@@ -118,8 +118,6 @@ public:
     int GetColumns() const { return columns; }
     int GetRows() const { return rows; }
 
-    static PortalManager* portal_manager;
-
 private:
     using Cells = std::vector<std::pair<int, int>>;
 

@@ -1,27 +1,25 @@
 #include "world/RestoreManager.h"
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsSystem.h"
 #include "world/Game.h"
 
-RestoreManager* RestoreManager::inst = nullptr;
-
 RestoreManager::RestoreManager()
 {
-    inst = this;
+    Current<RestoreManager>::Set(this);
 }
 
 RestoreManager::~RestoreManager()
 {
-    if (inst == this)
-        inst = nullptr;
+    Current<RestoreManager>::Clear(this);
 }
 
 RestoreManager* RestoreManager::Instance()
 {
-    return inst;
+    return Current<RestoreManager>::Get();
 }
 
 std::string RestoreManager::GetClassName() const

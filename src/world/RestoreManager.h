@@ -59,6 +59,4 @@ private:
     std::set<const void*> point_ids;
     std::deque<Point> secondary_points;
     std::set<const void*> secondary_ids;
-
-    static RestoreManager* inst;
 };

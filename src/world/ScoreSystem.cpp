@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/events/Current.h"
 #include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontProvider.h"
 #include "ui/Menu.h"
 #include "world/FrameStep.h"
-
-ScoreSystem* ScoreSystem::instance = nullptr;
 
 namespace {
 
@@ -36,18 +35,17 @@ constexpr float kLargestSize = 1.66f;
 
 ScoreSystem::ScoreSystem()
 {
-    instance = this;
+    Current<ScoreSystem>::Set(this);
 }
 
 ScoreSystem::~ScoreSystem()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<ScoreSystem>::Clear(this);
 }
 
 ScoreSystem* ScoreSystem::Instance()
 {
-    return instance;
+    return Current<ScoreSystem>::Get();
 }
 
 std::string ScoreSystem::GetClassName() const

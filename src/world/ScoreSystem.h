@@ -54,6 +54,4 @@ public:
 private:
     void AddLabel(const Vector2& pos, const std::string& text, float size, bool hidden);
     void MirrorRunScore();
-
-    static ScoreSystem* instance;
 };

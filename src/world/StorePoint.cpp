@@ -5,6 +5,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
+#include "app/events/Current.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
@@ -18,8 +19,6 @@
 #include "world/FrameStep.h"
 #include "world/Game.h"
 #include "world/Messager.h"
-
-StorePoint* StorePoint::store_point = nullptr;
 
 namespace {
 
@@ -36,7 +35,6 @@ struct Breath {
 // Zoom breathing by stop; stops past the table use its last row.
 const Breath kBreaths[] = {{0.5f, 0.03f}, {1.0f, 0.05f}, {0.75f, 0.05f}, {0.7f, 0.05f}, {0.5f, 0.03f}, {1.0f, 0.05f}};
 constexpr int kBreathRows = static_cast<int>(sizeof kBreaths / sizeof kBreaths[0]);
-
 
 Vector2 HalfScreen()
 {
@@ -77,7 +75,7 @@ void NeutralInput()
 
 StorePoint::StorePoint(File& file, const std::string& key) : LoadedGameObject(file, key, true)
 {
-    store_point = this;
+    Current<StorePoint>::Set(this);
     points.push_back(points.back() - Vector2(0.0f, 64.0f));
     if (Game* game = Game::Instance())
         game->level_loaded.Add(delegates.NewDelegate(this, &StorePoint::OnLoadLevel));
@@ -94,13 +92,12 @@ StorePoint::StorePoint(File& file, const std::string& key) : LoadedGameObject(fi
 
 StorePoint::~StorePoint()
 {
-    if (store_point == this)
-        store_point = nullptr;
+    Current<StorePoint>::Clear(this);
 }
 
 StorePoint* StorePoint::Instance()
 {
-    return store_point;
+    return Current<StorePoint>::Get();
 }
 
 int StorePoint::ClampedIndex() const

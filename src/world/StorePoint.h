@@ -58,8 +58,6 @@ public:
     float cover = 1.0f;
     Sprite clouds[2];
 
-    static StorePoint* store_point;
-
 private:
     int ClampedIndex() const;
     void Sway();

@@ -44,7 +44,9 @@ protected:
     }
 
     // As the shell does: a release in a frame that had a press waits, with
-    // every touch after it, for the next frame.
+    // every touch after it, for the next frame; and the shell follows one
+    // touch at a time, so a move or a release reaches the game only while a
+    // press came after the last release.
     void Deliver(const TouchScript::Event& event)
     {
         if (!held.empty() || (event.kind == TouchScript::Kind::Ended && pressed)) {
@@ -55,12 +57,21 @@ protected:
         switch (event.kind) {
         case TouchScript::Kind::Began:
             pressed = true;
+            claimed = true;
             mMultiTouchBeg(point, 1);
             break;
-        case TouchScript::Kind::Moved: mMultiTouchMov(point, 1); break;
-        case TouchScript::Kind::Ended: mMultiTouchEnd(point, 1); break;
+        case TouchScript::Kind::Moved:
+            if (claimed)
+                mMultiTouchMov(point, 1);
+            break;
+        case TouchScript::Kind::Ended:
+            if (claimed)
+                mMultiTouchEnd(point, 1);
+            claimed = false;
+            break;
         case TouchScript::Kind::Cancelled:
             mMultiTouchCancel(point, 1);
+            claimed = false;
             held.clear();
             break;
         default: break;
@@ -104,4 +115,5 @@ protected:
 private:
     std::vector<TouchScript::Event> held;
     bool pressed = false;
+    bool claimed = false;
 };

@@ -115,7 +115,7 @@ TEST_F(SnowManTest, ASnowballBurstsOnTheHeroAndBouncesAHeroLandingOnIt)
     EXPECT_EQ(GameInterface::Instance()->hearts, hearts - 1);
 
     Steps(60);
-    auto* landing = new SnowManBall(Vector2(box.GetCentre().x - 300.0f, box.min.y + 40.0f), 1.0f, snowman->snowball);
+    auto* landing = new SnowManBall(Vector2(box.GetCentre().x + 300.0f, box.min.y + 40.0f), 1.0f, snowman->snowball);
     game->Add(landing);
     landing->SetVelocity(Vector2(0.0f, 0.0f));
     Step();

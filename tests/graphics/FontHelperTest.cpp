@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GraphicsFixture.h"
+#include "app/events/Current.h"
 #include "graphics/DrawLog.h"
 #include "graphics/FontHelper.h"
 #include "graphics/Sprite.h"
@@ -244,7 +245,7 @@ TEST_F(FontHelperTest, NothingIsPrintedWhileHeldOff)
 {
     FontHelper fresh;
     EXPECT_EQ(fresh.hold_off, 5);
-    EXPECT_EQ(FontHelper::instance, &fresh);
+    EXPECT_EQ(Current<FontHelper>::Get(), &fresh);
     fresh.PrintC(17, {29, 32}, "Held", 1, 0);
     fresh.PrintCHelp(17, {29, 32}, 100, "Held", 1, 0);
     fresh.PrintLHelp(17, {29, 32}, 100, "Held", 1, 0);

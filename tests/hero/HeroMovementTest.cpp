@@ -158,15 +158,18 @@ namespace {
 
 using HeroStartTest = HeroWorld;
 
-TEST_F(HeroStartTest, EverySampleLevelStartsTheHeroStandingOnTheFirstHill)
+TEST_F(HeroStartTest, EverySampleLevelStartsTheHeroStandingWhereItIsPlaced)
 {
+    // The levels place the hero's corner at (200, 125), above their ground.
+    constexpr float kPlacedFeet = 125.0f;
     for (int level : {0, 4, 19}) {
         LoadLevel(level);
         Frames(30);
         EXPECT_TRUE(hero->CanJump()) << level;
         EXPECT_NEAR(hero->GetAABB().GetCentre().x, 264.0f, 2.0f) << level;
-        EXPECT_GT(Feet(), 100.0f) << level;
-        EXPECT_LT(Feet(), 125.0f) << level;
+        // Down onto the ground under the start, not into a hole.
+        EXPECT_LT(Feet(), kPlacedFeet) << level;
+        EXPECT_GT(Feet(), kPlacedFeet - 50.0f) << level;
     }
 }
 

@@ -29,16 +29,49 @@ constexpr unsigned kLabelBottom = 489;
 constexpr unsigned kLabelLeft = 470;
 constexpr unsigned kLabelRight = 810;
 
+// Bands of the panel: the language button's label, the sound switch's
+// text and the window's title.
+struct Band {
+    unsigned top, bottom;
+};
+const Band kBands[] = {{kLabelTop, kLabelBottom}, {345, 375}, {45, 95}};
+
 // The white of printed text.
-int WhitePixels(const Frame& frame, unsigned top, unsigned bottom)
+bool White(const Frame& frame, unsigned x, unsigned y)
+{
+    const auto p = frame.At(x, y);
+    return p[0] > 235 && p[1] > 235 && p[2] > 235;
+}
+
+int WhitePixels(const Frame& frame, const Band& band)
 {
     int n = 0;
-    for (unsigned y = top; y < bottom; ++y)
-        for (unsigned x = kLabelLeft; x < kLabelRight; ++x) {
-            const auto p = frame.At(x, y);
-            n += p[0] > 235 && p[1] > 235 && p[2] > 235;
-        }
+    for (unsigned y = band.top; y < band.bottom; ++y)
+        for (unsigned x = kLabelLeft; x < kLabelRight; ++x)
+            n += White(frame, x, y);
     return n;
+}
+
+// Pixels of the band white in one frame and not in the other.
+int WhiteDifference(const Frame& a, const Frame& b, const Band& band)
+{
+    int n = 0;
+    for (unsigned y = band.top; y < band.bottom; ++y)
+        for (unsigned x = kLabelLeft; x < kLabelRight; ++x)
+            n += White(a, x, y) != White(b, x, y);
+    return n;
+}
+
+// The program started in the language, run until its options window has
+// come up over the title, with its captures and log in dir.
+ProgramRun ShowOptions(const TempDir& dir, int language)
+{
+    std::ofstream(dir / "touches.txt") << kTapFrame << " began " << kOptions << "\n"
+                                       << kTapFrame + 3 << " ended " << kOptions << "\n";
+    return RunProgram("--headless --dt 0.016666667 --frames " + std::to_string(kShownFrame) + " --lang " +
+                      std::to_string(language) + " --touches " + Quote(dir / "touches.txt") + " --capture " +
+                      Quote(dir / "frames") + " --capture-every 60 --data " + Quote(dir / "data") + " --log " +
+                      Quote(dir / "log.txt") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
 }
 
 class OptionsProgramTest : public ::testing::TestWithParam<int> {};
@@ -49,13 +82,7 @@ class OptionsProgramTest : public ::testing::TestWithParam<int> {};
 TEST_P(OptionsProgramTest, TheOptionsWindowComesUpInTheStartingLanguage)
 {
     TempDir dir;
-    std::ofstream(dir / "touches.txt") << kTapFrame << " began " << kOptions << "\n"
-                                       << kTapFrame + 3 << " ended " << kOptions << "\n";
-    const ProgramRun run =
-        RunProgram("--headless --dt 0.016666667 --frames " + std::to_string(kShownFrame) + " --lang " +
-                   std::to_string(GetParam()) + " --touches " + Quote(dir / "touches.txt") + " --capture " +
-                   Quote(dir / "frames") + " --capture-every 60 --data " + Quote(dir / "data") + " --log " +
-                   Quote(dir / "log.txt") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
+    const ProgramRun run = ShowOptions(dir, GetParam());
     ASSERT_EQ(run.status, 0) << run.stderrText;
     // The program reports the language it starts in.
     EXPECT_NE(ReadAll(dir / "log.txt").find("Lang: " + std::to_string(GetParam()) + "\n"), std::string::npos);
@@ -66,9 +93,18 @@ TEST_P(OptionsProgramTest, TheOptionsWindowComesUpInTheStartingLanguage)
     const auto after = options.At(640, 400);
     EXPECT_LT(after[0] + after[1] + after[2], (before[0] + before[1] + before[2]) / 2);
     // The language's name, the sound switch and the title are printed.
-    EXPECT_GT(WhitePixels(options, kLabelTop, kLabelBottom), 150);
-    EXPECT_GT(WhitePixels(options, 345, 375), 150);
-    EXPECT_GT(WhitePixels(options, 45, 95), 150);
+    for (const Band& band : kBands)
+        EXPECT_GT(WhitePixels(options, band), 150) << band.top;
+    if (GetParam() == 0)
+        return;
+    // And none of them is printed as in English (each differs in well over
+    // a thousand pixels in every language).
+    TempDir englishDir;
+    const ProgramRun english = ShowOptions(englishDir, 0);
+    ASSERT_EQ(english.status, 0) << english.stderrText;
+    const Frame englishOptions = ReadFrame(FramePath(englishDir, kShownFrame));
+    for (const Band& band : kBands)
+        EXPECT_GT(WhiteDifference(options, englishOptions, band), 500) << band.top;
 }
 
 INSTANTIATE_TEST_SUITE_P(ElevenLanguages, OptionsProgramTest, ::testing::Range(0, 11));

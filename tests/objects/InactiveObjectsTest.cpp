@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/PlayersManager.h"
 #include "objects/rides/AttachCycler.h"
@@ -212,7 +213,7 @@ TEST_F(InactiveObjectsTest, TheScreenChangeOpensClosesAfterALostLifeAndEndsAGame
 TEST_F(InactiveObjectsTest, BonusIconsRestartByPictureAndLeaveWhenTheirTimeIsUp)
 {
     BonusLPManager icons;
-    EXPECT_EQ(BonusLPManager::instance, &icons);
+    EXPECT_EQ(Current<BonusLPManager>::Get(), &icons);
     icons.AddBonus("ico_fly.png", 0.5f);
     icons.AddBonus("ico_imm.png", 2.0f);
     icons.AddBonus("ico_fly.png", 1.0f);

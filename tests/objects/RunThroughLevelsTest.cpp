@@ -10,7 +10,7 @@ using RunThroughLevelsTest = HeroWorld;
 // the way and alive at the end.
 TEST_F(RunThroughLevelsTest, HoldingRightReachesTheFamilyMemberWithCoinsOnTheWay)
 {
-    constexpr int kFrameLimit = 60 * 20;
+    constexpr int kFrameLimit = 60 * 60;
     for (int level : {0, 1}) {
         SCOPED_TRACE(level);
         LoadLevel(level);

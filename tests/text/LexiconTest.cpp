@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/events/Current.h"
 #include "text/Lexicon.h"
 #include "text/XMLPlug.h"
 
@@ -29,7 +30,7 @@ TEST_F(LexiconTest, InstanceLivesAsLongAsTheObject) {
     {
         Lexicon first("ignored/eng.xml");
         EXPECT_EQ(Lexicon::Instance(), &first);
-        EXPECT_EQ(Lexicon::lexicon, &first);
+        EXPECT_EQ(Current<Lexicon>::Get(), &first);
         {
             auto second = std::make_unique<Lexicon>("");
             EXPECT_EQ(Lexicon::Instance(), second.get());

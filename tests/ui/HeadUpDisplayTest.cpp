@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/engine/MyInput.h"
 #include "effects/particles/ParticleSystem.h"
 #include "graphics/AnimatedSprite.h"
+#include "graphics/DrawLog.h"
 #include "hero/Hero.h"
 #include "support/VectorNear.h"
 #include "tools/LevelWriter.h"
@@ -103,6 +105,109 @@ TEST_F(HeadUpDisplayTest, HeartSlotsEndAtTheRightEdgeBelowTheTop)
         ExpectNear(hud->heartSlotPos[i], Vector2(W() - 68.0f - 41.0f * static_cast<float>(2 - i), H() - 30.0f));
     // Points beyond the last slot are the last slot's.
     ExpectNear(hud->GetEnegryPos(7), hud->GetEnegryPos(2));
+}
+
+// The heart pictures the drawing placed, left to right, shadows left out.
+std::vector<DrawLog::Entry> Hearts(const DrawLog& log)
+{
+    std::vector<DrawLog::Entry> hearts;
+    for (const DrawLog::Entry& entry : log.entries)
+        if (entry.kind == DrawLog::Entry::kPicture && !entry.shadow && entry.name.rfind("heart_", 0) == 0)
+            hearts.push_back(entry);
+    std::sort(hearts.begin(), hearts.end(),
+              [](const DrawLog::Entry& a, const DrawLog::Entry& b) { return a.anchor.x < b.anchor.x; });
+    return hearts;
+}
+
+TEST_F(HeadUpDisplayTest, ABossBarSpacesItsHeartsByTheBossesLives)
+{
+    Sprite portrait;
+    portrait.Load("button_empty.png");
+    const struct {
+        int lives, maxLives;
+        float spacing;
+    } cases[] = {{15, 15, 30.0f}, {4, 10, 30.0f}, {9, 9, 34.0f}, {7, 7, 34.0f}, {6, 6, 38.0f}, {1, 3, 38.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxLives);
+        DrawLog log;
+        hud->DrawBoss(portrait, c.lives, c.maxLives, 0.0f);
+        const std::vector<DrawLog::Entry> hearts = Hearts(log);
+        ASSERT_EQ(hearts.size(), static_cast<size_t>(c.maxLives));
+        for (int i = 0; i < c.maxLives; ++i) {
+            EXPECT_EQ(hearts[i].name, i < c.lives ? "heart_full2.png" : "heart_empty1.png") << i;
+            if (i > 0)
+                EXPECT_NEAR(hearts[i].anchor.x - hearts[i - 1].anchor.x, c.spacing, 1e-3f) << i;
+        }
+    }
+}
+
+TEST_F(HeadUpDisplayTest, EverySlotIsEmptyWhileTheHeroDiesOrWaitsForTheSaveMe)
+{
+    players->hslots = 5;
+    hud->hearts = 1;
+    // The last heart's pulse draws its slot once more, over the five.
+    const struct {
+        const char* what;
+        bool dying, waiting;
+        int full, empty;
+    } cases[] = {
+        {"playing: the last heart and its pulse", false, false, 2, 4},
+        {"dying: the pulse empty too", true, false, 0, 6},
+        {"waiting for the save-me offer: no pulse", false, true, 0, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HudUpdates(1);
+        if (c.dying)
+            game->display.dying.Raise();
+        const int state = hero->state;
+        if (c.waiting)
+            hero->state = Hero::kWaitRevival;
+        DrawLog log;
+        hud->Draw();
+        hero->state = state;
+        int full = 0, empty = 0;
+        for (const DrawLog::Entry& heart : Hearts(log)) {
+            full += heart.name == "heart_full2.png" ? 1 : 0;
+            empty += heart.name == "heart_empty1.png" ? 1 : 0;
+        }
+        EXPECT_EQ(full, c.full);
+        EXPECT_EQ(empty, c.empty);
+    }
+}
+
+TEST_F(HeadUpDisplayTest, InSliderStyleWithNoPadHeldTheKnobSitsInTheMiddleOfTheTrack)
+{
+    players->control_slider = 1;
+    const struct {
+        const char* what;
+        bool held;
+        float factor, share;
+    } cases[] = {{"no pad held", false, 0.9f, 0.5f}, {"steering", true, 0.9f, 0.9f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        input.right = c.held;
+        input.factor = c.factor;
+        DrawLog log;
+        hud->Draw();
+        const DrawLog::Entry* track = nullptr;
+        const DrawLog::Entry* knob = nullptr;
+        for (const DrawLog::Entry& entry : log.entries) {
+            if (entry.shadow)
+                continue;
+            if (entry.name == "slider.png")
+                track = &entry;
+            if (entry.name == "button_empty.png")
+                knob = &entry;
+        }
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(knob, nullptr);
+        const float left = DXRenderSystem::psl.x, right = DXRenderSystem::psr.x;
+        EXPECT_NEAR(track->anchor.x, (left + right) / 2.0f, 1e-3f);
+        EXPECT_NEAR(knob->anchor.x, left + (right - left) * c.share, 1e-3f);
+    }
+    input.right = false;
+    input.factor = 0.5f;
 }
 
 TEST_F(HeadUpDisplayTest, TenSecondsInViewGiveAHeartAndAPauseWindowStopsTheCount)

@@ -308,7 +308,7 @@ TEST_F(ShopWindowTest, HeadersAndBoughtOutRowsTakeNoPartAndAResetVideoRowKeepsIt
 {
     Open();
     size_t parts = 0;
-    for (const Row* row : shop->shopRows)
+    for (const std::unique_ptr<Row>& row : shop->shopRows)
         parts += row->TakesPart();
     EXPECT_EQ(parts, 7u);
     Row* heart = shop->GetPSI(ShopWindow::kHeartSlotId);
@@ -352,7 +352,7 @@ TEST_F(ShopWindowTest, TheListOpensAtItsStartWithItsFirstHeadingClearBelowTheBar
     Frames(40);
     const float W = DXRenderSystem::screen_size.x, H = DXRenderSystem::screen_size.y;
     const float lineBottom = H - 135.0f - 16.0f;
-    const Row* heading = shop->shopRows[0];
+    const Row* heading = shop->shopRows[0].get();
     EXPECT_LE(heading->buyBox.max.y + 15.0f, lineBottom);
     EXPECT_TRUE(shop->GetPSI(ShopWindow::kHeartSlotId)->focused);
 
@@ -377,7 +377,7 @@ TEST_F(ShopWindowTest, TheListOpensAtItsStartWithItsFirstHeadingClearBelowTheBar
     players->hslots = players->wslots = 8;
     Open();
     Frames(60);
-    const Row* bonus = shop->shopRows[4];
+    const Row* bonus = shop->shopRows[4].get();
     ASSERT_TRUE(bonus->focused);
     EXPECT_LE(bonus->buyBox.max.y + 15.0f, lineBottom);
     EXPECT_GE(bonus->buyBox.min.y - 15.0f, 0.0f);
@@ -484,7 +484,7 @@ TEST_F(ShopWindowTest, AConfirmedResetStartsANewGameAndMakesEveryOfferBuyable)
     EXPECT_EQ(players->stars[0], -1);
     EXPECT_EQ(players->new_game_count, games + 1);
     EXPECT_EQ(TimesPlayed("Crystall"), 1u);
-    for (const Row* row : shop->shopRows) {
+    for (const std::unique_ptr<Row>& row : shop->shopRows) {
         EXPECT_FALSE(row->complete) << row->titleKey;
     }
     Frames(9);

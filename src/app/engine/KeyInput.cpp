@@ -1,23 +1,21 @@
 #include "app/engine/KeyInput.h"
 
 #include "app/engine/MyInput.h"
-
-KeyInput* KeyInput::instance = nullptr;
+#include "app/events/Current.h"
 
 KeyInput::KeyInput()
 {
-    instance = this;
+    Current<KeyInput>::Set(this);
 }
 
 KeyInput::~KeyInput()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<KeyInput>::Clear(this);
 }
 
 KeyInput* KeyInput::Instance()
 {
-    return instance;
+    return Current<KeyInput>::Get();
 }
 
 std::string KeyInput::GetClassName() const

@@ -32,6 +32,4 @@ public:
     Vector2 mouse_ofs;
     bool enabled = true;
 
-private:
-    static KeyInput* instance;
 };

@@ -1,21 +1,20 @@
 #include "app/engine/MyInput.h"
 
-MyInput* MyInput::instance = nullptr;
+#include "app/events/Current.h"
 
 MyInput::MyInput()
 {
-    instance = this;
+    Current<MyInput>::Set(this);
 }
 
 MyInput::~MyInput()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<MyInput>::Clear(this);
 }
 
 MyInput* MyInput::Instance()
 {
-    return instance;
+    return Current<MyInput>::Get();
 }
 
 void MyInput::Reset()

@@ -29,6 +29,4 @@ public:
     // Where the steering touch lies between the slide control's ends, 0..1.
     float factor = 0.0f;
 
-private:
-    static MyInput* instance;
 };

@@ -16,8 +16,6 @@
 
 static_assert(sizeof(PlayersManager) == sizeof(PlayerRecord), "the manager is the record");
 
-PlayersManager* PlayersManager::players_manager = nullptr;
-
 namespace {
 
 // The progress fields mirrored into the settings store, in the order a save
@@ -128,7 +126,7 @@ int CurrentLanguage()
 
 PlayersManager::PlayersManager()
 {
-    players_manager = this;
+    Current<PlayersManager>::Set(this);
     FontHelper::SetLanguageQuery(CurrentLanguage);
     const int device_language = JNIMetods::getLangId();
     AddToLog("Lang: %d", device_language);
@@ -140,9 +138,9 @@ PlayersManager::PlayersManager()
 
 PlayersManager::~PlayersManager()
 {
-    if (players_manager != this)
+    if (Current<PlayersManager>::Get() != this)
         return;
-    players_manager = nullptr;
+    Current<PlayersManager>::Set(nullptr);
     FontHelper::SetLanguageQuery(nullptr);
 }
 
@@ -241,7 +239,7 @@ void PlayersManager::MergeSettings()
 void PlayersManager::SaveState()
 {
     AddToLog(" PlayersManager::SaveState ");
-    if (!players_manager)
+    if (!Current<PlayersManager>::Get())
         return;
     MirrorSettings();
     WriteFile();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/events/Current.h"
 #include "app/player/PlayerRecord.h"
 
 // The player's persistent data: the record itself, saved whole as
@@ -13,15 +14,13 @@ public:
     // Where a save file that is not a record is kept.
     static constexpr const char* kBadSaveFile = "saves.dat.bad";
 
-    static PlayersManager* players_manager;
-
     // New-record values, then the save file, then the settings store.
     PlayersManager();
     ~PlayersManager();
     PlayersManager(const PlayersManager&) = delete;
     PlayersManager& operator=(const PlayersManager&) = delete;
 
-    static PlayersManager* Instance() { return players_manager; }
+    static PlayersManager* Instance() { return Current<PlayersManager>::Get(); }
 
     // How a save file reads back with the game's own reader.
     enum class SaveFile { Missing, Unreadable, NotARecord, Whole };

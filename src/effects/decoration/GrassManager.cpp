@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSprite.h"
 #include "world/Camera.h"
 #include "world/Game.h"
-
-GrassManager* GrassManager::grass_manager = nullptr;
 
 namespace {
 
@@ -76,18 +75,17 @@ GrassManager::GrassManager()
         KeepResident(*s);
     if (Game* game = Game::Instance())
         game->level_loaded.Add(delegates.NewDelegate(this, &GrassManager::OnLoadLevel));
-    grass_manager = this;
+    Current<GrassManager>::Set(this);
 }
 
 GrassManager::~GrassManager()
 {
-    if (grass_manager == this)
-        grass_manager = nullptr;
+    Current<GrassManager>::Clear(this);
 }
 
 GrassManager* GrassManager::Instance()
 {
-    return grass_manager;
+    return Current<GrassManager>::Get();
 }
 
 bool GrassManager::HasGrass(int z) const

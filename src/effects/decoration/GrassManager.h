@@ -68,8 +68,6 @@ public:
 
     GrassType types[kTypes];
 
-    static GrassManager* grass_manager;
-
 private:
     static bool Joinable(const UpGrass& g, const UpGrass& e);
     // Joins e onto g when one ends where the other starts.

@@ -1,25 +1,23 @@
 #include "effects/particles/ParticleManager.h"
 
+#include "app/events/Current.h"
 #include "effects/particles/BaseParticle.h"
 #include "physics/PhysicsObject.h"
 
-ParticleManager* ParticleManager::instance = nullptr;
-
 ParticleManager::ParticleManager()
 {
-    instance = this;
+    Current<ParticleManager>::Set(this);
 }
 
 ParticleManager::~ParticleManager()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<ParticleManager>::Clear(this);
     Clear();
 }
 
 ParticleManager* ParticleManager::Instance()
 {
-    return instance;
+    return Current<ParticleManager>::Get();
 }
 
 std::string ParticleManager::GetClassName() const

@@ -35,6 +35,4 @@ private:
     static void Release(BaseParticle* particle);
 
     std::deque<BaseParticle*> particles;
-
-    static ParticleManager* instance;
 };

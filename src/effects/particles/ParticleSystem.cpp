@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "app/events/Current.h"
 #include "world/FrameStep.h"
 #include "effects/particles/ParticleManager.h"
 #include "effects/particles/PsParticle.h"
-
-ParticleSystem* ParticleSystem::instance = nullptr;
 
 namespace {
 
@@ -27,7 +26,7 @@ int32_t ScaledRate(int32_t rate, float factor)
 
 ParticleSystem::ParticleSystem()
 {
-    instance = this;
+    Current<ParticleSystem>::Set(this);
     for (const std::string& name : EffectNames()) {
         ParticleSystemInfo info;
         if (ParticleSystemInfo::Read(name, info))
@@ -37,13 +36,12 @@ ParticleSystem::ParticleSystem()
 
 ParticleSystem::~ParticleSystem()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<ParticleSystem>::Clear(this);
 }
 
 ParticleSystem* ParticleSystem::Instance()
 {
-    return instance;
+    return Current<ParticleSystem>::Get();
 }
 
 const std::vector<std::string>& ParticleSystem::EffectNames()

@@ -85,6 +85,4 @@ private:
     std::deque<std::pair<std::string, ParticleSystemInfo>> effects;
     std::deque<PSData> emitters;
     int id_counter = 0;
-
-    static ParticleSystem* instance;
 };

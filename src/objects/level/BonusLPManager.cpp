@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/Current.h"
 #include "world/FrameStep.h"
 
 namespace {
@@ -11,17 +12,14 @@ constexpr float kIconStep = 66.0f;
 
 }  // namespace
 
-BonusLPManager* BonusLPManager::instance = nullptr;
-
 BonusLPManager::BonusLPManager()
 {
-    instance = this;
+    Current<BonusLPManager>::Set(this);
 }
 
 BonusLPManager::~BonusLPManager()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<BonusLPManager>::Clear(this);
 }
 
 void BonusLPManager::AddBonus(const std::string& picture, float seconds)

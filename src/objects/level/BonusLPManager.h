@@ -27,8 +27,6 @@ public:
 
     const std::deque<LPStruct>& GetBonuses() const { return bonuses; }
 
-    static BonusLPManager* instance;
-
 private:
     std::deque<LPStruct> bonuses;
 };

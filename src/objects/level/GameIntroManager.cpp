@@ -1,5 +1,6 @@
 #include "objects/level/GameIntroManager.h"
 
+#include "app/events/Current.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
@@ -27,24 +28,21 @@ constexpr int kQuitToMainWindow = 6;
 
 }  // namespace
 
-GameIntroManager* GameIntroManager::instance = nullptr;
-
 GameIntroManager::GameIntroManager()
 {
     mask.Load("screen_mask.tga");
     white.Load("white.tga");
-    instance = this;
+    Current<GameIntroManager>::Set(this);
 }
 
 GameIntroManager::~GameIntroManager()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<GameIntroManager>::Clear(this);
 }
 
 GameIntroManager* GameIntroManager::Instance()
 {
-    return instance;
+    return Current<GameIntroManager>::Get();
 }
 
 void GameIntroManager::Enter(int next)

@@ -39,6 +39,4 @@ private:
     Sprite white;
     int state = kOpening;
     float timer = 1.0f;
-
-    static GameIntroManager* instance;
 };

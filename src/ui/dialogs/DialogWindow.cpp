@@ -1,10 +1,9 @@
 #include "ui/dialogs/DialogWindow.h"
 
+#include "app/events/Current.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/DialogManager.h"
 #include "ui/controls/Button.h"
-
-DialogWindow* DialogWindow::dialog_window = nullptr;
 
 namespace {
 
@@ -46,7 +45,7 @@ DialogManager* Dialogs()
 
 DialogWindow::DialogWindow()
 {
-    dialog_window = this;
+    Current<DialogWindow>::Set(this);
     next = MakeButton("Next", Button::kKeyA);
     back = MakeButton("Back", Button::kKeyB);
     skip = MakeButton("Skip", Button::kKeyD);
@@ -61,13 +60,12 @@ DialogWindow::DialogWindow()
 
 DialogWindow::~DialogWindow()
 {
-    if (dialog_window == this)
-        dialog_window = nullptr;
+    Current<DialogWindow>::Clear(this);
 }
 
 DialogWindow* DialogWindow::Instance()
 {
-    return dialog_window;
+    return Current<DialogWindow>::Get();
 }
 
 std::string DialogWindow::GetClassName() const

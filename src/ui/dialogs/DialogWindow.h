@@ -46,6 +46,4 @@ public:
 
 private:
     void PlaceButtons();
-
-    static DialogWindow* dialog_window;
 };

@@ -1,13 +1,12 @@
 #include "ui/map/MapWindow.h"
 
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/Map.h"
 #include "ui/Menu.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ShopButton.h"
-
-MapWindow* MapWindow::map_window = nullptr;
 
 namespace {
 
@@ -29,7 +28,7 @@ bool MapIdle()
 
 MapWindow::MapWindow()
 {
-    map_window = this;
+    Current<MapWindow>::Set(this);
     const float k = DXRenderSystem::ksr;
     menuButton = new Button(Vector2(kCorner, kCorner), "button_back.png", "", Vector2(0.0f, 0.0f));
     menuButton->onClick.Add(delegates.NewDelegate(this, &MapWindow::OnMenuClick));
@@ -46,13 +45,12 @@ MapWindow::MapWindow()
 
 MapWindow::~MapWindow()
 {
-    if (map_window == this)
-        map_window = nullptr;
+    Current<MapWindow>::Clear(this);
 }
 
 MapWindow* MapWindow::Instance()
 {
-    return map_window;
+    return Current<MapWindow>::Get();
 }
 
 std::string MapWindow::GetClassName() const

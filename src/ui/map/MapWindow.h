@@ -30,6 +30,4 @@ public:
     Button* menuButton = nullptr;
     ShopButton* buyButton = nullptr;
 
-private:
-    static MapWindow* map_window;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/engine/DeviceQueries.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
@@ -16,8 +17,6 @@
 #include "ui/controls/Button.h"
 #include "ui/shop/CoinItem.h"
 #include "ui/shop/ShopWindow.h"
-
-CoinsWindow* CoinsWindow::instance = nullptr;
 
 namespace {
 
@@ -57,7 +56,7 @@ Button* MakeButton(const Vector2& at, const char* picture)
 CoinsWindow::CoinsWindow()
 {
     agreed = false;
-    instance = this;
+    Current<CoinsWindow>::Set(this);
     CoinItem& video = coinRows.emplace_back("SaveMeVideo", "Buy_10_D", "Free", "icon_coin_0.png", kVideoId);
     video.onBuy.Add(delegates.NewDelegate(this, &CoinsWindow::OnShopFB));
     video.buyPicture.Load("button_buy.png");
@@ -109,13 +108,12 @@ CoinsWindow::CoinsWindow()
 
 CoinsWindow::~CoinsWindow()
 {
-    if (instance == this)
-        instance = nullptr;
+    Current<CoinsWindow>::Clear(this);
 }
 
 CoinsWindow* CoinsWindow::Instance()
 {
-    return instance;
+    return Current<CoinsWindow>::Get();
 }
 
 std::string CoinsWindow::GetClassName() const

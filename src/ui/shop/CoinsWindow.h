@@ -75,6 +75,4 @@ private:
     void ShowButtons(bool offer, float alpha);
     bool MoveFocus(int step);
     CoinItem* FocusedRow();
-
-    static CoinsWindow* instance;
 };

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
@@ -23,7 +24,6 @@
 
 const char* const str_fb = "1000";
 
-ShopWindow* ShopWindow::instance = nullptr;
 const Vector2 ShopWindow::kNoFinger(-100.0f, -100.0f);
 
 namespace {
@@ -125,7 +125,7 @@ void Band(Sprite& picture, const Vector2& min, const Vector2& max, float r, floa
 
 ShopWindow::ShopWindow()
 {
-    instance = this;
+    Current<ShopWindow>::Set(this);
     whitePicture.Load("white.tga");
     linePicture.Load("shop_line.png.32");
     const float H = DXRenderSystem::screen_size.y;
@@ -139,9 +139,9 @@ ShopWindow::ShopWindow()
     AddControl(back);
     coinBackPicture.Load("plus_back.png.32");
     for (const RowSpec& spec : kRows) {
-        ShopItem* row = new ShopItem(spec.type, spec.title, spec.desc, spec.icon, spec.price, spec.param);
+        auto row = std::make_unique<ShopItem>(spec.type, spec.title, spec.desc, spec.icon, spec.price, spec.param);
         row->id = spec.id;
-        AddRow(row, spec.handler);
+        AddRow(std::move(row), spec.handler);
     }
     ShopItem* water = GetPSI(kWaterSlotId);
     water->SetH1H2("k1.png", "k2.png");
@@ -152,24 +152,21 @@ ShopWindow::ShopWindow()
 
 ShopWindow::~ShopWindow()
 {
-    for (ShopItem* row : shopRows)
-        delete row;
     shopRows.clear();
-    if (instance == this)
-        instance = nullptr;
+    Current<ShopWindow>::Clear(this);
 }
 
-ShopWindow::ShopItem* ShopWindow::AddRow(ShopItem* row, void (ShopWindow::*handler)(ShopItem*))
+ShopWindow::ShopItem* ShopWindow::AddRow(std::unique_ptr<ShopItem> row, void (ShopWindow::*handler)(ShopItem*))
 {
     if (handler)
         row->onBuy.Add(shopDelegates.NewDelegate(this, handler));
-    shopRows.push_back(row);
-    return row;
+    shopRows.push_back(std::move(row));
+    return shopRows.back().get();
 }
 
 ShopWindow* ShopWindow::Instance()
 {
-    return instance;
+    return Current<ShopWindow>::Get();
 }
 
 std::string ShopWindow::GetClassName() const
@@ -179,15 +176,15 @@ std::string ShopWindow::GetClassName() const
 
 ShopWindow::ShopItem* ShopWindow::GetPSI(int id) const
 {
-    for (ShopItem* row : shopRows)
+    for (const std::unique_ptr<ShopItem>& row : shopRows)
         if (row->id == id)
-            return row;
+            return row.get();
     return nullptr;
 }
 
 void ShopWindow::Reset()
 {
-    for (ShopItem* row : shopRows)
+    for (const std::unique_ptr<ShopItem>& row : shopRows)
         row->Reset();
 }
 
@@ -234,7 +231,7 @@ void ShopWindow::RefreshSlotRows()
 
 void ShopWindow::OnShowWindow()
 {
-    for (ShopItem* row : shopRows)
+    for (const std::unique_ptr<ShopItem>& row : shopRows)
         row->focused = false;
     OnRD();
     OnLU();
@@ -253,7 +250,7 @@ bool ShopWindow::FocusShownAtStart() const
     const float H = DXRenderSystem::screen_size.y;
     float bottom = H - kListTop;
     for (size_t i = 0; i < shopRows.size(); ++i) {
-        const ShopItem* row = shopRows[i];
+        const ShopItem* row = shopRows[i].get();
         if (i > 0)
             bottom -= ShopItem::kGap + row->getYSize();
         if (row->focused)
@@ -410,7 +407,7 @@ void ShopWindow::OnTouchBeg(const Vector2& p)
         return;
     scrollSpeed = 0.0f;
     lastTouch = p;
-    for (ShopItem* row : shopRows)
+    for (const std::unique_ptr<ShopItem>& row : shopRows)
         row->OnTouchBeg(p);
 }
 
@@ -420,14 +417,14 @@ void ShopWindow::OnTouchMove(const Vector2& p)
     // A touch that began during a focus glide drags nothing.
     if (scrollTarget != kNoTarget || !FingerDown())
         return;
-    const bool pressing = std::any_of(shopRows.begin(), shopRows.end(), [](const ShopItem* row) {
+    const bool pressing = std::any_of(shopRows.begin(), shopRows.end(), [](const std::unique_ptr<ShopItem>& row) {
         return row->buyPressed != 0;
     });
     const float d = pressing ? 0.0f : p.y - lastTouch.y;
     lastTouch = p;
     listScroll += d;
     scrollSpeed = kSpeedKeep * scrollSpeed + kSpeedNew * d / (Dt() + 0.0001f);
-    for (ShopItem* row : shopRows)
+    for (const std::unique_ptr<ShopItem>& row : shopRows)
         row->OnTouchMove(p);
 }
 
@@ -435,7 +432,7 @@ void ShopWindow::OnTouchEnd(const Vector2& p)
 {
     Window::OnTouchEnd(p);
     lastTouch = kNoFinger;
-    for (ShopItem* row : shopRows)
+    for (const std::unique_ptr<ShopItem>& row : shopRows)
         row->OnTouchEnd(p);
 }
 
@@ -486,24 +483,27 @@ bool ShopWindow::MoveFocus(int step)
 {
     // Only a row that can be bought keeps the focus, and only the first.
     ShopItem* focused = nullptr;
-    for (ShopItem* row : shopRows) {
+    for (const std::unique_ptr<ShopItem>& row : shopRows) {
         if (row->focused && row->TakesPart() && !focused)
-            focused = row;
+            focused = row.get();
         else
             row->focused = false;
     }
     if (!focused) {
-        auto first = std::find_if(shopRows.begin(), shopRows.end(), [](const ShopItem* row) { return row->TakesPart(); });
+        auto first = std::find_if(shopRows.begin(), shopRows.end(),
+                                  [](const std::unique_ptr<ShopItem>& row) { return row->TakesPart(); });
         if (first == shopRows.end())
             return false;
-        focused = *first;
+        focused = first->get();
         focused->focused = true;
     }
     const int n = static_cast<int>(shopRows.size());
-    const int from = static_cast<int>(std::find(shopRows.begin(), shopRows.end(), focused) - shopRows.begin());
+    const auto at = std::find_if(shopRows.begin(), shopRows.end(),
+                                 [focused](const std::unique_ptr<ShopItem>& row) { return row.get() == focused; });
+    const int from = static_cast<int>(at - shopRows.begin());
     for (int j = 1; j <= n; ++j) {
         const int index = ((from + step * j) % n + n) % n;
-        ShopItem* candidate = shopRows[static_cast<size_t>(index)];
+        ShopItem* candidate = shopRows[static_cast<size_t>(index)].get();
         if (!candidate->TakesPart())
             continue;
         focused->focused = false;
@@ -526,14 +526,16 @@ bool ShopWindow::OnLU()
 
 void ShopWindow::OnADown()
 {
-    auto focused = std::find_if(shopRows.begin(), shopRows.end(), [](const ShopItem* row) { return row->focused; });
+    auto focused = std::find_if(shopRows.begin(), shopRows.end(),
+                                [](const std::unique_ptr<ShopItem>& row) { return row->focused; });
     if (focused != shopRows.end())
         (*focused)->OnADown();
 }
 
 void ShopWindow::OnAUp()
 {
-    auto focused = std::find_if(shopRows.begin(), shopRows.end(), [](const ShopItem* row) { return row->focused; });
+    auto focused = std::find_if(shopRows.begin(), shopRows.end(),
+                                [](const std::unique_ptr<ShopItem>& row) { return row->focused; });
     if (focused != shopRows.end())
         (*focused)->OnAUp();
 }
@@ -589,7 +591,7 @@ void ShopWindow::Draw(const Vector2& v)
     const bool video = JNIMetods::canShowVideoAD();
     float y = ofs.y + H - kListTop + listScroll;
     for (size_t i = 0; i < shopRows.size(); ++i) {
-        ShopItem* row = shopRows[i];
+        ShopItem* row = shopRows[i].get();
         if (i > 0)
             y -= ShopItem::kGap + row->getYSize();
         const bool dimmed = i + 1 == shopRows.size() && !video;

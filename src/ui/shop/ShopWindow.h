@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "app/core/Vector2.h"
@@ -103,7 +104,7 @@ public:
     Sprite whitePicture;
     Sprite scrollPicture;
     Sprite coinBackPicture;
-    std::deque<ShopItem*> shopRows;
+    std::deque<std::unique_ptr<ShopItem>> shopRows;
     Sprite linePicture;
     DelegateProvider shopDelegates;
     // 0 shows the first row at the top.
@@ -121,7 +122,7 @@ public:
 
 private:
     // Adds a row with its handler.
-    ShopItem* AddRow(ShopItem* row, void (ShopWindow::*handler)(ShopItem*));
+    ShopItem* AddRow(std::unique_ptr<ShopItem> row, void (ShopWindow::*handler)(ShopItem*));
     // Pays the price with coins, or asks for the coins that are missing.
     void BuyWithCoins(int id, int price);
     using PriceText = std::string (IAPManager::*)(int) const;
@@ -135,6 +136,4 @@ private:
     void DrawTopBar(float T);
     void DrawScrollBar(float T);
     void DrawCoins();
-
-    static ShopWindow* instance;
 };

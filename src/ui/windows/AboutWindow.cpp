@@ -1,5 +1,6 @@
 #include "ui/windows/AboutWindow.h"
 
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "audio/SoundManager.h"
 #include "graphics/DXRenderSystem.h"
@@ -9,8 +10,6 @@
 #include "ui/controls/Button.h"
 #include "ui/windows/SidePanel.h"
 #include "world/LevelManager.h"
-
-AboutWindow* AboutWindow::ok_cancel_window = nullptr;
 
 namespace {
 
@@ -40,7 +39,7 @@ const Link kLinks[] = {
 
 AboutWindow::AboutWindow()
 {
-    ok_cancel_window = this;
+    Current<AboutWindow>::Set(this);
     whitePicture.Load("white.tga");
     const float k = DXRenderSystem::ksr;
     const Vector2 c = DXRenderSystem::screen_center;
@@ -65,13 +64,12 @@ AboutWindow::AboutWindow()
 
 AboutWindow::~AboutWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<AboutWindow>::Clear(this);
 }
 
 AboutWindow* AboutWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<AboutWindow>::Get();
 }
 
 std::string AboutWindow::GetClassName() const

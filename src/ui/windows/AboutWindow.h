@@ -42,6 +42,4 @@ public:
     // Kept, not drawn.
     Sprite whitePicture;
 
-private:
-    static AboutWindow* ok_cancel_window;
 };

@@ -1,11 +1,10 @@
 #include "ui/windows/GameCenterWindow.h"
 
+#include "app/events/Current.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/Menu.h"
 #include "ui/controls/Button.h"
 #include "ui/windows/SidePanel.h"
-
-GameCenterWindow* GameCenterWindow::ok_cancel_window = nullptr;
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr float kPanelMargin = 170.0f;
 
 GameCenterWindow::GameCenterWindow()
 {
-    ok_cancel_window = this;
+    Current<GameCenterWindow>::Set(this);
     const float k = DXRenderSystem::ksr;
     const Vector2 c = DXRenderSystem::screen_center;
     struct Place {
@@ -41,13 +40,12 @@ GameCenterWindow::GameCenterWindow()
 // The pointer is not left dangling for a stack made later.
 GameCenterWindow::~GameCenterWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<GameCenterWindow>::Clear(this);
 }
 
 GameCenterWindow* GameCenterWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<GameCenterWindow>::Get();
 }
 
 std::string GameCenterWindow::GetClassName() const

@@ -28,6 +28,4 @@ public:
     // Kept, not drawn.
     Sprite whitePicture;
 
-private:
-    static GameCenterWindow* ok_cancel_window;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/Current.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/DXRenderSystem.h"
@@ -11,8 +12,6 @@
 #include "ui/controls/Button.h"
 #include "ui/windows/SidePanel.h"
 #include "world/Game.h"
-
-GameOverWindow* GameOverWindow::ok_cancel_window = nullptr;
 
 namespace {
 
@@ -37,7 +36,7 @@ const Offer kOffers[] = {
 
 GameOverWindow::GameOverWindow()
 {
-    ok_cancel_window = this;
+    Current<GameOverWindow>::Set(this);
     const float k = DXRenderSystem::ksr;
     const Vector2 c = DXRenderSystem::screen_center;
     for (const Offer& offer : kOffers) {
@@ -53,13 +52,12 @@ GameOverWindow::GameOverWindow()
 // The pointer is not left dangling for a stack made later.
 GameOverWindow::~GameOverWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<GameOverWindow>::Clear(this);
 }
 
 GameOverWindow* GameOverWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<GameOverWindow>::Get();
 }
 
 std::string GameOverWindow::GetClassName() const

@@ -34,6 +34,4 @@ public:
 
 private:
     void BuyLives(int lives);
-
-    static GameOverWindow* ok_cancel_window;
 };

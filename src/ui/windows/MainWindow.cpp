@@ -1,6 +1,7 @@
 #include "ui/windows/MainWindow.h"
 
 #include "app/engine/GameEngine.h"
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -12,7 +13,6 @@
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/OptionsWindow.h"
 
-MainWindow* MainWindow::main_window = nullptr;
 float MainWindow::titlePollTimer = 1.0f;
 
 namespace {
@@ -41,7 +41,7 @@ void FlyIn(FlyWindow* window)
 
 MainWindow::MainWindow()
 {
-    main_window = this;
+    Current<MainWindow>::Set(this);
     keptPictures[0].Load("white2.tga");
     keptPictures[0].SetRepeat(false, false);
     keptPictures[1].Load("star2b.tga.32");
@@ -65,13 +65,12 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    if (main_window == this)
-        main_window = nullptr;
+    Current<MainWindow>::Clear(this);
 }
 
 MainWindow* MainWindow::Instance()
 {
-    return main_window;
+    return Current<MainWindow>::Get();
 }
 
 std::string MainWindow::GetClassName() const

@@ -52,6 +52,4 @@ public:
     // Seconds to the next cloud-load poll.
     static float titlePollTimer;
 
-private:
-    static MainWindow* main_window;
 };

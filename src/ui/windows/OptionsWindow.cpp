@@ -1,6 +1,7 @@
 #include "ui/windows/OptionsWindow.h"
 
 #include "app/engine/DeviceQueries.h"
+#include "app/events/Current.h"
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "audio/SoundManager.h"
@@ -15,8 +16,6 @@
 #include "ui/windows/SidePanel.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
-
-OptionsWindow* OptionsWindow::ok_cancel_window = nullptr;
 
 namespace {
 
@@ -86,7 +85,7 @@ ClickGlowTable* Toggle(const Vector2& at, const char* onLabel, const char* offLa
 
 OptionsWindow::OptionsWindow()
 {
-    ok_cancel_window = this;
+    Current<OptionsWindow>::Set(this);
     const float m = Margin();
     // Each control goes in front of the ones before it.
     privacyButton = TextButton(Vector2(Cx(), m + kAtStart[0]), "Privacy Policy");
@@ -123,13 +122,12 @@ OptionsWindow::OptionsWindow()
 // The pointer is not left dangling for a stack made later.
 OptionsWindow::~OptionsWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<OptionsWindow>::Clear(this);
 }
 
 OptionsWindow* OptionsWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<OptionsWindow>::Get();
 }
 
 std::string OptionsWindow::GetClassName() const

@@ -55,6 +55,4 @@ private:
     // Switches the texts to the language and shows its name; the player data
     // takes the id.
     void ApplyLanguage(int id);
-
-    static OptionsWindow* ok_cancel_window;
 };

@@ -1,5 +1,6 @@
 #include "ui/windows/ResetWindow.h"
 
+#include "app/events/Current.h"
 #include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
@@ -8,8 +9,6 @@
 #include "ui/Menu.h"
 #include "ui/controls/Button.h"
 #include "ui/shop/ShopWindow.h"
-
-ResetWindow* ResetWindow::ok_cancel_window = nullptr;
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr float kAnswerHeight = 100.0f;
 
 ResetWindow::ResetWindow()
 {
-    ok_cancel_window = this;
+    Current<ResetWindow>::Set(this);
     const float W = DXRenderSystem::screen_size.x;
     struct Answer {
         Button*& button;
@@ -51,13 +50,12 @@ ResetWindow::ResetWindow()
 // The pointer is not left dangling for a stack made later.
 ResetWindow::~ResetWindow()
 {
-    if (ok_cancel_window == this)
-        ok_cancel_window = nullptr;
+    Current<ResetWindow>::Clear(this);
 }
 
 ResetWindow* ResetWindow::Instance()
 {
-    return ok_cancel_window;
+    return Current<ResetWindow>::Get();
 }
 
 std::string ResetWindow::GetClassName() const

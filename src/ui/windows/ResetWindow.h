@@ -32,6 +32,4 @@ public:
 
 private:
     void SetLabels();
-
-    static ResetWindow* ok_cancel_window;
 };

@@ -32,7 +32,7 @@ TEST_F(DecorationLevelTest, TheFactoryBuildsEveryDecorationClassOfTheSampleLevel
 {
     const std::map<std::string, std::map<std::string, size_t>> levels = {
         {"forest03.bin", {{"RopeBridge", 1}, {"Vodopad", 1}, {"TreeFace", 1}, {"Torch", 3}, {"Ray", 2}}},
-        {"hell01.bin", {{"Vodopad", 1}, {"Torch", 2}, {"Snow", 0}}},
+        {"hell01.bin", {{"Vodopad", 1}, {"Torch", 3}, {"Snow", 0}}},
         {"winter01.bin", {{"Snow", 1}, {"Plankton", 0}}},
         {"water01.bin", {{"Plankton", 1}, {"Torch", 0}}},
     };

@@ -213,6 +213,31 @@ TEST_F(CoinTest, APulledCoinMovesOnForTenUpdatesAPhysicalOneForThree)
     EXPECT_EQ(pulled, 3);
 }
 
+TEST_F(CoinTest, ADelayedCoinMeetsNoBodyForItsFirstSixteenthOfASecondAndNoCoinEverMeetsTheHero)
+{
+    const struct {
+        bool delayed;
+        // Frames before it meets other bodies: the first update comes after
+        // its first drawing, then 0.125 falling at 2 a second.
+        int frames;
+    } cases[] = {{true, 5}, {false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delayed);
+        auto* coin = new PhysicsMonetka(1, HeroCentre() + Vector2(-300.0f, 200.0f), Vector2(0.0f, 0.0f), 1, c.delayed);
+        game->Add(coin);
+        const Flatland::ObjectProperties& body = coin->GetObject()->properties;
+        int frames = 0;
+        for (; frames < 30 && body.group == 0; ++frames)
+            Frame();
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_NE(body.group, 0u);
+        // The hero's category, 4.
+        EXPECT_NE(body.exclusion & 4u, 0u);
+        coin->alive = false;
+        Frame();
+    }
+}
+
 TEST_F(CoinTest, ABlastThrowsPhysicalCoinsWithinItsReach)
 {
     const struct {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/events/DelegateProvider.h"
+#include "app/log/Globals.h"
+#include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/pickups/PhysicsMonetka.h"
 #include "objects/containers/Barrel.h"
@@ -207,6 +210,121 @@ TEST_F(BarrelTest, AStompLightsABombBarrelsFuseAndItsBlastSetsOffTheNextOneHalfA
     EXPECT_NEAR((BlastFrameOf(second) - exploded) * kDt, 0.5f, 1.5f * kDt);
     for (const char* kind : {"PhysicsMonetka", "HeartBonus", "PonchikBonus"})
         EXPECT_TRUE(AddedSince(mark, kind).empty()) << kind;
+}
+
+TEST_F(BarrelTest, ACrashAboveItsSpeedOrABarrelFallingOnItBreaksIt)
+{
+    const struct Case {
+        const char* what;
+        const char* name;
+        // Falling at this speed from just over the ground, or over a barrel.
+        float speed;
+        bool ontoABarrel;
+        bool breaks;
+    } cases[] = {
+        {"onto the ground at 300", "", 300.0f, false, false},
+        {"onto the ground at 900", "", 900.0f, false, true},
+        // A barrel tagged to explode crashes at half the speed.
+        {"tagged, onto the ground at 150", "[Exp]", 150.0f, false, false},
+        {"tagged, onto the ground at 450", "[Exp]", 450.0f, false, true},
+        // A barrel never crashes on a barrel; the one below breaks when it
+        // lands on its top faster than 450 (off its corners, which count as
+        // its sides: the falling one is a little to the right).
+        {"onto a barrel at 300", "", 300.0f, true, false},
+        {"onto a barrel at 600", "", 600.0f, true, true},
+    };
+    const auto placeOf = [](size_t i) { return 700.0f + 500.0f * static_cast<float>(i); };
+    std::vector<LevelWriter::Object> barrels;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const float shift = c.ontoABarrel ? 20.0f : 0.0f;
+        barrels.push_back(BarrelAt(placeOf(i) + shift, c.name, kGround + 4.0f + (c.ontoABarrel ? kBarrelHeight : 0.0f)));
+        if (c.ontoABarrel)
+            barrels.push_back(BarrelAt(placeOf(i)));
+    }
+    Load(Level(300.0f, barrels));
+    // Per case the barrel that may break: the falling one, or the one below.
+    std::vector<Barrel*> watched;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Barrel* falling = nullptr;
+        Barrel* below = nullptr;
+        for (GameObject* object : game->GetObjects("Barrel")) {
+            auto* barrel = static_cast<Barrel*>(object);
+            if (std::fabs(CentreOf(barrel).x - placeOf(i)) < 30.0f)
+                (barrel->GetAABB().min.y > kGround + 2.0f ? falling : below) = barrel;
+        }
+        ASSERT_NE(falling, nullptr) << cases[i].what;
+        falling->SetVelocity(Vector2(0.0f, -cases[i].speed));
+        watched.push_back(cases[i].ontoABarrel ? below : falling);
+        ASSERT_NE(watched.back(), nullptr) << cases[i].what;
+    }
+    // A broken barrel leaves the world at the next update: each is looked
+    // at only until it breaks.
+    std::vector<bool> broken(std::size(cases), false);
+    for (int step = 0; step < 30; ++step) {
+        Step();
+        for (size_t i = 0; i < std::size(cases); ++i)
+            broken[i] = broken[i] || !watched[i]->IsIntact();
+    }
+    size_t breaking = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(broken[i], cases[i].breaks) << cases[i].what;
+        breaking += cases[i].breaks ? 1 : 0;
+    }
+    // No other barrel broke.
+    EXPECT_EQ(game->GetObjects("Barrel").size(), barrels.size() - breaking);
+}
+
+// The hearts the display shows, as the level asks for them.
+class ShownHearts {
+public:
+    explicit ShownHearts(Game& game) { game.display.hearts_asked.Add(delegates.NewDelegate(this, &ShownHearts::Count)); }
+    int32_t Count() { return hearts; }
+    int32_t hearts = 1;
+
+private:
+    DelegateProvider delegates;
+};
+
+TEST_F(BarrelTest, AHeartComesOnceInFiveOrOnceInTenForAWellSuppliedPlayerOrAStingyLevel)
+{
+    const struct {
+        const char* what;
+        int money, hearts, level;
+        const char* file;
+        double share;
+    } cases[] = {
+        {"first level, no coins", 0, 1, 0, "", 0.2},
+        {"first level, rich", 2000, 1, 0, "", 0.2},
+        {"a stingy level", 0, 1, 0, "water03.bin", 0.1},
+        {"another stingy level", 0, 1, 0, "helowin03.bin", 0.1},
+        {"the sixth level, rich", 2000, 1, 5, "", 0.2},
+        {"the seventh level, rich", 2000, 1, 6, "", 0.1},
+        {"the seventh level, two hearts", 0, 2, 6, "", 0.1},
+        {"the seventh level, 600 coins", 600, 1, 6, "", 0.2},
+        {"the nineteenth level, 600 coins", 600, 1, 18, "", 0.1},
+    };
+    Load(Level(300.0f, {}));
+    PlayersManager players;
+    ShownHearts shown(*game);
+    const std::string file = game->reload_file_name;
+    int level = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (; level < c.level; ++level)
+            levels->IncLevel();
+        ASSERT_EQ(levels->GetCurLevelIndex(), c.level);
+        players.tcoins = c.money;
+        shown.hearts = c.hearts;
+        game->reload_file_name = *c.file ? c.file : file;
+        SeedRandom(7);
+        constexpr int kTries = 2000;
+        int given = 0;
+        for (int i = 0; i < kTries; ++i)
+            given += Barrel::IsIgnoreHeart(false) ? 0 : 1;
+        EXPECT_NEAR(static_cast<double>(given) / kTries, c.share, 0.03);
+    }
+    game->reload_file_name = file;
 }
 
 TEST_F(BarrelTest, APressStrikingABarrelSetsItOff)

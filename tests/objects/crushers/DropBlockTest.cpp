@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "objects/CrusherWorld.h"
+#include "enemies/Snail.h"
 #include "objects/crushers/DropBlock.h"
 #include "physics/PhysicsBoxObject.h"
 #include "ui/GameInterface.h"
@@ -102,6 +103,21 @@ TEST_F(DropBlockTest, AFallingBlockPassesHeldBlocksAndLandsOnLandedOnes)
     // While a block of the level has not landed, the hero is told it stands on a crusher.
     for (DropBlock* block : blocks)
         EXPECT_NE(block->GetBody()->userFlags & 0x80, 0u);
+}
+
+TEST_F(DropBlockTest, AFallingBlockCrushesAnEnemyAndFallsOnToTheGround)
+{
+    Load(Level(1600.0f, {Block(Vector2(500.0f, 320.0f)), Put("snail.tga", "snail.tga", Vector2(500.0f + kTile - 32.0f, kGround))}));
+    const auto snails = game->GetObjects("Snail");
+    ASSERT_EQ(snails.size(), 1u);
+    auto* snail = static_cast<Snail*>(snails.front());
+    DropBlock* block = BlockAt(500.0f);
+    ASSERT_NE(block, nullptr);
+    ASSERT_LE(StepsUntil([snail] { return snail->state == Snail::kDying; }, 120), 120);
+    EXPECT_EQ(block->GetState(), DropBlock::kFalling);
+    Steps(60);
+    EXPECT_EQ(block->GetState(), DropBlock::kLanded);
+    EXPECT_NEAR(Bottom(block), kGround, 2.0f);
 }
 
 TEST_F(DropBlockTest, ARevivalHangsTheSavedBlocksAgainAndTheCountFollows)

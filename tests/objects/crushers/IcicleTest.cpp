@@ -105,4 +105,25 @@ TEST_F(IcicleTest, AnIcicleFallingOnTheHeroHurtsOnce)
     EXPECT_EQ(FramesOf("SasulEnd").size(), 1u);
 }
 
+TEST_F(IcicleTest, AnIcicleLandingOnAnEnemyRaisesOneSmallBlastAtItsCentre)
+{
+    // The snail stands a little to the hero's side, the icicle over it.
+    const float side = 110.0f;
+    Load(Level(kHeroX, {IcicleAt(Vector2(side, 260.0f)), Put("snail.tga", "snail.tga", Vector2(kHeroX + side - 32.0f, kGround))}));
+    hero->immune = true;
+    std::vector<Vector2> snailCentres;
+    StepsUntil(
+        [this, &snailCentres] {
+            for (GameObject* snail : game->GetObjects("Snail"))
+                snailCentres.push_back(dynamic_cast<PhysicsObject*>(snail)->GetAABB().GetCentre());
+            return All<Sasul>("Sasul").empty();
+        },
+        120);
+    ASSERT_TRUE(All<Sasul>("Sasul").empty());
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts.front().radius, 10.0f);
+    ASSERT_FALSE(snailCentres.empty());
+    EXPECT_LT((blasts.front().centre - snailCentres.back()).Length(), 10.0f);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "enemies/Snail.h"
 #include "objects/CrusherWorld.h"
 #include "objects/crushers/Press.h"
 #include "physics/PhysicsBoxObject.h"
@@ -184,6 +185,24 @@ TEST_F(PressTest, TheHeroUnderAStrikeDiesAndBesideItLives)
         Steps(60);
         EXPECT_EQ(hero->IsDead(), c.dies);
     }
+}
+
+TEST_F(PressTest, AStrikeCrushesAnEnemyUnderItAndSendsThePressBack)
+{
+    Load(Level(400.0f, {Tiled("press1.tga", Vector2(100.0f, kGround + 50.0f), 2, 1, 100.0f, 1.0f),
+                         Put("snail.tga", "snail.tga", Vector2(100.0f + kTile - 32.0f, kGround))}));
+    const auto snails = game->GetObjects("Snail");
+    ASSERT_EQ(snails.size(), 1u);
+    auto* snail = static_cast<Snail*>(snails.front());
+    Press* press = PressNear(100.0f);
+    ASSERT_NE(press, nullptr);
+    ASSERT_LE(StepsUntil([snail] { return snail->state == Snail::kDying; }, 180), 180);
+    // Heard on that frame, once a point of contact.
+    const std::vector<int> hits = FramesOf("PressHit");
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front(), frame);
+    EXPECT_EQ(hits.back(), frame);
+    EXPECT_EQ(press->GetState(), Press::kReturning);
 }
 
 TEST_F(PressTest, AWaitingPressCarriesTheHeroStandingOnIt)

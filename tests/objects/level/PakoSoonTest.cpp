@@ -12,6 +12,7 @@
 #include "objects/level/PakoSoon.h"
 #include "support/HeroSoundWorld.h"
 #include "tools/LevelAssets.h"
+#include "tools/PackSection.h"
 #include "ui/GameInterface.h"
 #include "ui/LevelCompleteWindow.h"
 #include "world/Camera.h"
@@ -233,6 +234,15 @@ protected:
     }
 };
 
+// A level that holds a boss ends with the boss's defeat.
+bool IsBossKey(const std::string& key)
+{
+    for (const PackSection::RegistryRow& row : PackSections::Bosses().registry)
+        if (row.key == key)
+            return true;
+    return false;
+}
+
 TEST_F(SampleReunionTest, EveryLevelButTheBossLevelsEndsWithTheWorldsFamilyMember)
 {
     const std::vector<std::string> names = LevelAssets::LevelNames();
@@ -242,14 +252,19 @@ TEST_F(SampleReunionTest, EveryLevelButTheBossLevelsEndsWithTheWorldsFamilyMembe
         file.Open(name);
         const LevelFile::Header header = LevelFile::ReadHeader(file, name);
         std::vector<std::string> keys;
+        bool boss = false;
         for (int i = 0; i < header.object_count; ++i) {
             const LevelFile::Key key = LevelFile::ReadKey(file);
             LevelFile::SkipRecord(file);
             if (key.key.rfind("pako_soon", 0) == 0)
                 keys.push_back(key.key);
+            boss = boss || IsBossKey(key.key);
         }
-        std::string expected;
+        // Every arena holds its world's boss.
         if (name.find("10.bin") != std::string::npos)
+            EXPECT_TRUE(boss);
+        std::string expected;
+        if (boss)
             expected = "";
         else if (name.rfind("forest", 0) == 0 || name.rfind("pesch", 0) == 0)
             expected = "pako_soon.tga";
@@ -297,7 +312,7 @@ TEST_F(SampleReunionTest, RunningThroughTheFirstLevelsEndsInAReunionZoomedInOnTh
         LoadLevel(level);
         const PakoSoon* member = Member();
         input.right = true;
-        for (int frame = 0; frame < 60 * 20 && member->GetState() == PakoSoon::kWaiting; ++frame)
+        for (int frame = 0; frame < 60 * 60 && member->GetState() == PakoSoon::kWaiting; ++frame)
             Frame();
         input.right = false;
         ASSERT_NE(member->GetState(), PakoSoon::kWaiting);

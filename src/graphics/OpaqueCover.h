@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "graphics/DrawReach.h"
+#include "graphics/QuadAxes.h"
+#include "graphics/TextureAlpha.h"
+
+// The window is reckoned in strips of this many columns from its left edge.
+constexpr long kCoverStripWidth = 16;
+
+// Rows of one strip of the window.
+struct StripRows {
+    long strip = 0;
+    PixelSpan rows;
+};
+
+// Where a textured quad (four-vertex fan: xyz positions, uv pairs) standing
+// square in the window replaces every pixel of a whole strip with a
+// fragment of full alpha, with the current matrices, viewport and the bound
+// texture's wrap modes: every pixel it covers when `whole` (it is drawn
+// unblended), else where every texel its samples read has full alpha. The
+// reach, when a box, keeps it to that box. Empty for any other quad.
+std::vector<StripRows> OpaqueCover(const float* positions, const float* uvs,
+                                   const TextureAlpha& alpha, bool whole, const DrawReach& reach);
+
+// For each strip the columns of a blended textured quad (as above) cross,
+// the rows of `rows` where its samples may read a texel that is not wholly
+// clear: elsewhere, under blending that weighs the source by its alpha, it
+// leaves the pixels as they are. Empty for any other quad.
+std::vector<StripRows> ReachedRows(const float* positions, const float* uvs,
+                                   const TextureAlpha& alpha, PixelSpan columns, PixelSpan rows);
