@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ArenaRoute.h"
+#include "host/ProgramFiles.h"
 #include "support/RunProgram.h"
 #include "support/TextLines.h"
 
@@ -35,14 +35,6 @@ constexpr char kScript[] = "200 began 352 648\n"
                            "230 ended 352 648\n"
                            "230 cancelled 352 648\n";
 constexpr int kFrames = 240;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The log's touch calls, in order.
 std::vector<std::string> TouchCalls(const std::string& log)
@@ -72,7 +64,7 @@ TEST_F(ArenaRouteTouchesTest, TheGameGetsTheTouchesTheProgramsShellGivesIt)
                                       " --level water10.bin --touches '" + script + "' --data '" + (data / "program") +
                                       "' --log '" + programLog + "' --assets '" + TOBB_SAMPLE_ASSETS + "'");
     ASSERT_EQ(run.status, 0) << run.stderrText;
-    const std::vector<std::string> expected = TouchCalls(ReadFile(programLog));
+    const std::vector<std::string> expected = TouchCalls(ReadAll(programLog));
     ASSERT_FALSE(expected.empty()) << "the program took no touch";
 
     const std::string log = data / "log.txt";
@@ -84,7 +76,7 @@ TEST_F(ArenaRouteTouchesTest, TheGameGetsTheTouchesTheProgramsShellGivesIt)
     while (frame < kFrames)
         Play(touches);
     SetLogFile(nullptr);
-    EXPECT_EQ(TouchCalls(ReadFile(log)), expected);
+    EXPECT_EQ(TouchCalls(ReadAll(log)), expected);
 }
 
 }  // namespace
