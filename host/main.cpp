@@ -89,6 +89,8 @@ int main(int argc, char** argv)
     AppDelegate* application = AppDelegate::Create(shell);
     bool ran = shell.Run(*application);
     delete application;
+    // The game's objects hold the platform's textures and sounds: they go first.
+    mDestroy();
     CkShutdown();
     if (!ran) {
         std::fprintf(stderr, "stupendous-tobb: %s\n", shell.error().c_str());

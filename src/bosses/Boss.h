@@ -6,8 +6,8 @@
 
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
-#include "enemies/AbstarctFrag.h"
 #include "graphics/AnimatedSprite.h"
+#include "world/AbstarctFrag.h"
 #include "world/LoadedGameObject.h"
 
 class File;

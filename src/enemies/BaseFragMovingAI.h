@@ -9,9 +9,9 @@
 #include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "app/events/DelegateProvider.h"
-#include "enemies/AbstarctFrag.h"
 #include "graphics/AnimatedSprite.h"
 #include "physics/PhysicsFragObject.h"
+#include "world/AbstarctFrag.h"
 #include "world/LoadedGameObject.h"
 
 class File;

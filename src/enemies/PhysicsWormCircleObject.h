@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "enemies/AbstarctFrag.h"
 #include "physics/PhysicsCircleObject.h"
 #include "physics/PhysicsSystem.h"
+#include "world/AbstarctFrag.h"
 
 template <class T>
 class WormPhysics;

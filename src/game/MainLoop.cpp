@@ -29,17 +29,17 @@
 #include "world/Game.h"
 #include "world/LevelManager.h"
 
-IntroAni* iani = nullptr;
-PlayersManager* player_manager = nullptr;
-Map* pmap = nullptr;
-SoundManager* psm = nullptr;
-Lexicon* lex = nullptr;
-FontProvider* pfonts = nullptr;
-LevelManager* plm = nullptr;
-Menu* pmenu = nullptr;
-MyInput* pinput = nullptr;
-DialogManager* dialog_manager = nullptr;
-Angel* pangel = nullptr;
+std::unique_ptr<IntroAni> iani;
+std::unique_ptr<PlayersManager> player_manager;
+std::unique_ptr<Map> pmap;
+std::unique_ptr<SoundManager> psm;
+std::unique_ptr<Lexicon> lex;
+std::unique_ptr<FontProvider> pfonts;
+std::unique_ptr<LevelManager> plm;
+std::unique_ptr<Menu> pmenu;
+std::unique_ptr<MyInput> pinput;
+std::unique_ptr<DialogManager> dialog_manager;
+std::unique_ptr<Angel> pangel;
 
 namespace {
 std::string start_level;
@@ -103,7 +103,7 @@ void SetMusicVolume()
 void StageA()
 {
     Progress(20);
-    player_manager = new PlayersManager();
+    player_manager = std::make_unique<PlayersManager>();
     if (player_manager->terms_accepted)
         JNIMetods::setNoTerms();
     player_manager->iCloudLoadStart();
@@ -114,14 +114,14 @@ void StageA()
     Progress(35);
     iani->Start();
     Progress(40);
-    pmap = new Map();
+    pmap = std::make_unique<Map>();
 }
 
 // Everything else, in one frame while the intro shows its logo.
 void StageB()
 {
     Progress(50);
-    psm = new SoundManager(GetAppDir() + "/sounds.xml");
+    psm = std::make_unique<SoundManager>(GetAppDir() + "/sounds.xml");
     SetSoundVolume();
     SetMusicVolume();
     Progress(80);
@@ -129,20 +129,20 @@ void StageB()
     Progress(85);
     pmap->ReloadSprites();
     Progress(86);
-    lex = new Lexicon(GetAppDir() + "/eng.xml");
+    lex = std::make_unique<Lexicon>(GetAppDir() + "/eng.xml");
     Progress(87);
-    pfonts = new FontProvider(GetAppDir() + "/fonts_eng.xml");
+    pfonts = std::make_unique<FontProvider>(GetAppDir() + "/fonts_eng.xml");
     Progress(88);
-    plm = new LevelManager(GetAppDir() + "/levels.xml");
+    plm = std::make_unique<LevelManager>(GetAppDir() + "/levels.xml");
     Progress(90);
-    pmenu = new Menu();
+    pmenu = std::make_unique<Menu>();
     Progress(97);
     pmap->ReloadSprites();
     Progress(98);
-    pinput = new MyInput();
-    dialog_manager = new DialogManager();
+    pinput = std::make_unique<MyInput>();
+    dialog_manager = std::make_unique<DialogManager>();
     Progress(99);
-    pangel = new Angel();
+    pangel = std::make_unique<Angel>();
     SetMusicVolume();
     SetSoundVolume();
     Progress(100);
@@ -209,17 +209,39 @@ bool KeysAccepted()
     return isLoaded() && skip_c <= 0;
 }
 
+// How many objects the start-up makes.
+constexpr int kStartUpObjects = 11;
+
+template <typename T>
+void LetGo(std::unique_ptr<T>& owner, void*& kept)
+{
+    kept = owner.release();
+}
+
+// A fatal error ends the process from inside whatever call it struck, where
+// the start-up objects may be in use: they are let go rather than deleted,
+// and kept reachable for the process's end to take.
+void LetGoOfStartUpObjects(const char*)
+{
+    static void* kept[kStartUpObjects] = {};
+    int i = 0;
+    LetGo(pinput, kept[i++]);
+    LetGo(iani, kept[i++]);
+    LetGo(pmap, kept[i++]);
+    LetGo(pmenu, kept[i++]);
+    LetGo(plm, kept[i++]);
+    LetGo(player_manager, kept[i++]);
+    LetGo(dialog_manager, kept[i++]);
+    LetGo(psm, kept[i++]);
+    LetGo(pangel, kept[i++]);
+    LetGo(lex, kept[i++]);
+    LetGo(pfonts, kept[i++]);
+}
+
 void ForgetTouches()
 {
     touchs.clear();
     pinput->Reset();
-}
-
-template <typename T>
-void DeleteAndClear(T*& object)
-{
-    delete object;
-    object = nullptr;
 }
 
 // The common start of both device keys: none during start-up, and in a
@@ -257,7 +279,8 @@ void mUpdate(float dt)
         Progress(1);
         SetStartUpQuery(isLoaded);
         Game::SetLoadingScreen(mDrawLoading);
-        iani = new IntroAni();
+        SetAppErrorHandler(LetGoOfStartUpObjects);
+        iani = std::make_unique<IntroAni>();
     }
     if (draw_intro_c != 0)
         return;
@@ -321,17 +344,17 @@ void mDestroy()
 {
     if (SimpleSpriteManager* registry = SimpleSpriteManager::Instance())
         registry->Delete(false);
-    DeleteAndClear(pinput);
-    DeleteAndClear(iani);
-    DeleteAndClear(pmap);
-    DeleteAndClear(pmenu);
-    DeleteAndClear(plm);
-    DeleteAndClear(player_manager);
-    DeleteAndClear(dialog_manager);
-    DeleteAndClear(psm);
-    DeleteAndClear(pangel);
-    DeleteAndClear(lex);
-    DeleteAndClear(pfonts);
+    pinput.reset();
+    iani.reset();
+    pmap.reset();
+    pmenu.reset();
+    plm.reset();
+    player_manager.reset();
+    dialog_manager.reset();
+    psm.reset();
+    pangel.reset();
+    lex.reset();
+    pfonts.reset();
     AnimatedSprite::ClearAniList();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class Angel;
@@ -15,18 +16,20 @@ class PlayersManager;
 class SoundManager;
 
 // The start-up objects, each made once by the staged start-up of mUpdate
-// and never replaced; null until made.
-extern IntroAni* iani;
-extern PlayersManager* player_manager;
-extern Map* pmap;
-extern SoundManager* psm;
-extern Lexicon* lex;
-extern FontProvider* pfonts;
-extern LevelManager* plm;
-extern Menu* pmenu;
-extern MyInput* pinput;
-extern DialogManager* dialog_manager;
-extern Angel* pangel;
+// and never replaced; null until made. mDestroy deletes them: the program
+// calls it before the platform goes, since they hold its textures and
+// sounds.
+extern std::unique_ptr<IntroAni> iani;
+extern std::unique_ptr<PlayersManager> player_manager;
+extern std::unique_ptr<Map> pmap;
+extern std::unique_ptr<SoundManager> psm;
+extern std::unique_ptr<Lexicon> lex;
+extern std::unique_ptr<FontProvider> pfonts;
+extern std::unique_ptr<LevelManager> plm;
+extern std::unique_ptr<Menu> pmenu;
+extern std::unique_ptr<MyInput> pinput;
+extern std::unique_ptr<DialogManager> dialog_manager;
+extern std::unique_ptr<Angel> pangel;
 
 // Frames that show only the intro; mRender counts it down.
 extern int draw_intro_c;

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/engine/MyInput.h"
 #include "app/core/Countdown.h"
-#include "enemies/AbstarctFrag.h"
+#include "app/engine/MyInput.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
+#include "world/AbstarctFrag.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
 

@@ -146,12 +146,12 @@ TEST_F(StartupTest, DestroyDeletesEverythingTheStartUpMade)
 {
     RunToMainPhase();
     mDestroy();
-    for (const void* object : {static_cast<const void*>(iani), static_cast<const void*>(player_manager),
-                               static_cast<const void*>(pmap), static_cast<const void*>(psm),
-                               static_cast<const void*>(lex), static_cast<const void*>(pfonts),
-                               static_cast<const void*>(plm), static_cast<const void*>(pmenu),
-                               static_cast<const void*>(pinput), static_cast<const void*>(dialog_manager),
-                               static_cast<const void*>(pangel)})
+    for (const void* object : {static_cast<const void*>(iani.get()), static_cast<const void*>(player_manager.get()),
+                               static_cast<const void*>(pmap.get()), static_cast<const void*>(psm.get()),
+                               static_cast<const void*>(lex.get()), static_cast<const void*>(pfonts.get()),
+                               static_cast<const void*>(plm.get()), static_cast<const void*>(pmenu.get()),
+                               static_cast<const void*>(pinput.get()), static_cast<const void*>(dialog_manager.get()),
+                               static_cast<const void*>(pangel.get())})
         EXPECT_EQ(object, nullptr);
     EXPECT_FALSE(isLoaded());
     EXPECT_EQ(Menu::Instance(), nullptr);

@@ -35,23 +35,20 @@ int Luminance(const std::array<int, 3>& p)
     return (p[0] + p[1] + p[2]) / 3;
 }
 
-// The hero runs right from frame 200 and jumps now and then over the way's
-// steps until frame 1300; it meets its son, whose closing dialog opens
-// about frame 1700. Taps on Next (window pixels, y down) every half second
-// from 1750 turn its five lines; a tap while a line fades in, or while no
-// dialog shows, does nothing.
+// The hero runs right from frame 200 over the whole way, taking every coin
+// on it; it meets its son, whose closing dialog opens about frame 2750.
+// Taps on Next (window pixels, y down) every half second from 2800 turn its
+// five lines; a tap while a line fades in, or while no dialog shows, does
+// nothing.
 constexpr int kRunFrame = 200;
-constexpr int kLastJump = 1300;
-constexpr int kFirstNext = 1750;
-constexpr int kLastNext = 2450;
-constexpr int kFrames = 2800;
+constexpr int kFirstNext = 2800;
+constexpr int kLastNext = 3500;
+constexpr int kFrames = 3800;
 
 std::string Touches()
 {
     std::ostringstream script;
     script << kRunFrame << " began 351 660\n";
-    for (int f = 400; f <= kLastJump; f += 40)
-        script << f << " began 1150 650\n" << f + 20 << " ended 1150 650\n";
     for (int f = kFirstNext; f <= kLastNext; f += 30)
         script << f << " began 1150 654\n" << f + 3 << " ended 1150 654\n";
     return script.str();
@@ -64,7 +61,7 @@ TEST(DialogProgramTest, ARunToTheSonsReunionTurnsTheDialogsLinesAndEndsInTheResu
     const ProgramRun run =
         RunProgram("--headless --dt 0.016666667 --level forest05.bin --frames " + std::to_string(kFrames) +
                    " --touches " + Quote(dir / "touches.txt") + " --capture " + Quote(dir / "frames") +
-                   " --capture-every 50 --data " + Quote(dir / "data") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
+                   " --capture-every 100 --data " + Quote(dir / "data") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_NE(ReadText(dir / "data/events.log").find("finish_level_5"), std::string::npos);
 

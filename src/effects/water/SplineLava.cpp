@@ -1,8 +1,8 @@
 #include "effects/water/SplineLava.h"
 
-#include "enemies/AbstarctFrag.h"
 #include "hero/Hero.h"
 #include "physics/PhysicsObject.h"
+#include "world/AbstarctFrag.h"
 
 namespace {
 

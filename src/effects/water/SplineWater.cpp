@@ -4,17 +4,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/core/Countdown.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/core/Countdown.h"
-#include "world/FrameStep.h"
 #include "effects/particles/ParticleManager.h"
 #include "effects/water/WaterParticle.h"
-#include "enemies/AbstarctFrag.h"
 #include "graphics/DXRenderSystem.h"
 #include "physics/PhysicsObject.h"
 #include "physics/PhysicsSystem.h"
+#include "world/AbstarctFrag.h"
 #include "world/Camera.h"
+#include "world/FrameStep.h"
 
 std::deque<SplineWater*> SplineWater::waters;
 

@@ -5,16 +5,16 @@
 #include <ode/ode.h>
 
 #include "app/core/Countdown.h"
-#include "enemies/AbstarctFrag.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
-#include "world/PropServices.h"
-#include "world/RecordParams.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
+#include "world/AbstarctFrag.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
+#include "world/PropServices.h"
+#include "world/RecordParams.h"
 
 namespace {
 

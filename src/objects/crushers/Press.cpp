@@ -6,20 +6,20 @@
 
 #include <ode/ode.h>
 
+#include "app/core/Countdown.h"
 #include "app/core/Line2.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/core/Countdown.h"
 #include "effects/particles/ParticleEffectsFactory.h"
-#include "enemies/AbstarctFrag.h"
 #include "hero/Hero.h"
-#include "world/PropServices.h"
-#include "world/RecordParams.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
+#include "world/AbstarctFrag.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
+#include "world/PropServices.h"
+#include "world/RecordParams.h"
 
 namespace {
 

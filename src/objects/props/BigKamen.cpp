@@ -4,24 +4,24 @@
 #include <cmath>
 #include <limits>
 
+#include "app/core/Countdown.h"
 #include "app/engine/DeviceQueries.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/core/Countdown.h"
 #include "effects/particles/ParticleEffectsFactory.h"
-#include "enemies/AbstarctFrag.h"
 #include "graphics/DXRenderSystem.h"
-#include "hero/pickups/DestrBox.h"
 #include "hero/Hero.h"
-#include "world/PropServices.h"
-#include "world/RecordParams.h"
+#include "hero/pickups/DestrBox.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Circle.h"
 #include "physics/flatland/Object.h"
+#include "world/AbstarctFrag.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/FrameStep.h"
 #include "world/LevelManager.h"
+#include "world/PropServices.h"
+#include "world/RecordParams.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "app/core/Countdown.h"
-#include "enemies/AbstarctFrag.h"
 #include "hero/Hero.h"
-#include "world/PropServices.h"
 #include "physics/flatland/Object.h"
+#include "world/AbstarctFrag.h"
 #include "world/FrameStep.h"
+#include "world/PropServices.h"
 
 namespace {
 

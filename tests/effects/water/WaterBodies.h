@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "enemies/AbstarctFrag.h"
 #include "physics/PhysicsCircleObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
+#include "world/AbstarctFrag.h"
 #include "world/GameObject.h"
 
 // A round level object whose body is its second base, as the game's props

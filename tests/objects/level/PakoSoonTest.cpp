@@ -261,8 +261,7 @@ TEST_F(SampleReunionTest, EveryLevelButTheBossLevelsEndsWithTheWorldsFamilyMembe
             boss = boss || IsBossKey(key.key);
         }
         // Every arena holds its world's boss.
-        if (name.find("10.bin") != std::string::npos)
-            EXPECT_TRUE(boss);
+        EXPECT_TRUE(boss || name.find("10.bin") == std::string::npos);
         std::string expected;
         if (boss)
             expected = "";

@@ -1,4 +1,4 @@
-#include "enemies/AbstarctFrag.h"
+#include "world/AbstarctFrag.h"
 
 #include "app/log/Globals.h"
 #include "effects/particles/ParticleEffectsFactory.h"
