@@ -1,5 +1,6 @@
 #include "GeneratedLevel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@ constexpr size_t kObjectSize = LevelFile::kKeySize + LevelFile::kRecordSize;
 constexpr int kBoundsMaxX = 0;
 constexpr int kBoundsMinX = 8;
 constexpr int kObjectCount = 24;
+// Copies stay this far inside the coordinates a level file may hold.
+constexpr float kFarthestX = 9.0e5f;
 
 float F32(const unsigned char* at)
 {
@@ -81,9 +84,14 @@ std::vector<unsigned char> Generate(const std::vector<unsigned char>& level, siz
         Object object(at, at + std::ptrdiff_t(kObjectSize));
         (KeptOnce(object) ? once : repeated).push_back(object);
     }
-    // Half the width apart, each overlapping the next: the largest levels
-    // then stay inside the collision grid's cell limit.
-    const float width = (F32(header.data() + kBoundsMaxX) - F32(header.data() + kBoundsMinX)) * 0.5f;
+    // Half the width apart, each overlapping the next, closer still when
+    // the copies would reach beyond the coordinates a level may hold: the
+    // largest levels then stay inside the collision grid's cell limit.
+    const float maxX = F32(header.data() + kBoundsMaxX);
+    const size_t left = wanted - std::min(wanted, once.size());
+    const size_t copiesWanted = repeated.empty() ? 1 : (left + repeated.size() - 1) / repeated.size();
+    const float room = copiesWanted > 1 ? (kFarthestX - maxX) / float(copiesWanted - 1) : kFarthestX;
+    const float width = std::min((maxX - F32(header.data() + kBoundsMinX)) * 0.5f, room);
     std::vector<Object> out = once;
     for (size_t copy = 0; out.size() < wanted && !repeated.empty(); ++copy)
         for (size_t i = 0; i < repeated.size() && out.size() < wanted; ++i)

@@ -322,6 +322,7 @@ bool Game::OrrinObjectLoad(File& file, const TiXmlElement* element)
     if (!object)
         return false;
     objects.push_back(object);
+    ObjectListChanged();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/core/Circle2.h"
 #include "app/events/Current.h"
 #include "app/log/Globals.h"
+#include "physics/LineEnds.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsSystem.h"
 
@@ -63,6 +64,15 @@ bool Parallel(const Line2& s, const Line2& t)
 void TurnRound(ColliderSystem::LineData& s)
 {
     std::swap(s.line.a, s.line.b);
+}
+
+std::vector<Line2> LinesOf(const ColliderSystem::LineList& list)
+{
+    std::vector<Line2> lines;
+    lines.reserve(list.size());
+    for (const ColliderSystem::LineData& s : list)
+        lines.push_back(s.line);
+    return lines;
 }
 
 } // namespace
@@ -222,36 +232,49 @@ PhysicsLineObjectStatic* ColliderSystem::MakeBody(const LineData& s, int contour
 
 void ColliderSystem::sortLines(LineList& list) const
 {
-    LineList input = list;
+    // Each step takes the first segment left, in the list's order, that
+    // meets an end of the chain; the index finds the few that can.
+    const LineEnds ends(LinesOf(list));
+    std::vector<bool> taken(list.size(), false);
     LineList output;
-    while (!input.empty()) {
-        std::deque<LineData> chain{input.front()};
-        input.erase(input.begin());
+    output.reserve(list.size());
+    for (size_t start = 0; start < list.size(); ++start) {
+        if (taken[start])
+            continue;
+        taken[start] = true;
+        std::deque<LineData> chain{list[start]};
         Vector2 head = chain.front().line.a;
         Vector2 tail = chain.front().line.b;
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (size_t i = 0; i < input.size() && !grew; ++i) {
-                LineData s = input[i];
-                if (Near(s.line.a, tail)) {
-                    chain.push_back(s);
-                    tail = s.line.b;
-                } else if (Near(s.line.b, head)) {
-                    chain.push_front(s);
-                    head = s.line.a;
-                } else if (Near(s.line.a, head)) {
-                    TurnRound(s);
-                    chain.push_front(s);
-                    head = s.line.a;
-                } else if (Near(s.line.b, tail)) {
-                    TurnRound(s);
-                    chain.push_back(s);
-                    tail = s.line.b;
-                } else {
-                    continue;
-                }
-                input.erase(input.begin() + static_cast<std::ptrdiff_t>(i));
-                grew = true;
+        for (;;) {
+            size_t first = list.size();
+            auto consider = [&](size_t i) {
+                const Line2& l = list[i].line;
+                if (!taken[i] && i < first
+                    && (Near(l.a, tail) || Near(l.b, head) || Near(l.a, head) || Near(l.b, tail)))
+                    first = i;
+            };
+            for (const Vector2& end : {head, tail}) {
+                ends.Near(end, true, consider);
+                ends.Near(end, false, consider);
+            }
+            if (first == list.size())
+                break;
+            taken[first] = true;
+            LineData s = list[first];
+            if (Near(s.line.a, tail)) {
+                chain.push_back(s);
+                tail = s.line.b;
+            } else if (Near(s.line.b, head)) {
+                chain.push_front(s);
+                head = s.line.a;
+            } else if (Near(s.line.a, head)) {
+                TurnRound(s);
+                chain.push_front(s);
+                head = s.line.a;
+            } else {
+                TurnRound(s);
+                chain.push_back(s);
+                tail = s.line.b;
             }
         }
         output.insert(output.end(), chain.begin(), chain.end());
@@ -263,32 +286,40 @@ void ColliderSystem::optimizeLines(LineList& list) const
 {
     if (list.size() < 2)
         return;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t k = 0; k + 1 < list.size() && !merged; ++k) {
-            const Line2 q = list[k].line;
-            Line2& r = list[k + 1].line;
-            if (list[k].oneWay || list[k + 1].oneWay || (Direction(q) - Direction(r)).LengthSq() >= 1e-4f)
-                continue;
-            if (Coincide(q.a, r.b))
-                r = Line2(r.a, q.b);
-            else if (Coincide(q.b, r.a))
-                r = Line2(q.a, r.b);
+    // Neighbours running the same way that meet end to end become one,
+    // the first such pair of the list first: kept on a stack, the segments
+    // before the one in hand never make such a pair.
+    LineList joined;
+    joined.reserve(list.size());
+    for (LineData r : list) {
+        while (!joined.empty()) {
+            const LineData& q = joined.back();
+            if (q.oneWay || r.oneWay || (Direction(q.line) - Direction(r.line)).LengthSq() >= 1e-4f)
+                break;
+            if (Coincide(q.line.a, r.line.b))
+                r.line = Line2(r.line.a, q.line.b);
+            else if (Coincide(q.line.b, r.line.a))
+                r.line = Line2(q.line.a, r.line.b);
             else
-                continue;
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
-            merged = true;
+                break;
+            joined.pop_back();
         }
+        joined.push_back(r);
     }
+    list.swap(joined);
     const int before = static_cast<int>(list.size());
-    for (size_t i = 1; i < list.size();) {
-        const Line2 s = list[i - 1].line;
-        const Line2 t = list[i].line;
-        Vector2 m, fs, ft;
-        if (list[i - 1].oneWay || list[i].oneWay) {
-            ++i;
+    // A slight bend between neighbours is straightened: the straightened
+    // segment then meets the next one.
+    LineList straight;
+    straight.reserve(list.size());
+    for (const LineData& next : list) {
+        if (straight.empty() || straight.back().oneWay || next.oneWay) {
+            straight.push_back(next);
             continue;
         }
+        const Line2 s = straight.back().line;
+        const Line2 t = next.line;
+        Vector2 m, fs, ft;
         if (Coincide(s.a, t.b)) {
             m = s.a;
             fs = s.b;
@@ -298,19 +329,18 @@ void ColliderSystem::optimizeLines(LineList& list) const
             fs = s.a;
             ft = t.b;
         } else {
-            ++i;
+            straight.push_back(next);
             continue;
         }
         Vector2 n;
         Line2(fs, ft).FindNearPoint(m, n);
         const float bend = (m - n).Length();
-        if (bend < 2.0f && bend / (Length(s) + Length(t) + 0.001f) < 0.03f) {
-            list[i - 1].line = Line2(fs, ft);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
+        if (bend < 2.0f && bend / (Length(s) + Length(t) + 0.001f) < 0.03f)
+            straight.back().line = Line2(fs, ft);
+        else
+            straight.push_back(next);
     }
+    list.swap(straight);
     const int after = static_cast<int>(list.size());
     const float share = static_cast<float>(before - after) / static_cast<float>(before);
     AddToLog("OPT LINES: %d %d = %d - %.1f", before, after, before - after, share);
@@ -319,23 +349,34 @@ void ColliderSystem::optimizeLines(LineList& list) const
 
 std::vector<ColliderSystem::LineList> ColliderSystem::GetCounturs(const LineList& list) const
 {
+    // Each step takes the first segment left, in the list's order, that
+    // continues the contour at either end.
+    const LineEnds ends(LinesOf(list));
+    std::vector<bool> taken(list.size(), false);
     std::vector<LineList> contours;
-    LineList rest = list;
-    while (!rest.empty()) {
-        std::deque<LineData> contour{rest.front()};
-        rest.erase(rest.begin());
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (size_t i = 0; i < rest.size() && !grew; ++i) {
-                if (Coincide(rest[i].line.a, contour.back().line.b))
-                    contour.push_back(rest[i]);
-                else if (Coincide(rest[i].line.b, contour.front().line.a))
-                    contour.push_front(rest[i]);
-                else
-                    continue;
-                rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
-                grew = true;
-            }
+    for (size_t start = 0; start < list.size(); ++start) {
+        if (taken[start])
+            continue;
+        taken[start] = true;
+        std::deque<LineData> contour{list[start]};
+        for (;;) {
+            const Vector2 back = contour.back().line.b;
+            const Vector2 front = contour.front().line.a;
+            size_t first = list.size();
+            auto consider = [&](size_t i) {
+                if (!taken[i] && i < first
+                    && (Coincide(list[i].line.a, back) || Coincide(list[i].line.b, front)))
+                    first = i;
+            };
+            ends.Near(back, true, consider);
+            ends.Near(front, false, consider);
+            if (first == list.size())
+                break;
+            taken[first] = true;
+            if (Coincide(list[first].line.a, back))
+                contour.push_back(list[first]);
+            else
+                contour.push_front(list[first]);
         }
         contours.emplace_back(contour.begin(), contour.end());
     }

@@ -118,8 +118,13 @@ PhysicsObject::PhysicsObject(bool withoutRoomHook)
     if (withoutRoomHook)
         return;
     // Without a room manager there are no rooms to sleep in.
-    if (PhysicsRooms* portals = PhysicsRooms::Current())
-        portals->roomChangedEvent.Add(delegates.NewDelegate(this, &PhysicsObject::OnPostUpdate));
+    if (PhysicsRooms* portals = PhysicsRooms::Current()) {
+        auto* hook = delegates.NewDelegate(this, &PhysicsObject::OnPostUpdate);
+        portals->roomChangedEvent.Add(hook);
+        roomHook = hook;
+        roomHookId = hook->id;
+        roomHookEvent = &portals->roomChangedEvent;
+    }
 }
 
 PhysicsObject::~PhysicsObject()
@@ -330,11 +335,15 @@ void PhysicsObject::OnPostUpdate()
 
 void PhysicsObject::delPostUpdate()
 {
+    // The constructor's hook is the only delegate of this object's hook
+    // method in any event: an object without one, or whose hook went to
+    // rooms that are no longer current, has nothing to remove.
     PhysicsRooms* portals = PhysicsRooms::Current();
-    if (!portals)
+    if (!portals || !roomHook || &portals->roomChangedEvent != roomHookEvent)
         return;
-    const CMethodDelegate0<PhysicsObject, void> probe(this, &PhysicsObject::OnPostUpdate);
-    portals->roomChangedEvent.Remove(&probe);
+    if (BaseDelegate::IsLive(roomHookId))
+        portals->roomChangedEvent.RemoveAdded(roomHook, roomHookId);
+    roomHook = nullptr;
 }
 
 void PhysicsObject::DisableCollisions()

@@ -106,6 +106,12 @@ public:
     CDelegate1<void, bool> hideEvent;
 
 protected:
+    // The room hook the constructor subscribed, its id and the event it
+    // went to; null when it subscribed none.
+    const IDelegate0<void>* roomHook = nullptr;
+    int roomHookId = 0;
+    const CDelegate0<void>* roomHookEvent = nullptr;
+
     // A body in the level's world; fatal when no level world exists.
     static dBodyID NewBody();
     // Places the body on the geometry (centre and axis) with the default mass.

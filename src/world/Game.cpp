@@ -93,6 +93,7 @@ int32_t LevelRewards()
 
 Game::Game()
 {
+    ObjectListChanged();
     Current<Game>::Set(this);
     GameEngine::SetWorldStoppedQuery(WorldStopped);
     JNIMetods::SetLevelRewardsQuery(LevelRewards);
@@ -311,6 +312,7 @@ void Game::BuildObject(File& file)
         GameObject* sprite = new StaticSpriteObject(file, key.key);
         sprite->UpdateCameraBoxC();
         objects.push_back(sprite);
+        ObjectListChanged();
     }
     objects.back()->SetObjNum(number * 1000);
 }
@@ -344,6 +346,7 @@ void Game::Clear()
     // destructor never finds a freed neighbour through them.
     std::deque<GameObject*> doomed;
     doomed.swap(objects);
+    ObjectListChanged();
     update_list.clear();
     for (int i = 0; i < kDrawLists; ++i) {
         draw_lists[i].clear();
@@ -370,6 +373,7 @@ void Game::Clear()
 void Game::Add(GameObject* object)
 {
     objects.push_back(object);
+    ObjectListChanged();
     active.insert(object);
 }
 
@@ -390,6 +394,7 @@ void Game::Del(GameObject* object)
         }
     }
     objects.erase(found);
+    ObjectListChanged();
     delete object;
 }
 

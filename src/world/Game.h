@@ -101,6 +101,10 @@ public:
     // Counts the passes of every world the program runs: the value names the
     // pass under way, for work that objects share once a pass.
     static uint64_t PassCount();
+    // Counts the changes to the object list of every world the program
+    // runs, worlds made and gone among them: an index of a list holds as
+    // long as the count stays.
+    static uint64_t ObjectListChanges();
     void Update1();
     // Wide activation around the camera, the level's music and the effect
     // textures kept loaded; at level start and after camera jumps.
@@ -177,6 +181,7 @@ public:
     DisplayEvents display;
 
 private:
+    static void ObjectListChanged();
     // The first load of a level reports its progress and ends the loading
     // mark; a reload refills the hearts instead.
     enum class LevelBuild { kFirst, kReload };

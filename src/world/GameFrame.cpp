@@ -55,6 +55,7 @@ bool SeenThroughRoom(const Box2& box)
 }
 
 uint64_t passes = 0;
+uint64_t list_changes = 0;
 
 void UpdateRooms()
 {
@@ -78,6 +79,16 @@ void Game::Update()
 uint64_t Game::PassCount()
 {
     return passes;
+}
+
+uint64_t Game::ObjectListChanges()
+{
+    return list_changes;
+}
+
+void Game::ObjectListChanged()
+{
+    ++list_changes;
 }
 
 void Game::Update1()
@@ -129,6 +140,7 @@ void Game::DeleteDead()
         }
         it = active.erase(it);
         objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+        ObjectListChanged();
         delete object;
     }
 }

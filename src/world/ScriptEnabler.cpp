@@ -14,6 +14,7 @@
 #include "world/Camera.h"
 #include "world/Game.h"
 #include "world/Messager.h"
+#include "world/PictureNameIndex.h"
 
 namespace {
 
@@ -130,12 +131,14 @@ void ScriptEnabler::OnLoadLevel()
     const Game* game = Game::Instance();
     if (!game)
         return;
-    for (GameObject* object : game->GetAllObjects()) {
-        const LoadedGameObject* loaded = dynamic_cast<LoadedGameObject*>(object);
-        if (!loaded || !loaded->alive)
+    // Every trigger of a level looks its names up at load: the world's
+    // objects are indexed by picture once rather than walked by each.
+    static PictureNameIndex pictures;
+    for (int k = 0; k < 4; ++k) {
+        if (names[k][0] == '\0')
             continue;
-        for (int k = 0; k < 4; ++k) {
-            if (Named(*loaded, names[k]))
+        for (const LoadedGameObject* loaded : pictures.Named(*game, names[k])) {
+            if (loaded->alive)
                 lists[k].insert(loaded->obj_num);
         }
     }

@@ -218,6 +218,33 @@ TEST(Delegate, RemoveDeletesTheFirstMatchOnly)
     EXPECT_EQ(log, (Log{"a", "a"}));
 }
 
+TEST(Delegate, RemoveAddedDropsThatEntryAndLeavesOthersAlone)
+{
+    Log log;
+    Handler a("a", log), b("b", log);
+    Event ev;
+    auto* first = a.delegates.NewDelegate(&a, &Handler::Ping);
+    auto* second = a.delegates.NewDelegate(&a, &Handler::Ping);
+    auto* other = b.delegates.NewDelegate(&b, &Handler::Ping);
+    const int firstId = first->id;
+    const int secondId = second->id;
+    for (auto* d : {first, second, other})
+        ev.Add(d);
+    ev.RemoveAdded(second, secondId);
+    EXPECT_EQ(ev.Count(), 2u);
+    EXPECT_FALSE(BaseDelegate::IsLive(secondId));
+    EXPECT_TRUE(BaseDelegate::IsLive(firstId));
+    ev.Invoke();
+    EXPECT_EQ(log, (Log{"a", "b"}));
+    // Gone, or never added: nothing happens, and a delegate held elsewhere
+    // stays live.
+    ev.RemoveAdded(second, secondId);
+    auto* outside = a.delegates.NewDelegate(&a, &Handler::Ping);
+    ev.RemoveAdded(outside, outside->id);
+    EXPECT_EQ(ev.Count(), 2u);
+    EXPECT_TRUE(BaseDelegate::IsLive(outside->id));
+}
+
 TEST(Delegate, RemoveMatchesClassObjectAndMethod)
 {
     Log log;

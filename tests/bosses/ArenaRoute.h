@@ -44,16 +44,23 @@ protected:
     }
 
     // As the shell does: a release in a frame that had a press waits, with
-    // every touch after it, for the next frame; and the shell follows one
-    // touch at a time, so a move or a release reaches the game only while a
-    // press came after the last release.
+    // every touch after it, for the next frame; the shell follows one touch
+    // at a time, so a release ends its claim and the moves and releases
+    // after it, until the next press, are not passed on; a cancel is passed
+    // on at once and drops what waits.
     void Deliver(const TouchScript::Event& event)
     {
+        const float point[2] = {event.x, event.y};
+        if (event.kind == TouchScript::Kind::Cancelled) {
+            mMultiTouchCancel(point, 1);
+            claimed = false;
+            held.clear();
+            return;
+        }
         if (!held.empty() || (event.kind == TouchScript::Kind::Ended && pressed)) {
             held.push_back(event);
             return;
         }
-        const float point[2] = {event.x, event.y};
         switch (event.kind) {
         case TouchScript::Kind::Began:
             pressed = true;
@@ -68,11 +75,6 @@ protected:
             if (claimed)
                 mMultiTouchEnd(point, 1);
             claimed = false;
-            break;
-        case TouchScript::Kind::Cancelled:
-            mMultiTouchCancel(point, 1);
-            claimed = false;
-            held.clear();
             break;
         default: break;
         }

@@ -43,7 +43,7 @@ TEST_P(ArenaViewsTest, TheViewHoldsTheWholeArenaAndTheFloorClearsThePads)
     // The pads' top: their centre's height plus half their picture.
     const float pads = DXRenderSystem::pl.y + PictureSize("button_right.png").y * 0.5f;
     for (const char* level : {"forest10.bin", "pesch10.bin", "egipth10.bin", "winter10.bin", "winter05.bin",
-                              "water10.bin", "helowin10.bin"}) {
+                              "water10.bin", "helowin10.bin", "hell10.bin"}) {
         LoadArena(level);
         // Past the boss's introduction, the camera settled.
         Steps(120);

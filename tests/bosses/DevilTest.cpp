@@ -104,16 +104,16 @@ TEST_F(DevilTest, AFireballBurstsAgainstAWallButLiesOnAFloor)
     StartClimb();
     hero->SetImm2();
     Steps(2);
-    // Let fall onto the band over the start, it stays there.
-    auto* lying = new DevilBall(devil->fireball, Vector2(600.0f, 380.0f), 1.0f, false);
+    // Let fall onto the first shelf over the floor, it stays there.
+    auto* lying = new DevilBall(devil->fireball, Vector2(300.0f, 420.0f), 1.0f, false);
     game->Add(lying);
     lying->SetVelocity(Vector2(0.0f, 0.0f));
     Steps(60);
     EXPECT_TRUE(lying->alive);
     EXPECT_FALSE(lying->burst);
     EXPECT_NEAR(lying->GetVelocity().y, 0.0f, 5.0f);
-    // One thrown against the side of the stone block bursts.
-    auto* thrown = new DevilBall(devil->fireball, Vector2(1400.0f, 260.0f), 1.0f, false);
+    // One thrown against the shaft's right wall bursts.
+    auto* thrown = new DevilBall(devil->fireball, Vector2(850.0f, 250.0f), 1.0f, false);
     game->Add(thrown);
     EXPECT_LE(StepUntil([&] { return !thrown->alive; }, 60), 60);
     EXPECT_TRUE(lying->alive);

@@ -100,12 +100,13 @@ TEST_F(FightsTest, TheDevilIsBeatenOnTheClimb)
         const Vector2 rest = devil->restPoints[devil->pointIndex];
         return hovering && devil->hitCooldown == 0.0f && (devil->GetAABB().GetCentre() - rest).Length() < 20.0f;
     };
-    // Up to the ledge of the next landing point, beside where the devil lands.
+    // Up onto the shelf that the next landing point's head is level with
+    // (the devil's body reaches 128 above its centre), beside its cord.
     const auto climb = [this, devil] {
         const size_t next = std::min(static_cast<size_t>(devil->pointIndex) + 1, devil->restPoints.size() - 1);
         const Vector2 rest = devil->restPoints[next];
-        const float ledge = rest.y - 128.0f;
-        hero->MoveTo(Vector2(rest.x - 150.0f, ledge + hero->GetAABB().GetHalfSize().y + 2.0f));
+        const float shelf = rest.y + 128.0f;
+        hero->MoveTo(Vector2(rest.x - 120.0f, shelf + hero->GetAABB().GetHalfSize().y + 2.0f));
         hero->SetVelocity(Vector2(0.0f, 0.0f));
     };
     const Fight fight{[devil] { return devil->GetAABB(); }, [] { return 0.0f; }, standing, climb};

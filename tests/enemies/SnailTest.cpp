@@ -1,6 +1,8 @@
 // The snail and its kin: hiding, dying, throws, and the kin's own rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EnemyWorld.h"
 #include "enemies/Devil.h"
 #include "enemies/Snail.h"
@@ -54,6 +56,52 @@ TEST_F(SnailTest, AStompHidesItWithAHopAndAStompWhileHiddenKillsItOnce)
     snail->Kill(hero->GetPos());
     EXPECT_EQ(Kills(), 1);
     EXPECT_EQ(snail->stateTimer, 5.0f);
+}
+
+TEST_F(SnailTest, ASnailComingOutBetweenStompsDiesOnTheFourthItTakesWhileWalking)
+{
+    Snail* snail = StartWith<Snail>("snail.tga", "Snail");
+    ASSERT_NE(snail, nullptr);
+    const auto until = [this, snail](int state) {
+        for (int i = 0; i < 600 && snail->state != state; ++i)
+            Frame();
+        return snail->state == state;
+    };
+    for (int stomp = 1; stomp <= 3; ++stomp) {
+        SCOPED_TRACE(stomp);
+        // A dead snail leaves the world: stop at the first that is not hidden.
+        ASSERT_TRUE(until(Snail::kWalk));
+        Stomp(*snail);
+        ASSERT_EQ(snail->state, Snail::kHidden);
+        // A stomp while it comes out hides it again and does not count.
+        ASSERT_TRUE(until(Snail::kComingOut));
+        Stomp(*snail);
+        ASSERT_EQ(snail->state, Snail::kHidden);
+    }
+    ASSERT_TRUE(until(Snail::kWalk));
+    EXPECT_EQ(Kills(), 0);
+    Stomp(*snail);
+    EXPECT_EQ(snail->state, Snail::kDying);
+    EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(SnailTest, ASnailOnItsBackRightsItselfAndStaysUpright)
+{
+    Snail* snail = StartWith<Snail>("snail.tga", "Snail");
+    ASSERT_NE(snail, nullptr);
+    Frames(10);
+    snail->SetAxisAngle(180.0f);
+    snail->SetVelocityAng(0.0f);
+    const auto upright = [snail] { return std::cos(snail->GetAxisAngle() * 3.14159265f / 180.0f) > 0.0f; };
+    ASSERT_FALSE(upright());
+    int frames = 0;
+    for (; frames < 240 && !upright(); ++frames)
+        Frame();
+    // Pushed about three times a second: up within a second or two.
+    EXPECT_LT(frames, 150);
+    Frames(120);
+    EXPECT_TRUE(upright());
+    EXPECT_NE(snail->state, Snail::kDying);
 }
 
 TEST_F(SnailTest, ADyingSnailInViewGoesAfterFiveSecondsAndOneOutOfViewAtOnce)

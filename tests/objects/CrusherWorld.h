@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "enemies/Snail.h"
 #include "platform/ck/CkSound.h"
 #include "support/FlatWorld.h"
 
@@ -77,6 +78,16 @@ protected:
             heard.push_back(Heard{sound.first, frame, sound.second->getVolume()});
         // Nothing ends on the standing clock: clear them before the limit refuses new ones.
         sounds->StopAll();
+    }
+
+    // A snail with its picture's lower-left corner at x on the ground.
+    static LevelWriter::Object SnailAt(float x) { return Put("snail.tga", "snail.tga", Vector2(x, kGround)); }
+
+    // The level's only snail; null unless there is exactly one.
+    Snail* TheSnail() const
+    {
+        const std::vector<Snail*> snails = All<Snail>("Snail");
+        return snails.size() == 1 ? snails.front() : nullptr;
     }
 
     std::vector<int> FramesOf(const std::string& id) const

@@ -228,6 +228,8 @@ TEST_F(ColliderSystemTest, MergingOfNeighbours)
          "OPT LINES: 2 1 = 1 - 0.5"},
         {"bend of two units", {{0, 0}, {100, 2}, {200, 0}}, false,
          {Line2({0, 0}, {100, 2}), Line2({100, 2}, {200, 0})}, "OPT LINES: 2 2 = 0 - 0.0"},
+        {"slight bends straightened one after another", {{0, 0}, {100, 1}, {200, 0}, {300, 1}, {400, 0}}, false,
+         {Line2({0, 0}, {400, 0})}, "OPT LINES: 4 1 = 3 - 0.8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,6 +315,27 @@ TEST_F(ColliderSystemTest, SortLinesTurnsSegmentsToFitTheChain)
     ExpectSegment(list[1].line, {0, 0}, {100, 0});
     ExpectSegment(list[2].line, {100, 0}, {200, 0});
     ExpectSegment(list[3].line, {500, 500}, {600, 500});
+}
+
+TEST_F(ColliderSystemTest, WhereSegmentsBranchTheFirstInTheListContinuesTheChain)
+{
+    const LineData stem = Data({0, 0}, {100, 0});
+    const LineData up = Data({100, 0}, {200, 50});
+    const LineData down = Data({100, 0}, {200, -50});
+    for (bool upFirst : {true, false}) {
+        SCOPED_TRACE(upFirst ? "up listed first" : "down listed first");
+        const LineData& taken = upFirst ? up : down;
+        const LineData& left = upFirst ? down : up;
+        ColliderSystem::LineList list{stem, taken, left};
+        colliders->sortLines(list);
+        ASSERT_EQ(list.size(), 3u);
+        ExpectSegment(list[1].line, taken.line.a, taken.line.b);
+        ExpectSegment(list[2].line, left.line.a, left.line.b);
+        const std::vector<ColliderSystem::LineList> contours = colliders->GetCounturs(list);
+        ASSERT_EQ(contours.size(), 2u);
+        ASSERT_EQ(contours[0].size(), 2u);
+        ExpectSegment(contours[0][1].line, taken.line.a, taken.line.b);
+    }
 }
 
 TEST_F(ColliderSystemTest, LineHashCells)

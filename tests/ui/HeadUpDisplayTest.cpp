@@ -135,8 +135,9 @@ TEST_F(HeadUpDisplayTest, ABossBarSpacesItsHeartsByTheBossesLives)
         ASSERT_EQ(hearts.size(), static_cast<size_t>(c.maxLives));
         for (int i = 0; i < c.maxLives; ++i) {
             EXPECT_EQ(hearts[i].name, i < c.lives ? "heart_full2.png" : "heart_empty1.png") << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NEAR(hearts[i].anchor.x - hearts[i - 1].anchor.x, c.spacing, 1e-3f) << i;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,29 @@ TEST_F(ScriptEnablerTest, OnScreenTheShowHideTypeSwapsTheNamedObjects)
     }
     triggers[0]->Update();
     EXPECT_EQ(visibility(), "010111");
+}
+
+TEST_F(ScriptEnablerTest, TheNamesFindTheObjectsThereWhenTheLoadHandlerRuns)
+{
+    AddPicture("a.tga");
+    Load({Trigger(24, Vector2(100, 100), Vector2(200, 200), "a.tga b.tga"), Decoration("a.tga", Vector2(300, 100))});
+    ScriptEnabler* trigger = All<ScriptEnabler>().front();
+    ASSERT_EQ(trigger->lists[0].size(), 1u);
+    const int loaded = *trigger->lists[0].begin();
+    LoadedGameObject* late = new LoadedGameObject("a.tga", Vector2(50, 50), 0);
+    late->picture_name = "a.tga";
+    late->SetObjNum(777000);
+    game->Add(late);
+    trigger->OnLoadLevel();
+    EXPECT_EQ(trigger->lists[0], (std::set<int>{loaded, 777000}));
+    late->alive = false;
+    trigger->OnLoadLevel();
+    EXPECT_EQ(trigger->lists[0], (std::set<int>{loaded}));
+    game->Del(late);
+    for (GameObject* o : game->GetAllObjects())
+        o->alive = dynamic_cast<ScriptEnabler*>(o) != nullptr;
+    trigger->OnLoadLevel();
+    EXPECT_TRUE(trigger->lists[0].empty());
 }
 
 TEST_F(ScriptEnablerTest, AMissingSecondWordNamesNothing)

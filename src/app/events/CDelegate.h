@@ -124,6 +124,23 @@ public:
             }
         }
     }
+
+    // Deletes and drops the entry added with this id, looking from the
+    // newest: what Remove does for a delegate no other entry matches,
+    // without comparing every entry. Nothing when it is gone or not here.
+    void RemoveAdded(const IDelegate0<R>* entry, int entryId)
+    {
+        for (std::size_t k = this->entries.size(); k-- > 0;) {
+            if (this->entries[k] != entry || this->ids[k] != entryId)
+                continue;
+            if (BaseDelegate::IsLive(entryId)) {
+                delete this->entries[k];
+                this->entries.erase(this->entries.begin() + static_cast<std::ptrdiff_t>(k));
+                this->ids.erase(this->ids.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+            return;
+        }
+    }
 };
 
 template <class R, class A1>

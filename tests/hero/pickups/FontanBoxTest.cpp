@@ -9,6 +9,7 @@
 #include "hero/pickups/BoxWorld.h"
 #include "hero/pickups/FontanBox.h"
 #include "hero/pickups/Monetka.h"
+#include "tools/Manifest.h"
 
 namespace {
 
@@ -53,6 +54,53 @@ TEST_F(FontanBoxTest, InOpenSpaceItLays244CoinsNumberedFromTheBoxUpward)
     // Held coins are not in the level yet, but they count.
     EXPECT_TRUE(game->GetObjects("Monetka").empty());
     EXPECT_GE(game->coins_total, 244);
+}
+
+TEST_F(FontanBoxTest, UnderALowCeilingTheArcsStopAtItAndAnArcMeetingItAtOnceStillLaysItsFirstCoin)
+{
+    const struct {
+        // The ceiling's underside over the box's centre.
+        float gap;
+        // Per arc: stopped by the ceiling, else 61 coins falling into the open.
+        bool stopped[FontanBox::kArcs];
+        int coins[FontanBox::kArcs];
+    } cases[] = {
+        // The first segment of every arc reaches it.
+        {80.0f, {true, true, true, true}, {1, 1, 1, 1}},
+        // Only the steep middle arcs rise that high, in their third segment.
+        {200.0f, {false, true, true, false}, {61, 3, 3, 61}},
+    };
+    const Vector2 at(4000.0f, 800.0f);
+    const float half = static_cast<float>(Manifest::FindPicture("box.tga")->height) / 2.0f;
+    const auto name = [](float gap) { return "ceiling" + std::to_string(static_cast<int>(gap)) + ".bin"; };
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& c : cases) {
+        // A ground block turned into a ceiling, its underside at the gap: the
+        // 64-unit picture scaled 30 times about its centre.
+        LevelWriter::Object ceiling =
+            LevelWriter::Placed("collider.tga", "collider.tga", {Vector2(at.x - 64.0f, at.y + half + c.gap + 928.0f)});
+        ceiling.record.scale = 30.0f;
+        files.emplace_back(name(c.gap),
+                           Encode(Level(100.0f, {Put("box_fontan.tga", "box.tga", at, "", 2), ceiling}, {0.0f}, 6000.0f)));
+    }
+    UseOwnFolder(files);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gap);
+        Enter(name(c.gap));
+        auto* box = dynamic_cast<FontanBox*>(BoxAt(at.x));
+        ASSERT_NE(box, nullptr);
+        const Vector2 centre = box->GetSpriteBox().GetCentre();
+        for (int arc = 0; arc < FontanBox::kArcs; ++arc) {
+            SCOPED_TRACE(arc);
+            const auto& coins = box->GetArc(arc);
+            EXPECT_EQ(static_cast<int>(coins.size()), c.coins[arc]);
+            for (const Monetka* coin : coins)
+                EXPECT_LT(coin->position.y, centre.y + c.gap);
+            if (c.stopped[arc]) {
+                EXPECT_NEAR(box->GetArcEnd(arc).y, centre.y + c.gap, 2.0f);
+            }
+        }
+    }
 }
 
 TEST_F(FontanBoxTest, AHitLetsOneCoinOfEveryArcIntoTheLevelAboutEveryTwentiethOfASecond)

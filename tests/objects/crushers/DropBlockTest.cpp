@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "objects/CrusherWorld.h"
-#include "enemies/Snail.h"
 #include "objects/crushers/DropBlock.h"
 #include "physics/PhysicsBoxObject.h"
 #include "ui/GameInterface.h"
@@ -107,10 +106,9 @@ TEST_F(DropBlockTest, AFallingBlockPassesHeldBlocksAndLandsOnLandedOnes)
 
 TEST_F(DropBlockTest, AFallingBlockCrushesAnEnemyAndFallsOnToTheGround)
 {
-    Load(Level(1600.0f, {Block(Vector2(500.0f, 320.0f)), Put("snail.tga", "snail.tga", Vector2(500.0f + kTile - 32.0f, kGround))}));
-    const auto snails = game->GetObjects("Snail");
-    ASSERT_EQ(snails.size(), 1u);
-    auto* snail = static_cast<Snail*>(snails.front());
+    Load(Level(1600.0f, {Block(Vector2(500.0f, 320.0f)), SnailAt(500.0f + kTile - 32.0f)}));
+    Snail* snail = TheSnail();
+    ASSERT_NE(snail, nullptr);
     DropBlock* block = BlockAt(500.0f);
     ASSERT_NE(block, nullptr);
     ASSERT_LE(StepsUntil([snail] { return snail->state == Snail::kDying; }, 120), 120);

@@ -109,13 +109,13 @@ TEST_F(IcicleTest, AnIcicleLandingOnAnEnemyRaisesOneSmallBlastAtItsCentre)
 {
     // The snail stands a little to the hero's side, the icicle over it.
     const float side = 110.0f;
-    Load(Level(kHeroX, {IcicleAt(Vector2(side, 260.0f)), Put("snail.tga", "snail.tga", Vector2(kHeroX + side - 32.0f, kGround))}));
+    Load(Level(kHeroX, {IcicleAt(Vector2(side, 260.0f)), SnailAt(kHeroX + side - 32.0f)}));
     hero->immune = true;
     std::vector<Vector2> snailCentres;
     StepsUntil(
         [this, &snailCentres] {
-            for (GameObject* snail : game->GetObjects("Snail"))
-                snailCentres.push_back(dynamic_cast<PhysicsObject*>(snail)->GetAABB().GetCentre());
+            if (const Snail* snail = TheSnail())
+                snailCentres.push_back(snail->GetAABB().GetCentre());
             return All<Sasul>("Sasul").empty();
         },
         120);

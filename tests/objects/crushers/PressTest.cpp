@@ -3,7 +3,6 @@
 #include <limits>
 #include <vector>
 
-#include "enemies/Snail.h"
 #include "objects/CrusherWorld.h"
 #include "objects/crushers/Press.h"
 #include "physics/PhysicsBoxObject.h"
@@ -190,10 +189,9 @@ TEST_F(PressTest, TheHeroUnderAStrikeDiesAndBesideItLives)
 TEST_F(PressTest, AStrikeCrushesAnEnemyUnderItAndSendsThePressBack)
 {
     Load(Level(400.0f, {Tiled("press1.tga", Vector2(100.0f, kGround + 50.0f), 2, 1, 100.0f, 1.0f),
-                         Put("snail.tga", "snail.tga", Vector2(100.0f + kTile - 32.0f, kGround))}));
-    const auto snails = game->GetObjects("Snail");
-    ASSERT_EQ(snails.size(), 1u);
-    auto* snail = static_cast<Snail*>(snails.front());
+                         SnailAt(100.0f + kTile - 32.0f)}));
+    Snail* snail = TheSnail();
+    ASSERT_NE(snail, nullptr);
     Press* press = PressNear(100.0f);
     ASSERT_NE(press, nullptr);
     ASSERT_LE(StepsUntil([snail] { return snail->state == Snail::kDying; }, 180), 180);

@@ -24,7 +24,7 @@ TEST_F(SampleLevelCrushersTest, TheSampleLevelsPlaceTheCrushersAndTheyAct)
         {16, "egipth07.bin", "ButtonObject", 1}, {16, "egipth07.bin", "Door", 2},
         {16, "egipth07.bin", "Trap", 2},       {16, "egipth07.bin", "Kirpich", 1},
         {21, "winter07.bin", "Sasul", 4},      {21, "winter07.bin", "UDBlock", 1},
-        {38, "hell02.bin", "LavaStone", 2},
+        {38, "hell02.bin", "LavaStone", 5},
     };
     int loaded = -1;
     for (const auto& c : cases) {

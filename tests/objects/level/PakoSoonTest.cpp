@@ -201,6 +201,22 @@ protected:
 
     PakoSoon* Member() const { return static_cast<PakoSoon*>(game->GetObjects("PakoSoon").front()); }
 
+    // Puts the hero just before the member's trigger with the camera jumping
+    // along: in a level of rooms the room at the camera decides what wakes,
+    // the hero among them. A level may open with a scripted camera move,
+    // which holds the hero.
+    void PlaceHeroBeforeTheMember(const PakoSoon& member)
+    {
+        const Line2 wall = member.GetTriggerLine();
+        const Vector2 feet(wall.a.x - 150.0f, wall.a.y + 20.0f);
+        hero->MoveTo(feet + Vector2(0.0f, hero->GetAABB().GetHalfSize().y));
+        Camera::Instance()->SetCameraPos(hero->GetAABB().GetCentre());
+        game->UpdateViewObjects();
+        PlaceHero(feet);
+        for (int i = 0; i < 600 && hero->paused; ++i)
+            Frame();
+    }
+
     // From the trigger to the end of the reunion: every frame the view stays
     // inside the level, whose ground reaches across all of it, and all the
     // while the pair is met the view is three times closer with the pair in
@@ -284,10 +300,7 @@ TEST_F(SampleReunionTest, TheHeroWalksIntoTheReunionAtTheEndOfALevelOfEachWorld)
         LoadLevel(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()));
         auto* member = static_cast<PakoSoon*>(game->GetObjects("PakoSoon").front());
         const Line2 wall = member->GetTriggerLine();
-        PlaceHero(Vector2(wall.a.x - 150.0f, wall.a.y + 20.0f));
-        // A level may open with a scripted camera move, which holds the hero.
-        for (int i = 0; i < 600 && hero->paused; ++i)
-            Frame();
+        PlaceHeroBeforeTheMember(*member);
         input.right = true;
         int frame = 0;
         while (frame < 240 && member->GetState() == PakoSoon::kWaiting) {
@@ -329,19 +342,18 @@ TEST_F(SampleReunionTest, RunningThroughTheFirstLevelsEndsInAReunionZoomedInOnTh
     }
 }
 
-// The daughter's and the wife's reunions, one past a pool near the end, and
-// a son's after a closing dialog.
+// The daughter's and the wife's reunions, one past a pool near the end, two
+// in levels with a press far back that must not shake the view, and a son's
+// after a closing dialog.
 TEST_F(SampleReunionTest, EveryFamilyMembersReunionZoomsInOnThePair)
 {
     const std::vector<std::string> names = LevelAssets::LevelNames();
-    for (const char* name : {"winter01.bin", "water02.bin", "water09.bin", "forest05.bin"}) {
+    for (const char* name : {"winter01.bin", "egipth02.bin", "egipth08.bin", "water02.bin", "water09.bin",
+                             "forest05.bin"}) {
         SCOPED_TRACE(name);
         LoadLevel(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()));
         const PakoSoon* member = Member();
-        const Line2 wall = member->GetTriggerLine();
-        PlaceHero(Vector2(wall.a.x - 150.0f, wall.a.y + 20.0f));
-        for (int i = 0; i < 600 && hero->paused; ++i)
-            Frame();
+        PlaceHeroBeforeTheMember(*member);
         input.right = true;
         for (int frame = 0; frame < 240 && member->GetState() == PakoSoon::kWaiting; ++frame)
             Frame();
