@@ -10,7 +10,7 @@
 #include "platform/AssetManager.h"
 #include "support/SamplePack.h"
 #include "world/Game.h"
-#include "world/ScriptEnabler.h"
+#include "objects/level/ScriptEnabler.h"
 
 namespace {
 
