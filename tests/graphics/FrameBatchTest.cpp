@@ -216,6 +216,7 @@ TEST_F(FrameBatchTest, PixelsUnderOpaqueFragmentsOfLaterDrawsAreNotShaded)
         const char* name;
         std::function<void()> scene;
         int hidden;  // pixels drawn over by a later draw
+        int stillTwice = 0;  // of those, the ones held draws still shade twice
     };
     const Case cases[] = {
         {"a picture under the hills' opaque body", [&] {
@@ -230,6 +231,17 @@ TEST_F(FrameBatchTest, PixelsUnderOpaqueFragmentsOfLaterDrawsAreNotShaded)
              Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
              Ground(16.5f, 16.5f);
          }, kW * 16},
+        {"the sky under a ground and a ceiling apart", [&] {
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
+             Quad(opaque, 0, 0, kW, 16, 0, 0, 1, 1);
+             Quad(opaque, 0, 40, kW, kH, 0, 0, 1, 1);
+         }, kW * 40},
+        {"three bands apart: the thinnest is let go", [&] {
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
+             Quad(opaque, 0, 0, kW, 8, 0, 0, 1, 1);
+             Quad(opaque, 0, 20, kW, 40, 0, 0, 1, 1);
+             Quad(opaque, 0, 50, kW, kH, 0, 0, 1, 1);
+         }, kW * 42, kW * 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,7 +250,7 @@ TEST_F(FrameBatchTest, PixelsUnderOpaqueFragmentsOfLaterDrawsAreNotShaded)
         Drawn(c.scene, false, &atOnce);
         Drawn(c.scene, true, &held);
         EXPECT_EQ(atOnce, c.hidden);
-        EXPECT_EQ(held, 0);
+        EXPECT_EQ(held, c.stillTwice);
     }
 }
 
