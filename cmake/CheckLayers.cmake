@@ -36,10 +36,8 @@ set(floors platform physics/flatland app/log app/events app/files app/core app/e
 set(upward
   "^world/(Game|GameFrame|LoadedGameObjectBuild)\\.cpp$::^effects/(particles/Particle(Manager|System)|decoration/GrassManager)\\.h$::the world makes and steps its particle and grass managers"
   "^world/AbstarctFrag\\.cpp$::^effects/particles/ParticleEffectsFactory\\.h$::an enemy that burns in lava smokes"
-  "^world/(Camera|Game|RestoreManager|ScriptEnabler|StorePoint|PropServices)\\.cpp$::^hero/Hero\\.h$::the world follows, stores and restores the hero"
-  "^world/ScriptEnabler\\.cpp$::^objects/(containers/Barrel|props/BigKamen)\\.h$::a script enables the props it names"
+  "^world/(Camera|Game|RestoreManager|StorePoint|PropServices)\\.cpp$::^hero/Hero\\.h$::the world follows, stores and restores the hero"
   "^effects/(decoration/TreeFace|particles/PakoParticle|water/(SplineLava|WaterAir|WaterUDScript))\\.cpp$::^hero/Hero\\.h$::water, lava, the tree faces and the stars act on the hero"
-  "^hero/pickups/(HeartsBox|LifeBox|Meshok)\\.cpp$::^objects/(containers/Barrel|props/Rope)\\.h$::the boxes break as barrels do and the sack hangs on a rope"
   "^bosses/(Boss|BossDevil|ForestDragon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu|Map)\\.h$::a boss starts its dialog, shows the level results, waits for the save-me window and sends the map on"
   "^hero/HeroShared\\.h$::^ui/(Map|Menu)\\.h$::the hero acts only while the map plays and no window covers the level"
   "^objects/level/(GameIntroManager|PakoSoon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu)\\.h$::the level's start and end open and close the windows and dialogs"

@@ -11,7 +11,7 @@
 #include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
-#include "objects/props/Rope.h"
+#include "effects/decoration/Rope.h"
 #include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

@@ -5,7 +5,7 @@
 
 #include "app/log/Globals.h"
 #include "app/core/Countdown.h"
-#include "objects/props/Rope.h"
+#include "effects/decoration/Rope.h"
 #include "physics/PhysicsLineObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"

@@ -13,7 +13,7 @@
 #include "graphics/FontHelper.h"
 #include "graphics/FontProvider.h"
 #include "hero/pickups/Meshok.h"
-#include "hero/pickups/ScoresBox.h"
+#include "objects/containers/ScoresBox.h"
 #include "text/Lexicon.h"
 #include "ui/GameInterface.h"
 #include "ui/Map.h"

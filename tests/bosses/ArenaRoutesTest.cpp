@@ -59,7 +59,7 @@ TEST_P(ArenaRoutesTest, TheHeroStaysInViewUntilTheBossIsBeaten)
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaRoutesTest,
                          ::testing::Values(Arena{"forest10", 120}, Arena{"pesch10", 120}, Arena{"egipth10", 120},
                                            Arena{"winter10", 120}, Arena{"winter05", 120}, Arena{"helowin10", 120},
-                                           Arena{"water10", 120}),
+                                           Arena{"water10", 120}, Arena{"hell10", 120}),
                          [](const ::testing::TestParamInfo<Arena>& info) { return std::string(info.param.level); });
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "app/log/Globals.h"
 #include "bosses/BigSpider.h"
 #include "bosses/BigSpiderBullet.h"
-#include "objects/props/Rope.h"
+#include "effects/decoration/Rope.h"
 
 namespace {
 

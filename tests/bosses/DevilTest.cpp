@@ -2,6 +2,7 @@
 // lava and its way back down with the hero's revival.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BossWorld.h"
@@ -141,6 +142,40 @@ TEST_F(DevilTest, TheLavaSinksWithTheRevivalFromItsRiseOnTheFirstCall)
     const float held = lava->level_offset;
     Steps(20);
     EXPECT_EQ(lava->level_offset, held);
+}
+
+// The devil comes down its cord through the shelf under it: onto a hero who
+// stands there in its way, or who jumps up into it, it pushes him aside or
+// down and never throws him up past what his own jump reaches.
+TEST_F(DevilTest, ComingDownOntoTheHeroNeverThrowsHimUp)
+{
+    // A ground jump lifts the feet about 210; a throw would be many times that.
+    constexpr float kMostRise = 300.0f;
+    struct Case {
+        float dx;
+        // The frame of the descent in which the hero jumps, or -1 to stand.
+        int jumpAt;
+    };
+    for (const Case c : {Case{0.0f, -1}, Case{50.0f, -1}, Case{0.0f, 8}, Case{40.0f, 14}}) {
+        StartClimb();
+        hero->SetImm2();
+        ASSERT_LE(StepUntil([this] { return devil->state == BossDevil::kWait; }, 600), 600);
+        ASSERT_LE(StepUntil([this] { return devil->state == BossDevil::kDescend; }, 600), 600);
+        // On the shelf the devil's head comes level with, right under its cord.
+        const Vector2 rest = devil->restPoints[devil->pointIndex];
+        const float shelf = rest.y + devil->GetAABB().GetHalfSize().y;
+        hero->MoveTo(Vector2(rest.x + c.dx, shelf + hero->GetAABB().GetHalfSize().y + 1.0f));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+        float highest = shelf;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == c.jumpAt)
+                hero->OnJumpTouchBeg();
+            Step();
+            highest = std::max(highest, hero->GetAABB().min.y);
+        }
+        EXPECT_LT(highest - shelf, kMostRise) << "dx " << c.dx << ", jump at " << c.jumpAt;
+        EXPECT_EQ(devil->lives, 15) << "dx " << c.dx << ", jump at " << c.jumpAt;
+    }
 }
 
 }  // namespace

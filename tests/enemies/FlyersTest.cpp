@@ -11,7 +11,7 @@
 #include "enemies/Spider.h"
 #include "enemies/Spider2.h"
 #include "enemies/Web.h"
-#include "objects/props/Rope.h"
+#include "effects/decoration/Rope.h"
 #include "support/ExitStatus.h"
 #include "support/VectorNear.h"
 #include "ui/GameInterface.h"

@@ -227,10 +227,7 @@ TEST_F(WalkersTest, APusherGnomeRunsOnceToTheEndTheHeroComesNearFromBelow)
     // On a ledge 200 over the ground, ends 300 units apart.
     LevelWriter level = Flat({LevelWriter::Placed("gnom_pusher.tga", "gnom.tga",
                                                   {Vector2(500.0f, 320.0f), Vector2(800.0f, 320.0f)}, 1)});
-    LevelWriter::Object ledge =
-        LevelWriter::Decoration("spline_ground.tga", 1, {Vector2(400.0f, 300.0f), Vector2(1000.0f, 300.0f)}, 0);
-    ledge.record.collider_top = true;
-    level.Add(ledge);
+    level.Add(Ground(400.0f, 1000.0f, 300.0f));
     Start(level);
     Gnom* gnome = First<Gnom>("Gnom");
     ASSERT_NE(gnome, nullptr);

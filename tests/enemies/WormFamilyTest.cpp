@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyWorld.h"
+#include "app/core/Line2.h"
 #include "enemies/Crocodile.h"
 #include "enemies/Penguin.h"
 #include "enemies/Rat.h"
@@ -184,6 +185,198 @@ TEST_F(WormFamilyTest, ACrushOnADyingOrThrownWormDoesNothing)
     }
     // The blast counted the thrown worm; the stomped one is counted as it goes.
     EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(WormFamilyTest, AWormTurnsBackAtADropDeeperThan30AndStandsBrakedThroughItsHalfSecondTurn)
+{
+    // The ledge probe looks down 1.1 radii (13.2) ahead of the leading
+    // circle, from a radius over its centre to 3.5 radii (42) under it: 30
+    // under the ground the worm stands on. A shallower step is no ledge:
+    // the leading circle goes down it (where the chain, bent down, may
+    // then find the lower ground a wall).
+    const struct Case {
+        const char* name;
+        float direction;
+        float drop;
+        bool turns;
+        // Its strip, side by side with the others in view; those that step
+        // down face open ground.
+        float x0, x1;
+    } cases[] = {{"facing left, a drop of 36", -1.0f, 36.0f, true, 320.0f, 523.0f},
+                 {"facing right, a drop of 36", 1.0f, 36.0f, true, 533.0f, 736.0f},
+                 {"facing left, a step of 24", -1.0f, 24.0f, false, 806.0f, 931.0f},
+                 {"facing right, a step of 24", 1.0f, 24.0f, false, 941.0f, 1066.0f}};
+    // Each starts with its leading circle 40 from the strip's end ahead.
+    constexpr float kLead = 40.0f, kRadius = 12.0f, kWidth = 96.0f;
+    LevelWriter level = Flat({});
+    for (const Case& c : cases) {
+        const float top = kGround + c.drop;
+        level.Add(Ground(c.x0, c.x1, top));
+        const bool right = c.direction > 0.0f;
+        LevelWriter::Object worm =
+            Enemy("worm.tga", Vector2(right ? c.x1 - kLead - (kWidth - kRadius) : c.x0 + kLead - kRadius, top + 4.0f));
+        worm.record.flip_x = right;
+        level.Add(worm);
+    }
+    Start(level);
+    const std::vector<Worm*> worms = All<Worm>("Worm");
+    ASSERT_EQ(worms.size(), std::size(cases));
+    // Where each strip's ground really ends ahead of its worm, by the world's own line test.
+    std::vector<float> ledges;
+    for (const Case& c : cases) {
+        const float top = kGround + c.drop;
+        float x = c.direction > 0.0f ? c.x1 - 20.0f : c.x0 + 20.0f;
+        while (PhysicsSystem::Instance()->TestIntersection(Line2(Vector2(x, top + 1.0f), Vector2(x, top - 1.0f)),
+                                                           Worm::kGroundMask))
+            x += 0.25f * c.direction;
+        ledges.push_back(x);
+    }
+    struct Track {
+        // The frame of the turn and the leading circle's distance from the
+        // ledge as it turned (the update follows the frame's physics step).
+        int turn = -1;
+        float lead = 0.0f;
+        // The fastest circle from then until the turn is over.
+        float fastest = 0.0f;
+        // The frames the turn runs, the crawl's frame as it starts, and the frame it ends.
+        int running = 0;
+        int crawlFrame = -1;
+        int end = -1;
+        float x0 = 0.0f, x1 = 0.0f;
+        // The frame its leading circle came down the step.
+        int down = -1;
+    };
+    std::vector<Track> tracks(std::size(cases));
+    const auto leading = [&](size_t i) {
+        const WormPhysics<Worm>& body = *worms[i]->body;
+        return (cases[i].direction > 0.0f ? body.circles.back() : body.circles.front())->GetPos();
+    };
+    // Crawling back at 80 is timed over 0.6 s from a quarter of a second after the turn.
+    constexpr int kSettle = 15, kTimed = 36;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        for (size_t i = 0; i < worms.size(); ++i) {
+            const Worm& worm = *worms[i];
+            Track& t = tracks[i];
+            if (t.turn < 0 && worm.direction != cases[i].direction) {
+                t.turn = frame;
+                t.lead = std::fabs(ledges[i] - leading(i).x);
+            }
+            if (t.down < 0 && leading(i).y < kGround + kRadius + 2.0f)
+                t.down = frame;
+            if (t.turn >= 0 && t.end < 0) {
+                for (auto* circle : worm.body->circles)
+                    t.fastest = std::max(t.fastest, std::fabs(circle->PhysicsObject::GetVelocity().x));
+                if (worm.turnTimer > 0.0f && worm.turnTimer < 1.0f && t.running++ == 0)
+                    t.crawlFrame = worm.moveAnim.GetCurFrameNum();
+                if (worm.turnTimer == 0.0f)
+                    t.end = frame;
+            }
+            if (t.end >= 0 && frame == t.end + kSettle)
+                t.x0 = worm.Centre().x;
+            if (t.end >= 0 && frame == t.end + kSettle + kTimed)
+                t.x1 = worm.Centre().x;
+        }
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Track& t = tracks[i];
+        SCOPED_TRACE(c.name);
+        if (!c.turns) {
+            ASSERT_GE(t.down, 0);
+            EXPECT_TRUE(t.turn < 0 || t.turn >= t.down) << t.turn;
+            continue;
+        }
+        ASSERT_GE(t.end, 0);
+        EXPECT_EQ(t.down, -1);
+        EXPECT_NEAR(t.lead, 13.2f, 1.5f);
+        EXPECT_LT(t.fastest, 1.0f);
+        // The turn waits for the crawl's first frame, then takes half a second.
+        EXPECT_EQ(t.crawlFrame, 0);
+        EXPECT_NEAR(t.running * kDt, 0.5f, 1.5f * kDt);
+        EXPECT_NEAR((t.x1 - t.x0) / (kTimed * kDt), -80.0f * c.direction, 4.0f);
+    }
+}
+
+TEST_F(WormFamilyTest, AWormOnItsBackTouchingTheGroundJumpsUprightAfterHalfASecondAndOneInTheAirNever)
+{
+    const struct Case {
+        const char* name;
+        bool held;
+    } cases[] = {{"lying on the ground", false}, {"held in the air", true}};
+    Start(Flat({Enemy("worm.tga", Vector2(500.0f, kGround + 4.0f)), Enemy("worm.tga", Vector2(800.0f, kGround + 4.0f))}));
+    const std::vector<Worm*> worms = All<Worm>("Worm");
+    ASSERT_EQ(worms.size(), std::size(cases));
+    // Each is turned over by half a turn about its middle circle, the held
+    // one 300 up as well.
+    std::vector<std::vector<Vector2>> held(worms.size());
+    for (size_t i = 0; i < worms.size(); ++i) {
+        WormPhysics<Worm>& body = *worms[i]->body;
+        const Vector2 middle = body.circles[1]->GetPos();
+        const Vector2 lift(0.0f, cases[i].held ? 300.0f : 0.0f);
+        std::vector<PhysicsObject*> parts(body.circles.begin(), body.circles.end());
+        parts.insert(parts.end(), body.segments.begin(), body.segments.end());
+        for (PhysicsObject* part : parts) {
+            part->MoveTo(middle * 2.0f - part->GetPos() + lift);
+            part->SetAxisAngle(part->GetAxisAngle() + 180.0f);
+            held[i].push_back(part->GetPos());
+        }
+        ASSERT_TRUE(worms[i]->TurnedOver());
+    }
+    std::vector<int> jumped(worms.size(), -1), upright(worms.size(), -1);
+    for (int frame = 0; frame < 90; ++frame) {
+        for (size_t i = 0; i < worms.size(); ++i) {
+            if (!cases[i].held)
+                continue;
+            WormPhysics<Worm>& body = *worms[i]->body;
+            for (size_t k = 0; k < body.circles.size(); ++k)
+                body.circles[k]->MoveTo(held[i][k]);
+            for (size_t k = 0; k < body.segments.size(); ++k)
+                body.segments[k]->MoveTo(held[i][body.circles.size() + k]);
+            // Chain-wide.
+            body.circles[0]->SetVelocity(Vector2(0.0f, 0.0f));
+        }
+        Frame();
+        for (size_t i = 0; i < worms.size(); ++i) {
+            const Worm& worm = *worms[i];
+            if (jumped[i] < 0 && worm.state == Worm::kRighting)
+                jumped[i] = frame;
+            if (jumped[i] >= 0 && upright[i] < 0 && worm.state == Worm::kCrawl)
+                upright[i] = frame;
+            // Braked while it waits: only the last circle has a motor, and it stands still.
+            if (worm.state == Worm::kRighting) {
+                dJointID motor = worm.body->circles.back()->rotationMotor;
+                ASSERT_NE(motor, nullptr);
+                EXPECT_EQ(PhysicsSystem::Instance()->world.GetMotorVelocity(motor), 0.0f);
+                EXPECT_EQ(worm.body->circles.front()->rotationMotor, nullptr);
+            }
+        }
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Worm& worm = *worms[i];
+        if (cases[i].held) {
+            EXPECT_EQ(jumped[i], -1);
+            EXPECT_EQ(worm.state, Worm::kCrawl);
+            // The countdown ran only while its last touch of the ground
+            // was at most 10 updates old.
+            EXPECT_LT(worm.jumpCountdown, 1.0f);
+            EXPECT_GE(worm.jumpCountdown, 1.0f - 10.0f * 2.0f * kDt - 1e-4f);
+            continue;
+        }
+        ASSERT_GE(jumped[i], 0);
+        ASSERT_GE(upright[i], 0);
+        EXPECT_NEAR((jumped[i] + 1) * kDt, 0.5f, 1.5f * kDt);
+        EXPECT_NEAR((upright[i] - jumped[i]) * kDt, 0.5f, 1.5f * kDt);
+        EXPECT_FALSE(worm.TurnedOver());
+        EXPECT_NEAR(worm.Centre().y, kGround + worm.radius, 2.0f);
+    }
+    // The jump lifts circle i of the three at i x 1200 / 3.
+    Worm& worm = *worms[0];
+    worm.Jump();
+    const float lift[] = {0.0f, 400.0f, 800.0f};
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(worm.body->circles[k]->PhysicsObject::GetVelocity().y, lift[k], 1e-2f) << k;
 }
 
 TEST_F(WormFamilyTest, ARatFacingRightPouncesWithItsFrontHigherThanItsBack)

@@ -108,23 +108,24 @@ const Screen kWholeGameScreens[] = {
     {"shop", 480, 8.0, {"ShopWindow"}},
     {"intro story", 760, 8.0, {"DialogWindow"}},
     {"first level, running", 1100, 8.0, {}},
-    {"reunion", 1500, 8.0, {}},
-    {"closing dialog", 1660, 3.0, {"DialogWindow"}},
-    {"results", 2140, 8.0, {"LevelCompleteWindow"}},
-    {"second level", 2440, 8.0, {}},
-    {"pause window", 2500, 8.0, {"GameMenuWindow"}},
-    {"options over the pause window", 2580, 8.0, {"OptionsWindow"}},
-    {"second level resumed", 2740, 8.0, {}},
+    {"reunion", 2460, 8.0, {}},
+    {"closing dialog", 2720, 3.0, {"DialogWindow"}},
+    {"results", 3200, 8.0, {"LevelCompleteWindow"}},
+    {"second level", 3500, 8.0, {}},
+    {"pause window", 3560, 8.0, {"GameMenuWindow"}},
+    {"options over the pause window", 3640, 8.0, {"OptionsWindow"}},
+    {"second level resumed", 3800, 8.0, {}},
 };
 
 // The kept whole-game script plays from the title into the second level:
-// the first level is run through by holding the right pad up to the family
-// member, its dialog skipped and the results' Next taken. The first level
-// is finished with its stars kept, and the second one entered.
+// the first level is run through by holding the right pad and tapping the
+// jump point up to the family member, its dialog skipped and the results'
+// Next taken. The first level is finished with its stars kept, and the
+// second one entered.
 TEST(TouchPlayProgramTest, TheWholeGameScriptFinishesTheFirstLevelByRunningAndEntersTheSecond)
 {
     TempDir dir;
-    const ProgramRun run = PlayScript(dir, "title-to-second-level.txt", 2760);
+    const ProgramRun run = PlayScript(dir, "title-to-second-level.txt", 3810);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     // Levels entered and finished, in order; the other events may come between.
     std::vector<std::string> events = Lines(ReadAll(dir / "data/events.log"));

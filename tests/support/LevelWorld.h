@@ -21,14 +21,19 @@ protected:
     // A second file whose records the test builds into the running world.
     static constexpr const char* kSpare = "spare.bin";
 
+    // Ground to stand on, level at the height from x0 to x1.
+    static LevelWriter::Object Ground(float x0, float x1, float y)
+    {
+        LevelWriter::Object ground = LevelWriter::Decoration("spline_ground.tga", 1, {Vector2(x0, y), Vector2(x1, y)}, 0);
+        ground.record.collider_top = true;
+        return ground;
+    }
+
     // The flat level with walls (posts of 64 x 128) at the given x's.
     static LevelWriter Flat(const std::vector<LevelWriter::Object>& objects, const std::vector<float>& walls = {})
     {
         LevelWriter writer(Box2(Vector2(4000.0f, 2000.0f), Vector2(0.0f, 0.0f)));
-        LevelWriter::Object ground =
-            LevelWriter::Decoration("spline_ground.tga", 1, {Vector2(0, kGround), Vector2(4000, kGround)}, 0);
-        ground.record.collider_top = true;
-        writer.Add(ground);
+        writer.Add(Ground(0.0f, 4000.0f, kGround));
         for (float x : walls) {
             LevelWriter::Object wall =
                 LevelWriter::Decoration("collider.tga", 8, {Vector2(x, kGround - 50.0f), Vector2(x, kGround)}, 0);

@@ -5,7 +5,7 @@
 #include "app/engine/GameEngine.h"
 #include "audio/SoundManager.h"
 #include "world/ScoreSystem.h"
-#include "world/WorldServicesFolder.h"
+#include "support/WorldServicesFolder.h"
 
 namespace {
 

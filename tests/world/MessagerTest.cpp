@@ -5,7 +5,7 @@
 #include "app/engine/GameEngine.h"
 #include "graphics/DXRenderSystem.h"
 #include "text/Lexicon.h"
-#include "world/WorldServicesFolder.h"
+#include "support/WorldServicesFolder.h"
 
 namespace {
 

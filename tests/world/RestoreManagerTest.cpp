@@ -10,7 +10,7 @@
 #include "physics/PhysicsBoxObjectStatic.h"
 #include "physics/PhysicsSystem.h"
 #include "world/RestorePoint.h"
-#include "world/WorldServicesFolder.h"
+#include "support/WorldServicesFolder.h"
 
 namespace {
 

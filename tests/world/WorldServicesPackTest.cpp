@@ -10,7 +10,7 @@
 #include "platform/AssetManager.h"
 #include "support/SamplePack.h"
 #include "world/Game.h"
-#include "world/ScriptEnabler.h"
+#include "objects/level/ScriptEnabler.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(WorldServicesPackTest, TheFirstForestLevelsHoldCheckpointsAndTriggers)
         std::multiset<int> types;
         int secrets;
     } levels[] = {
-        {"forest01.bin", 2, {4, 5, 22, 24}, 1},
+        {"forest01.bin", 4, {4, 5, 22, 24}, 1},
         {"forest02.bin", 3, {7, 9, 17, 21}, 0},
     };
     for (const auto& l : levels) {

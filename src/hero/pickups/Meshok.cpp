@@ -11,7 +11,7 @@
 #include "effects/particles/ParticleSystem.h"
 #include "hero/pickups/PhysicsMonetka.h"
 #include "world/PropServices.h"
-#include "objects/props/Rope.h"
+#include "effects/decoration/Rope.h"
 #include "physics/PhysicsLineObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"

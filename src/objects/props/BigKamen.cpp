@@ -11,7 +11,7 @@
 #include "effects/particles/ParticleEffectsFactory.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/Hero.h"
-#include "hero/pickups/DestrBox.h"
+#include "objects/containers/DestrBox.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Circle.h"
 #include "physics/flatland/Object.h"

@@ -5,7 +5,7 @@
 
 #include "app/log/Globals.h"
 #include "effects/decoration/RopeBridge.h"
-#include "hero/pickups/DestrBox.h"
+#include "objects/containers/DestrBox.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "hero/pickups/BoxWorld.h"
+#include "objects/containers/BoxWorld.h"
 #include "hero/pickups/Meshok.h"
 #include "hero/pickups/PhysicsMonetka.h"
-#include "objects/props/Rope.h"
+#include "effects/decoration/Rope.h"
 #include "physics/PhysicsBoxObject.h"
 #include "physics/flatland/Object.h"
 #include "support/VectorNear.h"

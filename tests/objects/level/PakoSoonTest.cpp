@@ -314,18 +314,28 @@ TEST_F(SampleReunionTest, TheHeroWalksIntoTheReunionAtTheEndOfALevelOfEachWorld)
     }
 }
 
-// Holding right from the start of each of the first two levels, with the
-// first one's camera zooming out and back on the way: the reunion at the end
-// shows its own zoom, about the pair.
+// Holding right from the start of each of the first two levels (jumping once
+// a second over the first one's blocks and snail), with the first one's
+// camera zooming out and back on the way: the reunion at the end shows its
+// own zoom, about the pair.
 TEST_F(SampleReunionTest, RunningThroughTheFirstLevelsEndsInAReunionZoomedInOnThePair)
 {
-    for (int level : {0, 1}) {
-        SCOPED_TRACE(level);
-        LoadLevel(level);
+    constexpr int kJumpEvery = 60;
+    constexpr int kJumpHeld = 12;
+    const struct {
+        int level;
+        bool jumps;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LoadLevel(c.level);
         const PakoSoon* member = Member();
         input.right = true;
-        for (int frame = 0; frame < 60 * 60 && member->GetState() == PakoSoon::kWaiting; ++frame)
+        for (int frame = 0; frame < 60 * 60 && member->GetState() == PakoSoon::kWaiting; ++frame) {
+            input.up = c.jumps && frame % kJumpEvery < kJumpHeld;
             Frame();
+        }
+        input.up = false;
         input.right = false;
         ASSERT_NE(member->GetState(), PakoSoon::kWaiting);
         ExpectReunionZoomsInOnThePair(*member);

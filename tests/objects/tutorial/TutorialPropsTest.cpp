@@ -130,9 +130,11 @@ TEST_F(TutorialPropsTest, ADeadHeroKeepsNoHintOpen)
 TEST_F(TutorialPropsTest, TheFirstLevelsArrowsWaitUntilThePlayerSteersLeft)
 {
     LoadLevel(kForest01);
-    const std::vector<HelpPoint*> helps = All<HelpPoint>("HelpPoint");
-    ASSERT_EQ(helps.size(), 1u);
-    ASSERT_EQ(helps.front()->GetHintKey(), "HELP_CONTROL");
+    std::vector<std::string> hints;
+    for (HelpPoint* help : All<HelpPoint>("HelpPoint"))
+        hints.push_back(help->GetHintKey());
+    ASSERT_EQ(hints, (std::vector<std::string>{"HELP_CONTROL", "HELP_FRAG", "HELP_BOX", "HELP_BARREL", "HELP_DJUMP",
+                                               "HELP_SOON"}));
     const std::vector<Arrow*> arrows = All<Arrow>("Arrow");
     ASSERT_EQ(arrows.size(), 2u);
     // The hero starts inside the first arrow's box.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <tinyxml.h>
+
+#include "objects/containers/HeartsBox.h"
+
+class File;
+
+// The pick-up box that holds a doughnut.
+class PonchikBox : public HeartsBox {
+public:
+    PonchikBox(File& file, const std::string& key, const TiXmlElement* entry);
+
+    std::string GetClassName() const override { return "PonchikBox"; }
+    void BuildHeart() override;
+};
