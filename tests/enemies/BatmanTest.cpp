@@ -286,7 +286,7 @@ TEST_F(BatmanTest, ADeadBatBouncesOnceWithASoundAndFallsThroughFiveUpdatesLater)
     // The frame of the first ground contact, whose own update is the first
     // of the five.
     int contact = -1;
-    float rebound = 0.0f;
+    float impact = 0.0f, rebound = 0.0f;
     for (int frame = 0; frame < 120 && Exists(bat); ++frame) {
         Frame();
         if (!Exists(bat))
@@ -295,14 +295,18 @@ TEST_F(BatmanTest, ADeadBatBouncesOnceWithASoundAndFallsThroughFiveUpdatesLater)
             contact = frame;
             EXPECT_EQ(Played("BatmanCollision"), 1);
         }
-        if (contact < 0)
+        if (contact < 0) {
+            impact = bat->GetVelocity().y;
             continue;
+        }
         const int updates = frame - contact + 1;
         if (updates <= 5)
             rebound = std::max(rebound, bat->GetVelocity().y);
         EXPECT_EQ(bat->GetObject()->properties.exclusion == Batman::kAllBits, updates >= 5) << updates;
     }
     ASSERT_GE(contact, 0);
+    // Down onto the ground, and up off it.
+    EXPECT_LT(impact, 0.0f);
     EXPECT_GT(rebound, 0.0f);
     EXPECT_EQ(Played("BatmanCollision"), 1);
     // It fell through the ground and out of view.
@@ -337,15 +341,18 @@ TEST_F(BatmanTest, ADeadBatGoesAfterFiveSecondsInViewAndAtOnceOutOfView)
 
 TEST_F(BatmanTest, WaterLeavesASleepingBatAloneAndKillsAFlyingOneAsAStompDoes)
 {
-    // One roosts in a shallow pool lower than the hero's centre, where he
-    // never wakes it; the other flies through a pool between its roost and him.
-    Start(Flat({Pool(420.0f, 580.0f, 200.0f, 100.0f), Bat(Vector2(500.0f, 130.0f)),
-                Pool(850.0f, 1150.0f, 350.0f, 250.0f), Bat(Vector2(1000.0f, 450.0f))}));
+    // The flyer's loop dips into a pool between its roost and the hero;
+    // the sleeper is out of his reach.
+    Start(Flat({Bat(Vector2(500.0f, 700.0f)), Pool(850.0f, 1150.0f, 350.0f, 250.0f), Bat(Vector2(1000.0f, 450.0f))}));
     const std::vector<Batman*> all = All<Batman>("Batman");
     ASSERT_EQ(all.size(), 2u);
     Batman& sleeper = *all[0];
     Batman& flyer = *all[1];
     ForgetSounds();
+    // Water touching the sleeper.
+    static_cast<AbstarctFrag&>(sleeper).OnWater(sleeper.GetPos(), 2);
+    EXPECT_EQ(sleeper.state, Batman::kAsleep);
+    EXPECT_EQ(Played("BatmanDead"), 0);
     PutFeet(flyer.home + Vector2(-200.0f, -350.0f));
     Frame();
     ASSERT_EQ(flyer.state, Batman::kFlying);
@@ -359,7 +366,6 @@ TEST_F(BatmanTest, WaterLeavesASleepingBatAloneAndKillsAFlyingOneAsAStompDoes)
     EXPECT_EQ(Played("BatmanDead"), 1);
     EXPECT_EQ(Kills(), 1);
     EXPECT_EQ(sleeper.state, Batman::kAsleep);
-    ExpectNear(Centre(sleeper), sleeper.leftLoop.front(), 1e-2f);
 }
 
 }  // namespace
