@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/engine/GameSystem.h"
+#include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 
 GLContext& GLContext::Instance()
@@ -18,6 +19,7 @@ GLContext& GLContext::WithRenderer()
     GLContext& context = Instance();
     if (!game_system.render) {
         ServiceHooks::Install();
+        LevelHooks::Install();
         game_system.Init(1280, 720);
     }
     return context;

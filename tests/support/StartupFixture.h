@@ -12,6 +12,7 @@
 #include "game/IntroAni.h"
 #include "app/player/JNIMetods.h"
 #include "game/MainLoop.h"
+#include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 #include "game/TouchInput.h"
 #include "graphics/DXRenderSystem.h"
@@ -36,6 +37,7 @@ protected:
         FileUtils::SetDataPath(data.path());
         if (!game_system.render) {
             ServiceHooks::Install();
+            LevelHooks::Install();
             game_system.Init(1280, 720);
         } else {
             game_system.render->Init(1280, 720);
