@@ -17,9 +17,9 @@ GLContext& GLContext::Instance()
 GLContext& GLContext::WithRenderer()
 {
     GLContext& context = Instance();
+    LevelHooks::Install();
     if (!game_system.render) {
         ServiceHooks::Install();
-        LevelHooks::Install();
         game_system.Init(1280, 720);
     }
     return context;

@@ -35,9 +35,9 @@ protected:
         GLContext::Instance();
         AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
         FileUtils::SetDataPath(data.path());
+        LevelHooks::Install();
         if (!game_system.render) {
             ServiceHooks::Install();
-            LevelHooks::Install();
             game_system.Init(1280, 720);
         } else {
             game_system.render->Init(1280, 720);
