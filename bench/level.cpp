@@ -17,6 +17,7 @@
 #include "app/files/AssetIndex.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
+#include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 #include "graphics/AnimatedSprite.h"
 #include "platform/AssetManager.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
 {
     OffscreenGL gl(64, 64);
     ServiceHooks::Install();
+    LevelHooks::Install();
     game_system.Init(1280, 720);
     AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
     AnimatedSprite::LoadAniList();

@@ -35,7 +35,13 @@ set(floors platform physics/flatland app/log app/events app/files app/core app/e
 # The includes that still reach a floor up, each for the sources named and
 # why: the source's pattern, the header's pattern, the reason.
 set(upward
+  # Bosses -> windows: a boss fight is told through the story dialogs, and the
+  # boss's defeat ends the level, so the boss itself opens its dialog and the
+  # results and sends the map on; no event stands between them.
   "^bosses/(Boss|BossDevil|ForestDragon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu|Map)\\.h$::a boss starts its dialog, shows the level results, waits for the save-me window and sends the map on"
+  # Objects -> windows: the level's opening and closing marks and the
+  # tutorial marks are level objects whose whole work is to open, wait for
+  # and close a window or a story dialog by its name.
   "^objects/level/(GameIntroManager|PakoSoon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu)\\.h$::the level's start and end open and close the windows and dialogs"
   "^objects/tutorial/(Arrow|HelpPoint)\\.cpp$::^ui/DialogManager\\.h$::the tutorial marks wait while a story dialog runs")
 

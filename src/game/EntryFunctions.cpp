@@ -2,6 +2,7 @@
 
 #include "app/engine/GameSystem.h"
 #include "app/log/Globals.h"
+#include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 
 void mInit(int a, int b, int w, int h)
@@ -10,6 +11,7 @@ void mInit(int a, int b, int w, int h)
     s_width = w;
     s_height = h;
     ServiceHooks::Install();
+    LevelHooks::Install();
     game_system.Init(w, h);
     AddToLog("end mInit");
 }

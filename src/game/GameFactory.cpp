@@ -314,18 +314,6 @@ const std::map<std::string, Maker>& Makers()
 
 }  // namespace
 
-bool Game::OrrinObjectLoad(File& file, const TiXmlElement* element)
-{
-    const char* className = element->Attribute("ClassName");
-    const char* key = element->Attribute("File");
-    GameObject* object = OrrinGetObjectClassName(file, className ? className : "", key ? key : "", element);
-    if (!object)
-        return false;
-    objects.push_back(object);
-    ObjectListChanged();
-    return true;
-}
-
 std::vector<std::string> GameFactory::ClassNames()
 {
     std::vector<std::string> names;
@@ -334,22 +322,32 @@ std::vector<std::string> GameFactory::ClassNames()
     return names;
 }
 
-GameObject* Game::OrrinGetObjectClassName(File& file, const std::string& className, const std::string& key,
-                                          const TiXmlElement* element)
+namespace {
+
+GameObject* Make(File& file, const std::string& className, const std::string& key, const TiXmlElement* element)
 {
     const auto found = Makers().find(className);
     return found == Makers().end() ? nullptr : found->second(file, key, element);
 }
 
-BaseManager* Game::MakeDisplay()
+BaseManager* MakeDisplay()
 {
     return new GameInterface();
 }
 
-int32_t Game::BoxedCoins() const
+int32_t BoxedCoins(const Game& game)
 {
     int32_t coins = 0;
-    for (GameObject* box : GetObjects("ScoresBox"))
+    for (GameObject* box : game.GetObjects("ScoresBox"))
         coins += static_cast<ScoresBox*>(box)->GetC();
     return coins;
+}
+
+const Game::Classes kClasses = {Make, MakeDisplay, BoxedCoins};
+
+}  // namespace
+
+void GameFactory::Install()
+{
+    Game::SetClasses(&kClasses);
 }

@@ -30,6 +30,7 @@
 #include "world/StaticSpriteObject.h"
 
 Game::LoadingScreen Game::loading_screen = nullptr;
+const Game::Classes* Game::classes = nullptr;
 
 namespace {
 
@@ -128,6 +129,11 @@ bool Game::IsSet()
 void Game::SetLoadingScreen(LoadingScreen draw)
 {
     loading_screen = draw;
+}
+
+void Game::SetClasses(const Classes* factory)
+{
+    classes = factory;
 }
 
 float Game::GetDeltaTime() const
@@ -313,6 +319,34 @@ void Game::BuildObject(File& file)
         ObjectListChanged();
     }
     objects.back()->SetObjNum(number * 1000);
+}
+
+bool Game::OrrinObjectLoad(File& file, const TiXmlElement* element)
+{
+    const char* className = element->Attribute("ClassName");
+    const char* key = element->Attribute("File");
+    GameObject* object = OrrinGetObjectClassName(file, className ? className : "", key ? key : "", element);
+    if (!object)
+        return false;
+    objects.push_back(object);
+    ObjectListChanged();
+    return true;
+}
+
+GameObject* Game::OrrinGetObjectClassName(File& file, const std::string& className, const std::string& key,
+                                          const TiXmlElement* element)
+{
+    return classes ? classes->make(file, className, key, element) : nullptr;
+}
+
+BaseManager* Game::MakeDisplay()
+{
+    return classes ? classes->make_display() : nullptr;
+}
+
+int32_t Game::BoxedCoins() const
+{
+    return classes ? classes->boxed_coins(*this) : 0;
 }
 
 void Game::ActivateAll()

@@ -133,6 +133,18 @@ public:
     // factory that knows the boxes, for the results below them.
     int32_t BoxedCoins() const;
 
+    // The class factory above the world, which installs it at start. Without
+    // one no class is known (every object is plain decoration), the level
+    // has no display and its boxes hold no coins.
+    struct Classes {
+        GameObject* (*make)(File& file, const std::string& className, const std::string& key,
+                            const TiXmlElement* element);
+        BaseManager* (*make_display)();
+        int32_t (*boxed_coins)(const Game& game);
+    };
+    // The factory the calls above go to; null takes it away.
+    static void SetClasses(const Classes* factory);
+
     // Parses the object registry and fills the key table from its Object
     // elements; false, with the parser's reason, for a broken document.
     static bool ParseRegistry(const std::string& text, TiXmlDocument& document,
@@ -228,6 +240,7 @@ private:
     std::map<int32_t, int32_t> counted;
 
     static LoadingScreen loading_screen;
+    static const Classes* classes;
 };
 
 // The hero's physics part, or null when the level has no hero.

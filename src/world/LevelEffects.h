@@ -10,11 +10,29 @@ class BaseManager;
 // The level's particles and grass as the world drives them: made among its
 // managers, stepped and drawn at fixed points of its frame, cleared with the
 // level, and the grass its ground lays and the smoke its burning enemies
-// give off. Their classes live above the world, so these are defined on the
-// roof, which the link joins to the world as it does the class factory.
+// give off. Their classes live above the world, which installs a table of
+// them at start; without one the level has no particles and no grass: the
+// makers give null, and the rest does nothing.
 class LevelEffects {
 public:
     LevelEffects() = delete;
+
+    struct Table {
+        BaseManager* (*make_emitters)();
+        BaseManager* (*make_particles)();
+        BaseManager* (*make_grass)();
+        void (*update)();
+        void (*draw)(int z);
+        void (*draw_particles)(int z);
+        void (*clear_particles)();
+        void (*add_grass)(std::vector<Vector2>& points, int type, int zLevel, bool upright, float widthScale,
+                          const Vector2& parallaxFactor, const Vector2& parallaxOrigin);
+        void (*smoke)(const std::string& picture, const Vector2& position, float life, int z,
+                      const Vector2& velocity, const Vector2& acceleration, float alpha, float size,
+                      float sizeSpeed, float spin, int blend);
+    };
+    // The table the calls below go to; null takes it away.
+    static void Install(const Table* table);
 
     static BaseManager* MakeEmitters();
     static BaseManager* MakeParticles();
@@ -32,4 +50,7 @@ public:
     static void Smoke(const std::string& picture, const Vector2& position, float life, int z,
                       const Vector2& velocity, const Vector2& acceleration, float alpha, float size,
                       float sizeSpeed, float spin, int blend);
+
+private:
+    static const Table* table;
 };

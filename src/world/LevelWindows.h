@@ -3,12 +3,32 @@
 #include <string>
 
 // What the level asks of the windows and the story dialogs over it, and the
-// few things it tells them. The windows live above the level, so these are
-// defined beside them; without a menu, a map or a dialog manager each
-// question answers as if none were shown and each request does nothing.
+// few things it tells them. The windows live above the level, which
+// installs a table of them at start; without a table, or without a menu, a
+// map or a dialog manager, each question answers as if none were shown and
+// each request does nothing.
 class LevelWindows {
 public:
     LevelWindows() = delete;
+
+    struct Table {
+        bool (*is_show)(const std::string& name);
+        bool (*is_visible)(const std::string& name);
+        void (*show_window)(const std::string& name);
+        void (*hide_all)();
+        void (*activate)();
+        void (*hold_input)(int updates);
+        void (*focus_dialog_buttons)();
+        bool (*map_in_loop)();
+        bool (*boss_dialog_used)();
+        bool (*intro_dialog_used)();
+        bool (*intro_dialog_pending)();
+        int (*intro_page)();
+        void (*show_intro_dialog)();
+        void (*forget_video_continue)();
+    };
+    // The table the calls below go to; null takes it away.
+    static void Install(const Table* table);
 
     // The menu's window stack.
     static bool IsShow(const std::string& name);
@@ -33,4 +53,7 @@ public:
 
     // A video continue of the old world does not carry over to a new one.
     static void ForgetVideoContinue();
+
+private:
+    static const Table* table;
 };

@@ -6,6 +6,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
 #include "audio/SoundManager.h"
+#include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 #include "graphics/AnimatedSprite.h"
 #include "platform/OffscreenGL.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static OffscreenGL gl(64, 64);
     ServiceHooks::Install();
+    LevelHooks::Install();
     game_system.Init(1280, 720);
     FuzzInput::LinkAssets(TOBB_FUZZ_ASSETS);
     CkConfig config(nullptr);

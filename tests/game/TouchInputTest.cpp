@@ -34,6 +34,7 @@ protected:
         s_height = 720;
         touchs.clear();
         ServiceHooks::Install();
+        LevelHooks::Install();
     }
 
     void TearDown() override

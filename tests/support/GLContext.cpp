@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/engine/GameSystem.h"
+#include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 
 GLContext& GLContext::Instance()
@@ -16,6 +17,7 @@ GLContext& GLContext::Instance()
 GLContext& GLContext::WithRenderer()
 {
     GLContext& context = Instance();
+    LevelHooks::Install();
     if (!game_system.render) {
         ServiceHooks::Install();
         game_system.Init(1280, 720);

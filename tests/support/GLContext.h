@@ -14,7 +14,8 @@ public:
     // Throws, failing the calling test, when no context can be made.
     static GLContext& Instance();
     // The context, with the game's renderer made for a 1280 x 720 window
-    // the first time: what every test that loads pictures needs.
+    // the first time and the level's hooks installed: what every test that
+    // loads pictures or builds a level needs.
     static GLContext& WithRenderer();
 
     GLContext(const GLContext&) = delete;

@@ -12,6 +12,7 @@
 #include "game/IntroAni.h"
 #include "app/player/JNIMetods.h"
 #include "game/MainLoop.h"
+#include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 #include "game/TouchInput.h"
 #include "graphics/DXRenderSystem.h"
@@ -34,6 +35,7 @@ protected:
         GLContext::Instance();
         AssetManager::SetRoot(TOBB_SAMPLE_ASSETS);
         FileUtils::SetDataPath(data.path());
+        LevelHooks::Install();
         if (!game_system.render) {
             ServiceHooks::Install();
             game_system.Init(1280, 720);
