@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
+#include "app/log/Globals.h"
 #include "audio/SoundManager.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSpriteManager.h"
@@ -40,6 +42,9 @@ protected:
 
     void SetUp() override
     {
+        // The numbers drawn are those of a process of its own, whatever
+        // tests ran before in this one.
+        SeedRandom(std::mt19937::default_seed);
         GLContext::WithRenderer();
         AssetFolderTest::SetUp();
         FileUtils::SetDataPath(data.path());
