@@ -24,7 +24,8 @@ set(rules
   "app/core/::not::^(${level_code}|physics)/::the geometry and strings sit below the level code"
   "physics/::not::^(world/Game\\.h|(${above_services})/)::physics sits below the level world"
   "audio/::not::^(world/Game\\.h|(${above_services})/)::audio sits below the level world"
-  "graphics/::not::^(world/Game\\.h|(${above_services})/)::graphics sits below the level world")
+  "graphics/::not::^(world/Game\\.h|(${above_services})/)::graphics sits below the level world"
+  "ui/::not::^(objects|enemies|bosses)/::the windows stay clear of the actors that call them by name")
 
 # The floors, bottom up: a source includes the headers of its own floor and
 # of the floors below; its longest matching folder decides its floor.
@@ -34,16 +35,9 @@ set(floors platform physics/flatland app/log app/events app/files app/core app/e
 # The includes that still reach a floor up, each for the sources named and
 # why: the source's pattern, the header's pattern, the reason.
 set(upward
-  "^world/(Game|GameFrame|LoadedGameObjectBuild)\\.cpp$::^effects/(particles/Particle(Manager|System)|decoration/GrassManager)\\.h$::the world makes and steps its particle and grass managers"
-  "^world/AbstarctFrag\\.cpp$::^effects/particles/ParticleEffectsFactory\\.h$::an enemy that burns in lava smokes"
-  "^world/(Camera|Game|RestoreManager|StorePoint|PropServices)\\.cpp$::^hero/Hero\\.h$::the world follows, stores and restores the hero"
-  "^effects/(decoration/TreeFace|particles/PakoParticle|water/(SplineLava|WaterAir|WaterUDScript))\\.cpp$::^hero/Hero\\.h$::water, lava, the tree faces and the stars act on the hero"
   "^bosses/(Boss|BossDevil|ForestDragon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu|Map)\\.h$::a boss starts its dialog, shows the level results, waits for the save-me window and sends the map on"
-  "^hero/HeroShared\\.h$::^ui/(Map|Menu)\\.h$::the hero acts only while the map plays and no window covers the level"
   "^objects/level/(GameIntroManager|PakoSoon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu)\\.h$::the level's start and end open and close the windows and dialogs"
-  "^objects/tutorial/(Arrow|HelpPoint)\\.cpp$::^ui/DialogManager\\.h$::the tutorial marks wait while a story dialog runs"
-  "^world/(Angel|GameFrame|StorePoint)\\.cpp$::^ui/(DialogManager|RestoreWindow|Menu|dialogs/DialogWindow)\\.h$::the restart, the frame and the checkpoints follow the story dialogs and the save-me window"
-  "^world/(LevelManager|ScoreSystem)\\.cpp$::^ui/Menu\\.h$::the level manager hides the windows, and the score stops at the level results")
+  "^objects/tutorial/(Arrow|HelpPoint)\\.cpp$::^ui/DialogManager\\.h$::the tutorial marks wait while a story dialog runs")
 
 # The floor of a folder, cached by folder.
 function(floor_of folder out)

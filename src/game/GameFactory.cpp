@@ -345,3 +345,11 @@ BaseManager* Game::MakeDisplay()
 {
     return new GameInterface();
 }
+
+int32_t Game::BoxedCoins() const
+{
+    int32_t coins = 0;
+    for (GameObject* box : GetObjects("ScoresBox"))
+        coins += static_cast<ScoresBox*>(box)->GetC();
+    return coins;
+}

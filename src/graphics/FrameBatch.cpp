@@ -17,18 +17,6 @@ constexpr long kBoxBorder = 1;
 // extra pixels.
 constexpr long kJoinedPixels = 512;
 
-// Widens the rows a later draw replaces in a strip by rows another one
-// replaces, when they meet; else keeps the longer.
-void Merge(PixelSpan& covered, PixelSpan rows)
-{
-    if (covered.Empty())
-        covered = rows;
-    else if (rows.first <= covered.end && rows.end >= covered.first)
-        covered = PixelSpan{std::min(covered.first, rows.first), std::max(covered.end, rows.end)};
-    else if (rows.end - rows.first > covered.end - covered.first)
-        covered = rows;
-}
-
 // The pixels around window positions, within the viewport.
 PixelSpan Around(float low, float high, long first, long end)
 {
@@ -49,11 +37,66 @@ PixelSpan Hull(PixelSpan a, PixelSpan b)
 
 } // namespace
 
-FrameBatch::Run FrameBatch::Run::Around(PixelSpan rows, PixelSpan hidden)
+void FrameBatch::Hidden::Add(PixelSpan rows)
 {
-    if (hidden.Empty() || rows.Empty() || hidden.first >= rows.end || hidden.end <= rows.first)
-        return Run{rows.Empty() ? PixelSpan{} : rows, PixelSpan{}};
-    return Run{rows.Meet(rows.first, hidden.first), rows.Meet(hidden.end, rows.end)};
+    if (rows.Empty())
+        return;
+    PixelSpan spans[3];
+    int count = 0;
+    for (PixelSpan span : {low, high}) {
+        if (!span.Empty())
+            spans[count++] = span;
+    }
+    int at = count++;
+    for (; at > 0 && spans[at - 1].first > rows.first; --at)
+        spans[at] = spans[at - 1];
+    spans[at] = rows;
+    int kept = 0;
+    for (int k = 0; k < count; ++k) {
+        if (kept > 0 && spans[k].first <= spans[kept - 1].end)
+            spans[kept - 1].end = std::max(spans[kept - 1].end, spans[k].end);
+        else
+            spans[kept++] = spans[k];
+    }
+    if (kept == 3) {
+        PixelSpan* shortest = std::min_element(spans, spans + 3, [](PixelSpan a, PixelSpan b) {
+            return a.Length() < b.Length();
+        });
+        std::copy(shortest + 1, spans + 3, shortest);
+        kept = 2;
+    }
+    low = kept > 0 ? spans[0] : PixelSpan{};
+    high = kept > 1 ? spans[1] : PixelSpan{};
+}
+
+FrameBatch::Run FrameBatch::Run::Around(PixelSpan rows, const Hidden& hidden)
+{
+    // The rows below, between and above the hidden spans.
+    PixelSpan left[3];
+    int count = 0;
+    long from = rows.first;
+    for (PixelSpan cut : {hidden.low, hidden.high}) {
+        if (cut.Empty())
+            continue;
+        const PixelSpan below = rows.Meet(from, cut.first);
+        if (!below.Empty())
+            left[count++] = below;
+        from = std::max(from, cut.end);
+    }
+    const PixelSpan rest = rows.Meet(from, rows.end);
+    if (!rest.Empty())
+        left[count++] = rest;
+    if (count == 3) {
+        // One piece more would cost more than shading the smaller gap.
+        if (left[1].first - left[0].end <= left[2].first - left[1].end)
+            left[0] = PixelSpan{left[0].first, left[1].end}, left[1] = left[2];
+        else
+            left[1] = PixelSpan{left[1].first, left[2].end};
+        count = 2;
+    }
+    if (count == 1 && !hidden.low.Empty() && left[0].first >= hidden.low.end)
+        return Run{PixelSpan{}, left[0]};
+    return Run{count > 0 ? left[0] : PixelSpan{}, count > 1 ? left[1] : PixelSpan{}};
 }
 
 FrameBatch::Run FrameBatch::Run::Joined(const Run& other) const
@@ -235,19 +278,19 @@ void FrameBatch::CutHidden()
 {
     const long right = long(view_.viewport[0]) + view_.viewport[2];
     const long strips = (right + kCoverStripWidth - 1) / kCoverStripWidth;
-    std::vector<PixelSpan> covered(size_t(std::max(0L, strips)));
+    std::vector<Hidden> covered(size_t(std::max(0L, strips)));
     for (size_t i = draws_.size(); i-- > 0;) {
         Draw& draw = draws_[i];
         Cut(draw, covered);
         for (size_t k = draw.coverFirst; k < draw.coverFirst + draw.coverCount; ++k) {
             const StripRows& strip = covers_[k];
             if (strip.strip >= 0 && size_t(strip.strip) < covered.size())
-                Merge(covered[size_t(strip.strip)], strip.rows);
+                covered[size_t(strip.strip)].Add(strip.rows);
         }
     }
 }
 
-void FrameBatch::Cut(Draw& draw, const std::vector<PixelSpan>& covered)
+void FrameBatch::Cut(Draw& draw, const std::vector<Hidden>& covered)
 {
     draw.pieceFirst = pieces_.size();
     draw.cut = false;
@@ -272,7 +315,7 @@ void FrameBatch::Cut(Draw& draw, const std::vector<PixelSpan>& covered)
             ++reached;
         if (reached < reachedEnd && reached_[reached].strip == strip)
             rows = rows.Meet(reached_[reached].rows.first, reached_[reached].rows.end);
-        const PixelSpan hidden = size_t(strip) < covered.size() ? covered[size_t(strip)] : PixelSpan{};
+        const Hidden hidden = size_t(strip) < covered.size() ? covered[size_t(strip)] : Hidden{};
         const Run visible = Run::Around(rows, hidden);
         draw.cut = draw.cut || !visible.Is(Run{box.rows, PixelSpan{}});
         const long start = std::max(strip * kCoverStripWidth, box.columns.first);

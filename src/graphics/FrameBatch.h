@@ -44,13 +44,25 @@ private:
         PixelSpan rows;
     };
 
+    // The rows of a strip that later draws replace: two spans apart, the
+    // lower first, or fewer.
+    struct Hidden {
+        PixelSpan low;
+        PixelSpan high;
+
+        // Joins the rows to the spans they meet; of three spans apart, the
+        // shortest is let go.
+        void Add(PixelSpan rows);
+    };
+
     // The rows of a strip of a draw left to draw: below and above what
     // later draws replace, or one span, or none.
     struct Run {
         PixelSpan low;
         PixelSpan high;
 
-        static Run Around(PixelSpan rows, PixelSpan hidden);
+        // Three spans left are drawn as two, over the smaller gap.
+        static Run Around(PixelSpan rows, const Hidden& hidden);
         // Both runs' rows, in spans that never overlap.
         Run Joined(const Run& other) const;
         long Rows() const;
@@ -107,7 +119,7 @@ private:
     // Works out, last draw first, the pieces of each draw that no later
     // one replaces.
     void CutHidden();
-    void Cut(Draw& draw, const std::vector<PixelSpan>& covered);
+    void Cut(Draw& draw, const std::vector<Hidden>& covered);
     void AddPieces(const Run& run, long start, long end);
     void Issue(const Draw& draw);
     std::vector<unsigned> Textures() const;

@@ -133,6 +133,8 @@ std::vector<StripRows> CoverOf(GLenum mode, const float* positions, const float*
                                const float* colours, unsigned n, bool unblended,
                                const DrawReach& reach)
 {
+    if (unblended && (mode != GL_TRIANGLE_FAN || n != 4 || !glIsEnabled(GL_TEXTURE_2D)))
+        return MeshCover(mode, positions, n);
     if (mode != GL_TRIANGLE_FAN || n != 4 || !glIsEnabled(GL_TEXTURE_2D))
         return {};
     const TextureAlpha* alpha = BoundTextureAlpha();

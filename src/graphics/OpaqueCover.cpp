@@ -122,7 +122,162 @@ void TrimEnd(PixelSpan& kept, PixelSpan cut)
         kept.end = std::max(cut.first, kept.first);
 }
 
+// Window units inside a mesh's edges a pixel's centre must lie to be sure
+// of its fragment, whatever the rasteriser's snapping and rounding.
+constexpr float kMeshMargin = 1.0f;
+// Window units between two triangles' spans that still count as one: the
+// rounding of an edge the two share, reckoned from either end.
+constexpr float kSeam = 1.0f / 1024.0f;
+// Triangles of less area (square window units) shade nothing to count on.
+constexpr float kLeastArea = 1.0f / 64.0f;
+
+struct Span {
+    float low;
+    float high;
+};
+
+// A triangle in window positions, with its columns.
+struct Triangle {
+    const float* corner[3];
+    float left;
+    float right;
+};
+
+// The window rows a triangle spans at column position x, when it reaches x.
+bool SpanAt(const Triangle& t, float x, Span& span)
+{
+    if (x < t.left || x > t.right)
+        return false;
+    span = Span{INFINITY, -INFINITY};
+    for (int e = 0; e < 3; ++e) {
+        const float* a = t.corner[e];
+        const float* b = t.corner[(e + 1) % 3];
+        const float x0 = std::min(a[0], b[0]);
+        const float x1 = std::max(a[0], b[0]);
+        if (x < x0 || x > x1)
+            continue;
+        const float ya = a[0] == b[0] ? a[1] : a[1] + (b[1] - a[1]) * ((x - a[0]) / (b[0] - a[0]));
+        const float yb = a[0] == b[0] ? b[1] : ya;
+        span.low = std::min(span.low, std::min(ya, yb));
+        span.high = std::max(span.high, std::max(ya, yb));
+    }
+    return span.low <= span.high;
+}
+
+// The union of the triangles' spans at x, in order, seams closed.
+std::vector<Span> UnionAt(const std::vector<Triangle>& triangles, float x)
+{
+    std::vector<Span> spans;
+    Span span{};
+    for (const Triangle& t : triangles) {
+        if (SpanAt(t, x, span))
+            spans.push_back(span);
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.low < b.low; });
+    std::vector<Span> joined;
+    for (const Span& s : spans) {
+        if (!joined.empty() && s.low <= joined.back().high + kSeam)
+            joined.back().high = std::max(joined.back().high, s.high);
+        else
+            joined.push_back(s);
+    }
+    return joined;
+}
+
+// What lies in both unions.
+std::vector<Span> Common(const std::vector<Span>& a, const std::vector<Span>& b)
+{
+    std::vector<Span> common;
+    size_t i = 0;
+    size_t k = 0;
+    while (i < a.size() && k < b.size()) {
+        const float low = std::max(a[i].low, b[k].low);
+        const float high = std::min(a[i].high, b[k].high);
+        if (low < high)
+            common.push_back(Span{low, high});
+        (a[i].high < b[k].high ? i : k) += 1;
+    }
+    return common;
+}
+
+// The triangles of a list, strip or fan that reach the columns [left, right).
+std::vector<Triangle> TrianglesOf(unsigned mode, const std::vector<float>& window, unsigned n, float left,
+                                  float right)
+{
+    std::vector<Triangle> triangles;
+    const unsigned count = mode == GL_TRIANGLES ? n / 3 : (n >= 3 ? n - 2 : 0);
+    for (unsigned k = 0; k < count; ++k) {
+        unsigned v[3] = {3 * k, 3 * k + 1, 3 * k + 2};
+        if (mode == GL_TRIANGLE_STRIP)
+            v[0] = k, v[1] = k + 1, v[2] = k + 2;
+        else if (mode == GL_TRIANGLE_FAN)
+            v[0] = 0, v[1] = k + 1, v[2] = k + 2;
+        Triangle t{{&window[2 * v[0]], &window[2 * v[1]], &window[2 * v[2]]}, 0.0f, 0.0f};
+        t.left = std::min({t.corner[0][0], t.corner[1][0], t.corner[2][0]});
+        t.right = std::max({t.corner[0][0], t.corner[1][0], t.corner[2][0]});
+        const float* a = t.corner[0];
+        const float* b = t.corner[1];
+        const float* c = t.corner[2];
+        const float area = 0.5f * std::fabs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]));
+        if (t.right >= left && t.left <= right && area >= kLeastArea)
+            triangles.push_back(t);
+    }
+    return triangles;
+}
+
 } // namespace
+
+std::vector<StripRows> MeshCover(unsigned mode, const float* positions, unsigned n)
+{
+    std::vector<StripRows> cover;
+    if (mode != GL_TRIANGLES && mode != GL_TRIANGLE_STRIP && mode != GL_TRIANGLE_FAN)
+        return cover;
+    std::vector<float> window(2 * size_t(n));
+    if (n < 3 || !WindowPositions(positions, n, window.data()))
+        return cover;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const long columnsEnd = long(viewport[0]) + viewport[2];
+    const long rowsEnd = long(viewport[1]) + viewport[3];
+    const std::vector<Triangle> triangles =
+        TrianglesOf(mode, window, n, float(viewport[0]), float(columnsEnd));
+    if (triangles.empty() || viewport[0] < 0)
+        return cover;
+    std::vector<float> corners;
+    for (const Triangle& t : triangles) {
+        for (const float* c : t.corner)
+            corners.push_back(c[0]);
+    }
+    std::sort(corners.begin(), corners.end());
+    const long firstStrip = (long(viewport[0]) + kCoverStripWidth - 1) / kCoverStripWidth;
+    for (long strip = firstStrip; (strip + 1) * kCoverStripWidth <= columnsEnd; ++strip) {
+        // The union's edges run straight between corners, so what it holds
+        // at the strip's two edges and at every corner in between it holds
+        // across the strip: half a pixel beyond its outer columns' centres,
+        // as the margin is within its rows.
+        const float left = float(strip * kCoverStripWidth);
+        const float right = float((strip + 1) * kCoverStripWidth);
+        std::vector<Span> common = UnionAt(triangles, left);
+        auto corner = std::upper_bound(corners.begin(), corners.end(), left);
+        for (; corner != corners.end() && *corner < right && !common.empty(); ++corner)
+            common = Common(common, UnionAt(triangles, *corner));
+        if (!common.empty())
+            common = Common(common, UnionAt(triangles, right));
+        const auto longest = std::max_element(common.begin(), common.end(), [](const Span& a, const Span& b) {
+            return a.high - a.low < b.high - b.low;
+        });
+        if (longest == common.end())
+            continue;
+        // Rows whose centres lie the margin inside.
+        const float first = std::ceil(longest->low + kMeshMargin - 0.5f);
+        const float end = std::floor(longest->high - kMeshMargin - 0.5f) + 1.0f;
+        const PixelSpan rows = PixelSpan{long(std::max(first, float(viewport[1]))),
+                                         long(std::min(end, float(rowsEnd)))};
+        if (!rows.Empty())
+            cover.push_back(StripRows{strip, rows});
+    }
+    return cover;
+}
 
 std::vector<StripRows> OpaqueCover(const float* positions, const float* uvs,
                                    const TextureAlpha& alpha, bool whole, const DrawReach& reach)

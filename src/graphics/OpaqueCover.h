@@ -24,6 +24,13 @@ struct StripRows {
 std::vector<StripRows> OpaqueCover(const float* positions, const float* uvs,
                                    const TextureAlpha& alpha, bool whole, const DrawReach& reach);
 
+// Where triangles (n xyz positions drawn as `mode`: a list, strip or fan)
+// whose every fragment has full alpha replace whole strips of pixels, with
+// the current matrices and viewport: the rows of each strip inside the
+// triangles' union at every column, beyond anything the rasteriser's
+// snapping could move. Empty for other modes or under perspective.
+std::vector<StripRows> MeshCover(unsigned mode, const float* positions, unsigned n);
+
 // For each strip the columns of a blended textured quad (as above) cross,
 // the rows of `rows` where its samples may read a texel that is not wholly
 // clear: elsewhere, under blending that weighs the source by its alpha, it

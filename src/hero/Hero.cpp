@@ -106,9 +106,10 @@ int Hero::land_toggle = 0;
 float Hero::spark_timer = 1.0f;
 
 Hero::Hero(File& file, const std::string& key)
-    : LoadedGameObject(file, key, false), PhysicsHeroObject(kBodyMin, kBodyMax)
+    : LevelHero(file, key, kBodyMin, kBodyMax)
 {
     Current<Hero>::Set(this);
+    Current<LevelHero>::Set(this);
     LoadAnimations();
     z_level = 1;
     SetUpBody();
@@ -181,11 +182,19 @@ void Hero::LoadPictures()
 Hero::~Hero()
 {
     Current<Hero>::Clear(this);
+    Current<LevelHero>::Clear(this);
 }
 
 Hero* Hero::Instance()
 {
     return Current<Hero>::Get();
+}
+
+Hero* HeroOf(PhysicsObject* body)
+{
+    if (!body || body->GetObjId() != 1)
+        return nullptr;
+    return dynamic_cast<Hero*>(body);
 }
 
 Box2 Hero::GetCameraBox() const

@@ -8,16 +8,16 @@
 #include "audio/SoundEffect.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/Sprite.h"
-#include "physics/PhysicsHeroObject.h"
-#include "world/LoadedGameObject.h"
+#include "world/LevelHero.h"
 
 class File;
 class GameObject;
 class PhysicsObject;
 
 // The hero: the one level object the player steers. Each level has exactly
-// one, built from its level-file record; its body is its second base.
-class Hero : public LoadedGameObject, public PhysicsHeroObject {
+// one, built from its level-file record; the record and the body come
+// with its base, the level's view of the hero.
+class Hero : public LevelHero {
 public:
     enum State { kGo = 0, kDying = 1, kFlight = 2, kBellySlide = 3, kWaitRevival = 4 };
     enum Ani { kStop, kRun, kStand, kJump, kTurn, kDeath, kPush, kZopa, kFly, kAniCount };
@@ -45,31 +45,28 @@ public:
     std::string GetClassName() const override { return "Hero"; }
     void SwapShadowSprite() override {}
 
-    // The hero's body.
-    PhysicsHeroObject* GetHeroPhysics() { return this; }
-
     // Dying, or flying back to the restore point.
-    bool IsDead() const { return state == kDying || state == kWaitRevival; }
-    bool IsRestore() const { return state == kWaitRevival; }
-    bool IsZopa() const { return state == kBellySlide; }
+    bool IsDead() const override { return state == kDying || state == kWaitRevival; }
+    bool IsRestore() const override { return state == kWaitRevival; }
+    bool IsZopa() const override { return state == kBellySlide; }
     bool IsFly() const { return state == kFlight; }
     // +1 facing right, -1 facing left.
     float GetFacing() const { return facing; }
     // Stands on something: the can-jump counter runs outside flight and revival.
-    bool CanJump() const { return can_jump != 0 && state != kFlight && state != kWaitRevival; }
+    bool CanJump() const override { return can_jump != 0 && state != kFlight && state != kWaitRevival; }
     // The screen point of the head-up slot bonus `kind` would occupy.
     Vector2 GetBonusIcoPos(int kind) const;
 
     // Damage and death.
     void Attack(const Vector2& point);
-    void Kill();
+    void Kill() override;
     void SetImm2() { immune = true; }
     void OnExplore(GameObject* source, const Vector2& centre, float radius);
     // Revives the hero at its restore point; only while it waits there.
-    void SaveMe();
+    void SaveMe() override;
     // State 4, run by the checkpoint manager.
-    void UpdateWaitRestore();
-    void DrawWaitRestore();
+    void UpdateWaitRestore() override;
+    void DrawWaitRestore() override;
 
     // Movement control.
     bool SetJump(float height, bool own, bool force);
@@ -86,8 +83,8 @@ public:
     void SetFly(bool on);
     // Added to the body's velocity once, at the next update.
     void AddImpulse(const Vector2& direction, float strength);
-    void Pause();
-    void Unpause();
+    void Pause() override;
+    void Unpause() override;
 
     // Bonuses: each adds 15 s to its timer.
     void SetBoty();
@@ -115,29 +112,17 @@ public:
     Vector2 carrier_velocity;
     // Set by the level-end object: the hero neither updates nor jumps.
     bool hidden = false;
-    bool paused = false;
-    // Non-zero while the hero stands on ground.
-    int can_jump = 3;
-    // 7 after a launch, 3 on a springboard surface; the water reads it.
-    int post_jump = 0;
-    // The water sets it to 3 while the hero's centre is under its surface.
-    int in_water = 0;
-    // The water sets it to 10 while the swim ring keeps the hero afloat.
-    int ring_float = 0;
     int no_move = 0;
     int no_jump = 0;
     int low_speed = 0;
     // 20 while the last ground touched was a falling block.
     int crusher_block = 0;
     bool jump = false;
-    // One air jump is available.
-    bool double_jump = false;
     bool immune = false;
     // Bonus timers in seconds.
     float imm_time = 0.0f;
     float boty_time = 0.0f;
     float magnit_time = 0.0f;
-    float krug_time = 0.0f;
     // 1 while flying.
     float fly_flag = 0.0f;
 
@@ -252,3 +237,6 @@ private:
     static int land_toggle;
     static float spark_timer;
 };
+
+// The hero, when the body is the hero's own.
+Hero* HeroOf(PhysicsObject* body);

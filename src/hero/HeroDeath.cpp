@@ -220,10 +220,8 @@ void Hero::UpdateWaitRestore()
         RestoreObjects(0.0f, true);
         arrived = true;
         MoveTo(restore_point);
-        if (Menu* menu = Menu::Instance()) {
-            menu->ShowWindow("RestoreWindow");
-            menu->active = true;
-        }
+        LevelWindows::ShowWindow("RestoreWindow");
+        LevelWindows::Activate();
         if (SoundManager* sounds = SoundManager::Instance())
             sounds->PlayBackground("Menu");
         JNIMetods::addEvent("dead_in_level_" + std::to_string(CurrentLevelNumber()));

@@ -10,10 +10,9 @@
 #include "app/core/Vector2.h"
 #include "app/log/Globals.h"
 #include "audio/SoundManager.h"
-#include "ui/Map.h"
-#include "ui/Menu.h"
 #include "world/ComboManager.h"
 #include "world/Game.h"
+#include "world/LevelWindows.h"
 
 namespace HeroShared {
 
@@ -78,16 +77,14 @@ inline bool WorldStopped()
 
 inline bool TopWindowIs(const char* name)
 {
-    const Menu* menu = Menu::Instance();
-    return menu && menu->IsShow(name);
+    return LevelWindows::IsShow(name);
 }
 
 // The controls act only while the front end plays the level, not while it
 // loads, zooms or leaves it. A level run without the front end plays at once.
 inline bool InPlay()
 {
-    const Map* map = Map::Instance();
-    return !map || map->IsLoop();
+    return LevelWindows::MapInLoop();
 }
 
 inline void PlaySur(const std::string& name)

@@ -13,7 +13,6 @@
 #include "graphics/FontHelper.h"
 #include "graphics/FontProvider.h"
 #include "hero/pickups/Meshok.h"
-#include "objects/containers/ScoresBox.h"
 #include "text/Lexicon.h"
 #include "ui/GameInterface.h"
 #include "ui/Map.h"
@@ -281,8 +280,7 @@ void LevelCompleteWindow::CalcStats()
     totalCoins = game->coins_total + kBarrelCoins * static_cast<int32_t>(game->GetObjects("Barrel").size());
     for (GameObject* sack : game->GetObjects("Meshok"))
         totalCoins += static_cast<Meshok*>(sack)->GetC();
-    for (GameObject* box : game->GetObjects("ScoresBox"))
-        totalCoins += static_cast<ScoresBox*>(box)->GetC();
+    totalCoins += game->BoxedCoins();
     coinsCollected = game->coins_collected;
     totalEnemies = game->enemies_total;
     enemiesKilled = game->enemies_killed;

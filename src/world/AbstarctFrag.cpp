@@ -1,7 +1,7 @@
 #include "world/AbstarctFrag.h"
 
 #include "app/log/Globals.h"
-#include "effects/particles/ParticleEffectsFactory.h"
+#include "world/LevelEffects.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void AbstarctFrag::KillLava(const Box2& box)
         const float r2 = fRandom(2.0f);
         const float spin = fRandom(1.0f) * kSpinRange - kSpinLow;
         const Vector2 at(centre.x + half.x * (r1 - 1.0f), centre.y + half.y * (r2 - 1.0f));
-        ParticleEffectsFactory::Smoke("smoke3.tga.32", at, kPuffLife, 0, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f),
-                                      kPuffAlpha, kPuffSize, kPuffGrowth, spin, 0);
+        LevelEffects::Smoke("smoke3.tga.32", at, kPuffLife, 0, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), kPuffAlpha,
+                            kPuffSize, kPuffGrowth, spin, 0);
     }
 }

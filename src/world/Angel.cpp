@@ -13,11 +13,10 @@
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"
-#include "ui/DialogManager.h"
-#include "ui/RestoreWindow.h"
 #include "world/Camera.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
+#include "world/LevelWindows.h"
 #include "world/Messager.h"
 
 namespace {
@@ -148,8 +147,7 @@ void Angel::Reload()
 {
     state = kReloading;
     // A video continue of the old world does not carry over to the new one.
-    if (RestoreWindow* restore = RestoreWindow::Instance())
-        restore->resetVideo();
+    LevelWindows::ForgetVideoContinue();
     if (LevelManager* levels = LevelManager::Instance()) {
         levels->SetCommad(restart ? LevelManager::kRestartLevel : LevelManager::kRestartCheckpoint);
         levels->CallCommand();
@@ -168,7 +166,7 @@ void Angel::UpdateOpening()
         CountDown(timer, kTimerSpeed * GameEngine::GetDeltaTime());
     else
         Finish();
-    Zoom(DialogManager::IntroDialogUsed() ? 0.75f : 1.0f - 0.25f * timer);
+    Zoom(LevelWindows::IntroDialogUsed() ? 0.75f : 1.0f - 0.25f * timer);
     PlaceCurrent(1.0f - timer);
 }
 
@@ -177,7 +175,7 @@ void Angel::Finish()
     timer = 0.0f;
     state = kIdle;
     Game::SetCurrentRunning(true);
-    if (!DialogManager::BossDialogUsed() && !DialogManager::IntroDialogUsed()) {
+    if (!LevelWindows::BossDialogUsed() && !LevelWindows::IntroDialogUsed()) {
         if (Messager* messages = Messager::Instance())
             messages->ShowMessage("LG", false, 0, 1.0f);
         if (SoundManager* sounds = SoundManager::Instance())

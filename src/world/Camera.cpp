@@ -6,7 +6,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/events/Current.h"
 #include "graphics/DXRenderSystem.h"
-#include "hero/Hero.h"
+#include "world/LevelHero.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
 
@@ -72,7 +72,7 @@ Vector2 Unit(const Vector2& v, float length)
 
 void SetHeroPaused(bool paused)
 {
-    if (Hero* hero = Hero::Instance())
+    if (LevelHero* hero = LevelHero::Instance())
         hero->paused = paused;
 }
 

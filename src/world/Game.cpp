@@ -13,19 +13,17 @@
 #include "app/engine/TouchPads.h"
 #include "app/files/XmlText.h"
 #include "audio/SoundManager.h"
-#include "effects/decoration/GrassManager.h"
-#include "effects/particles/ParticleManager.h"
-#include "effects/particles/ParticleSystem.h"
 #include "graphics/FontHelper.h"
 #include "graphics/SimpleSpriteManager.h"
-#include "hero/Hero.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
 #include "world/ScoreSystem.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/GameObject.h"
+#include "world/LevelEffects.h"
 #include "world/LevelFile.h"
+#include "world/LevelHero.h"
 #include "world/Messager.h"
 #include "world/PortalManager.h"
 #include "world/RestoreManager.h"
@@ -217,7 +215,7 @@ void Game::ReloadLevelSaveMe()
 {
     time_scale = 1.0f;
     pause = freeze = false;
-    if (Hero* hero = Hero::Instance())
+    if (LevelHero* hero = LevelHero::Instance())
         hero->SaveMe();
     RefillHearts(3);
     PlayLevelMusic();
@@ -274,8 +272,8 @@ void Game::CreateManagers()
 {
     managers.addManager(new Camera(level_box));
     managers.addManager(new PhysicsSystem(level_box));
-    managers.addManager(new ParticleSystem());
-    managers.addManager(new ParticleManager());
+    managers.addManager(LevelEffects::MakeEmitters());
+    managers.addManager(LevelEffects::MakeParticles());
     managers.addManager(new ScoreSystem());
     managers.addManager(new ComboManager());
     auto* colliders = new ColliderSystem();
@@ -283,7 +281,7 @@ void Game::CreateManagers()
     managers.addManager(colliders);
     managers.addManager(new PortalManager());
     managers.addManager(MakeDisplay());
-    managers.addManager(new GrassManager());
+    managers.addManager(LevelEffects::MakeGrass());
     managers.addManager(new Messager());
     managers.addManager(new RestoreManager());
 }
@@ -357,8 +355,7 @@ void Game::Clear()
         delete object;
     rewarded_videos = 0;
     AddToLog(" - Delete Particles\n");
-    if (ParticleManager* particles = ParticleManager::Instance())
-        particles->Clear();
+    LevelEffects::ClearParticles();
     AddToLog(" - Delete Colliders\n");
     if (ColliderSystem* colliders = ColliderSystem::Instance())
         colliders->Clear();
@@ -476,6 +473,6 @@ void Game::IncCC_I(int)
 
 PhysicsHeroObject* GetHeroPhysics()
 {
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     return hero ? hero->GetHeroPhysics() : nullptr;
 }

@@ -129,6 +129,9 @@ public:
     // The level's head-up display, made by the class factory that knows the
     // windows; the world raises its display events and never sees it.
     static BaseManager* MakeDisplay();
+    // The coins the level's coin boxes still hold, counted beside the class
+    // factory that knows the boxes, for the results below them.
+    int32_t BoxedCoins() const;
 
     // Parses the object registry and fills the key table from its Object
     // elements; false, with the parser's reason, for a broken document.

@@ -6,22 +6,20 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
 #include "audio/SoundManager.h"
-#include "effects/decoration/GrassManager.h"
-#include "effects/particles/ParticleManager.h"
-#include "effects/particles/ParticleSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/SimpleSprite.h"
 #include "graphics/Sprite.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsSystem.h"
-#include "ui/DialogManager.h"
 #include "world/ScoreSystem.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/Game.h"
 #include "world/GameObject.h"
+#include "world/LevelEffects.h"
 #include "world/LevelManager.h"
+#include "world/LevelWindows.h"
 #include "world/Messager.h"
 #include "world/PortalManager.h"
 #include "world/RestoreManager.h"
@@ -241,10 +239,7 @@ void Game::UpdateManagers()
 {
     if (Camera* camera = Camera::Instance())
         camera->Update();
-    if (ParticleSystem* effects = ParticleSystem::Instance())
-        effects->Update();
-    if (ParticleManager* particles = ParticleManager::Instance())
-        particles->Update();
+    LevelEffects::Update();
     if (ScoreSystem* score = ScoreSystem::Instance())
         score->Update();
     if (ComboManager* combos = ComboManager::Instance())
@@ -296,7 +291,7 @@ void Game::WarmUp()
 {
     SetRunning(true);
     GameEngine::SetDeltaTime(kWarmUpStep);
-    const int updates = DialogManager::BossDialogUsed() ? 1 : kWarmUpUpdates;
+    const int updates = LevelWindows::BossDialogUsed() ? 1 : kWarmUpUpdates;
     for (int i = 0; i < updates; ++i) {
         NeutralInput();
         Update();
@@ -310,7 +305,7 @@ void Game::PlayLevelMusic() const
     SoundManager* sounds = SoundManager::Instance();
     if (!sounds)
         return;
-    if (DialogManager::BossDialogUsed()) {
+    if (LevelWindows::BossDialogUsed()) {
         sounds->PlayBackground("Boss");
         return;
     }
@@ -379,10 +374,7 @@ void Game::DrawZLevel(int z, const Box2& view)
         if (multi[k]->CanDrawZLevel(z) && view.TestIntersection(multiBoxes[k]))
             draw(multi[k]);
     }
-    if (GrassManager* grass = GrassManager::Instance())
-        grass->Draw(z);
-    if (ParticleManager* particles = ParticleManager::Instance())
-        particles->Draw(z);
+    LevelEffects::Draw(z);
 }
 
 void Game::PostDraw()
@@ -393,8 +385,7 @@ void Game::PostDraw()
     camera->BeginPostDraw();
     for (GameObject* object : update_list)
         object->PostDraw();
-    if (ParticleManager* particles = ParticleManager::Instance())
-        particles->Draw(kMultiZ);
+    LevelEffects::DrawParticles(kMultiZ);
     if (ScoreSystem* score = ScoreSystem::Instance())
         score->PostDraw();
     if (Messager* messages = Messager::Instance())

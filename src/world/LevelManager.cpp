@@ -5,9 +5,9 @@
 #include "app/player/JNIMetods.h"
 #include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
-#include "ui/Menu.h"
 #include "world/ScoreSystem.h"
 #include "world/Game.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -96,8 +96,7 @@ void LevelManager::LoadLevel(int n)
         JNIMetods::addEvent("load_level_show_ad");
     }
     show_ad = false;
-    if (Menu* menu = Menu::Instance())
-        menu->HideAll();
+    LevelWindows::HideAll();
     DXRenderSystem::FF = levels[static_cast<size_t>(n)].gamma;
     // The world picks the level's music by this index while it loads.
     cur_level = n;
@@ -224,9 +223,7 @@ void LevelManager::RestartLevel()
 void LevelManager::QuitToTitle()
 {
     ClearLevel();
-    if (Menu* menu = Menu::Instance()) {
-        menu->active = true;
-        menu->HideAll();
-        menu->ShowWindow("MainWindow");
-    }
+    LevelWindows::Activate();
+    LevelWindows::HideAll();
+    LevelWindows::ShowWindow("MainWindow");
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <deque>
 
-#include "effects/decoration/GrassManager.h"
 #include "physics/ColliderSystem.h"
+#include "world/LevelEffects.h"
 #include "world/LevelGeometry.h"
 #include "world/Triangulation.h"
 
@@ -99,11 +99,8 @@ void LoadedGameObject::BuildGrass()
 // Along the top edge, one z-level in front.
 void LoadedGameObject::LayGrass(bool upright)
 {
-    GrassManager* manager = GrassManager::Instance();
-    if (!manager)
-        return;
     const float width = scale * (HasTag("[HalfGrass]") ? kHalfGrass : 1.0f);
-    manager->AddGrass(top_edge, surface, z_level + 1, upright, width, parallax_factor, parallax_origin);
+    LevelEffects::AddGrass(top_edge, surface, z_level + 1, upright, width, parallax_factor, parallax_origin);
 }
 
 void LoadedGameObject::BuildSimple()

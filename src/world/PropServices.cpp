@@ -4,17 +4,9 @@
 
 #include "app/log/Globals.h"
 #include "audio/SoundManager.h"
-#include "hero/Hero.h"
 #include "physics/PhysicsObject.h"
 #include "physics/flatland/Object.h"
 #include "world/Game.h"
-
-Hero* HeroOf(PhysicsObject* body)
-{
-    if (!body || body->GetObjId() != 1)
-        return nullptr;
-    return dynamic_cast<Hero*>(body);
-}
 
 uint32_t CategoryOf(PhysicsObject* body)
 {

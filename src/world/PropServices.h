@@ -6,15 +6,12 @@
 #include "app/core/Vector2.h"
 
 class GameObject;
-class Hero;
 class PhysicsObject;
 class TiXmlElement;
 
 // What the level's mechanisms ask of the world in their contact handlers
 // and updates, each in one place.
 
-// The hero, when the body is the hero's own.
-Hero* HeroOf(PhysicsObject* body);
 uint32_t CategoryOf(PhysicsObject* body);
 // A named sound at a world point; nothing without a sound manager.
 void PlayAt(const std::string& name, const Vector2& at, float volume);

@@ -2,10 +2,10 @@
 
 #include "app/events/Current.h"
 #include "app/log/Globals.h"
-#include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"
 #include "physics/PhysicsSystem.h"
 #include "world/Game.h"
+#include "world/LevelHero.h"
 
 RestoreManager::RestoreManager()
 {
@@ -107,14 +107,14 @@ Vector2 RestoreManager::GetRestorePoint() const
 
 void RestoreManager::Update()
 {
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     if (hero && hero->IsRestore())
         hero->UpdateWaitRestore();
 }
 
 void RestoreManager::Draw()
 {
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     if (hero && hero->IsRestore())
         hero->DrawWaitRestore();
 }

@@ -8,8 +8,8 @@
 #include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontProvider.h"
-#include "ui/Menu.h"
 #include "world/FrameStep.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void ScoreSystem::Update()
 
 void ScoreSystem::MirrorRunScore()
 {
-    if (const Menu* menu = Menu::Instance(); menu && menu->IsVisible("LevelCompleteWindow"))
+    if (LevelWindows::IsVisible("LevelCompleteWindow"))
         resultsShown = true;
     PlayersManager* players = PlayersManager::Instance();
     if (absolute != 0.0f && !resultsShown && players)

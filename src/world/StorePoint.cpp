@@ -9,15 +9,13 @@
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
-#include "hero/Hero.h"
 #include "physics/PhysicsHeroObject.h"
-#include "ui/DialogManager.h"
-#include "ui/Menu.h"
-#include "ui/dialogs/DialogWindow.h"
 #include "world/Angel.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/LevelHero.h"
+#include "world/LevelWindows.h"
 #include "world/Messager.h"
 
 namespace {
@@ -41,28 +39,10 @@ Vector2 HalfScreen()
     return DXRenderSystem::screen_size * 0.5f;
 }
 
-int StoryPage()
-{
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs ? dialogs->GetIntroNum() : 0;
-}
-
 void Rerun()
 {
     if (Game* game = Game::Instance())
         game->rerun = true;
-}
-
-void HoldMenuInput()
-{
-    if (Menu* menu = Menu::Instance())
-        menu->inputDelay = kInputDelay;
-}
-
-void ActivateMenu()
-{
-    if (Menu* menu = Menu::Instance())
-        menu->active = true;
 }
 
 void NeutralInput()
@@ -112,16 +92,15 @@ Vector2 StorePoint::GetStop() const
 
 void StorePoint::OnLoadLevel()
 {
-    DialogManager* dialogs = DialogManager::Instance();
-    if (!dialogs || !dialogs->IsUsedIntroDialog()) {
+    if (!LevelWindows::IntroDialogPending()) {
         alive = false;
         return;
     }
-    if (Hero* hero = Hero::Instance())
+    if (LevelHero* hero = LevelHero::Instance())
         hero->Pause();
     if (Camera* camera = Camera::Instance())
         camera->SetCameraPos(GetStop() + HalfScreen());
-    dialogs->ShowIntroDialog();
+    LevelWindows::ShowIntroDialog();
 }
 
 void StorePoint::OnSkipButton()
@@ -156,15 +135,15 @@ void StorePoint::Update()
     if (state != kOpeningOnHero)
         Sway();
     if (state != kPageShown)
-        HoldMenuInput();
+        LevelWindows::HoldInput(kInputDelay);
     switch (state) {
     case kPageShown:
-        if (stop_index != StoryPage()) {
+        if (stop_index != LevelWindows::IntroPage()) {
             state = kClosingPage;
             timer = 1.0f;
             Rerun();
             Sway();
-            HoldMenuInput();
+            LevelWindows::HoldInput(kInputDelay);
         }
         break;
     case kClosingPage:
@@ -173,7 +152,7 @@ void StorePoint::Update()
         sway_time = 0.0f;
         timer = 1.0f;
         state = kOpeningPage;
-        ActivateMenu();
+        LevelWindows::Activate();
         break;
     case kMovingToHero: MoveToHero(); break;
     case kOpeningPage:
@@ -191,7 +170,7 @@ void StorePoint::Close()
         return;
     timer = 1.0f;
     state = state == kClosingPage ? kMovingToStop : kMovingToHero;
-    const int page = StoryPage();
+    const int page = LevelWindows::IntroPage();
     if (page != stop_index) {
         stop_index = page;
         Rerun();
@@ -206,7 +185,7 @@ void StorePoint::MoveToHero()
     Camera* camera = Camera::Instance();
     if (!camera)
         return;
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     if (hero) {
         const Vector2 centre = hero->GetAABB().GetCentre();
         camera->SetCameraPos(centre);
@@ -235,9 +214,8 @@ void StorePoint::FinishPage()
 {
     state = kPageShown;
     timer = 1.0f;
-    if (DialogWindow* window = DialogWindow::Instance())
-        window->LoadButtonFocus();
-    ActivateMenu();
+    LevelWindows::FocusDialogButtons();
+    LevelWindows::Activate();
     Game::SetCurrentRunning(true);
 }
 
@@ -251,11 +229,10 @@ void StorePoint::FinishStory()
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->PlayIDSur("M_LetsGo", 1.0f, false);
     NeutralInput();
-    if (Menu* menu = Menu::Instance())
-        menu->HideAll();
-    if (Hero* hero = Hero::Instance())
+    LevelWindows::HideAll();
+    if (LevelHero* hero = LevelHero::Instance())
         hero->Unpause();
-    ActivateMenu();
+    LevelWindows::Activate();
     if (DisplayEvents* display = DisplayEvents::Current())
         display->show.Raise(true);
     Game::SetCurrentRunning(true);

@@ -113,6 +113,17 @@ protected:
                           alpha);
     }
 
+    // An opaque ground of two triangles in a list, its top from (0, left)
+    // to (kW, right), its foot below the window.
+    void Ground(float left, float right)
+    {
+        float xyz[] = {0, -8, 0, float(kW), -8, 0, float(kW), right, 0, 0, -8, 0, float(kW), right, 0, 0, left, 0};
+        float uvs[] = {0, 0, 4, 0, 4, 2, 0, 0, 4, 2, 0, 2};
+        render().Bind(opaque);
+        render().SetRepeat(true, true);
+        render().DrawTrianglesListFats2(xyz, uvs, 6);
+    }
+
     // The window after the scene drawn on a grey background, held back or
     // not; with `shadedTwice`, the count of pixels shaded more than once
     // instead.
@@ -179,6 +190,11 @@ TEST_F(FrameBatchTest, HeldBackScenesLookAsScenesDrawnAtOnce)
              render().PopMatrix();
              Quad(opaque, 20, 20, 40, 40, 0, 0, 1, 1);
          }},
+        {"hills under a sloping ground of triangles", [&] {
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
+             Quad(hill, 0, 3.5f, kW, 60, 0, 0, 2, 1, 1, true);
+             Ground(12.25f, 31.6f);
+         }},
         {"a clipped opaque quad hides nothing", [&] {
              Quad(hill, 0, 0, kW, kH, 0, 0, 1, 1);
              render().EnableClipPlane(30);
@@ -200,6 +216,7 @@ TEST_F(FrameBatchTest, PixelsUnderOpaqueFragmentsOfLaterDrawsAreNotShaded)
         const char* name;
         std::function<void()> scene;
         int hidden;  // pixels drawn over by a later draw
+        int stillTwice = 0;  // of those, the ones held draws still shade twice
     };
     const Case cases[] = {
         {"a picture under the hills' opaque body", [&] {
@@ -210,6 +227,21 @@ TEST_F(FrameBatchTest, PixelsUnderOpaqueFragmentsOfLaterDrawsAreNotShaded)
              Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
              Quad(opaque, 0, 0, kW, 16, 0, 0, 1, 1);
          }, kW * 16},
+        {"the sky under a ground of triangles", [&] {
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
+             Ground(16.5f, 16.5f);
+         }, kW * 16},
+        {"the sky under a ground and a ceiling apart", [&] {
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
+             Quad(opaque, 0, 0, kW, 16, 0, 0, 1, 1);
+             Quad(opaque, 0, 40, kW, kH, 0, 0, 1, 1);
+         }, kW * 40},
+        {"three bands apart: the thinnest is let go", [&] {
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
+             Quad(opaque, 0, 0, kW, 8, 0, 0, 1, 1);
+             Quad(opaque, 0, 20, kW, 40, 0, 0, 1, 1);
+             Quad(opaque, 0, 50, kW, kH, 0, 0, 1, 1);
+         }, kW * 42, kW * 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +250,7 @@ TEST_F(FrameBatchTest, PixelsUnderOpaqueFragmentsOfLaterDrawsAreNotShaded)
         Drawn(c.scene, false, &atOnce);
         Drawn(c.scene, true, &held);
         EXPECT_EQ(atOnce, c.hidden);
-        EXPECT_EQ(held, 0);
+        EXPECT_EQ(held, c.stillTwice);
     }
 }
 
@@ -314,6 +346,41 @@ TEST_F(FrameBatchTest, TheCoverOfAQuadIsWhereItsSamplesReadOnlyOpaqueTexels)
     EXPECT_EQ(reached[0].rows.first, 0);
     EXPECT_GT(reached[0].rows.end, 20);
     EXPECT_LT(reached[0].rows.end, 32);
+}
+
+TEST_F(FrameBatchTest, TheCoverOfTrianglesIsInsideTheirUnionAtEveryColumn)
+{
+    // A ground whose top climbs from row 20 at the left to 40 at the right,
+    // as two triangles of a list: each strip is covered up to the lowest
+    // top across it, less a pixel's margin.
+    const float ground[] = {0, -10, 0, 64, -10, 0, 64, 40, 0, 0, -10, 0, 64, 40, 0, 0, 20, 0};
+    std::vector<StripRows> cover = MeshCover(GL_TRIANGLES, ground, 6);
+    ASSERT_EQ(cover.size(), 4u);
+    EXPECT_EQ(cover[0].rows.first, 0);
+    EXPECT_EQ(cover[0].rows.end, 19);
+    EXPECT_EQ(cover[3].strip, 3);
+    EXPECT_EQ(cover[3].rows.end, 34);
+    // The same ground as a strip and as a fan.
+    const float strip[] = {0, -10, 0, 64, -10, 0, 0, 20, 0, 64, 40, 0};
+    const float fan[] = {0, -10, 0, 64, -10, 0, 64, 40, 0, 0, 20, 0};
+    for (unsigned mode : {unsigned(GL_TRIANGLE_STRIP), unsigned(GL_TRIANGLE_FAN)}) {
+        const std::vector<StripRows> same = MeshCover(mode, mode == GL_TRIANGLE_STRIP ? strip : fan, 4);
+        ASSERT_EQ(same.size(), 4u);
+        EXPECT_EQ(same[3].rows.end, 34);
+    }
+    // Two bands half a pixel apart stay apart: the longer one counts.
+    const float bands[] = {-1, 0,  0, 65, 0,  0, 65, 10, 0, -1, 0,    0, 65, 10, 0, -1, 10, 0,
+                           -1, 10.5f, 0, 65, 10.5f, 0, 65, 30, 0, -1, 10.5f, 0, 65, 30, 0, -1, 30, 0};
+    cover = MeshCover(GL_TRIANGLES, bands, 12);
+    ASSERT_EQ(cover.size(), 4u);
+    EXPECT_EQ(cover[1].rows.first, 11);
+    EXPECT_EQ(cover[1].rows.end, 29);
+    // A triangle only a column wide covers no strip; one of no area nothing.
+    const float narrow[] = {10, 0, 0, 11, 0, 0, 10, 64, 0};
+    EXPECT_TRUE(MeshCover(GL_TRIANGLES, narrow, 3).empty());
+    const float flat[] = {-1, 0, 0, 65, 64, 0, 32, 32, 0};
+    EXPECT_TRUE(MeshCover(GL_TRIANGLES, flat, 3).empty());
+    EXPECT_TRUE(MeshCover(GL_LINES, ground, 6).empty());
 }
 
 TEST(TextureAlphaTest, ColumnsKnowTheirRunsOfOpaqueAndClearTexels)

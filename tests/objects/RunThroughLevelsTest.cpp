@@ -102,4 +102,37 @@ TEST_F(RunThroughLevelsTest, RunningRightReachesTheFamilyMemberWithEveryCoin)
     }
 }
 
+// The secret ledges of the walking levels are reached with the air jump
+// from the hilltop before them: standing on one counts its secret, a jump
+// from it opens the box over it, and running on from there still ends at
+// the family member. The same jump without the air jump falls short.
+TEST_F(RunThroughLevelsTest, TheAirJumpFromTheHilltopReachesTheSecretLedgePastIt)
+{
+    const struct {
+        int level;
+        Vector2 start;
+        // The jump, the air jump, the jump from the ledge to the box.
+        std::vector<Step> steps;
+        // Coins the box over the ledge throws out.
+        int thrown;
+    } cases[] = {
+        {1, {12200.0f, 250.0f}, {{12790, Move::Jump}, {13060, Move::Jump}, {13320, Move::Jump}}, 1},
+        {4, {3700.0f, 140.0f}, {{4390, Move::Jump}, {4660, Move::Jump}, {4950, Move::Jump}}, 5},
+    };
+    for (const auto& c : cases) {
+        for (const bool airJump : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.level << (airJump ? " with" : " without") << " the air jump");
+            SeedRandom(std::mt19937::default_seed);
+            LoadLevel(c.level);
+            ASSERT_EQ(game->secrets_total, 1);
+            const int placed = game->coins_total;
+            PlaceHeroInView(c.start);
+            EXPECT_LT(RunThrough(airJump ? c.steps : std::vector<Step>{c.steps.front()}), kFrameLimit);
+            EXPECT_FALSE(hero->IsDead());
+            EXPECT_EQ(game->secrets_found, airJump ? 1 : 0);
+            EXPECT_EQ(game->coins_total, placed + (airJump ? c.thrown : 0));
+        }
+    }
+}
+
 }  // namespace

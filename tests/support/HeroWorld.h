@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "tools/LevelWriter.h"
 #include "ui/Menu.h"
+#include "world/Camera.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
 
@@ -34,6 +35,8 @@
 class HeroWorld : public AssetFolderTest {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
+    // The longest wait for a hero placed out of view to play again.
+    static constexpr int kResumeFrames = 600;
 
     void SetUp() override
     {
@@ -126,6 +129,20 @@ protected:
         hero->MoveTo(feet + Vector2(0.0f, box.GetHalfSize().y));
         hero->SetVelocity(Vector2(0.0f, 0.0f));
         Frames(20);
+    }
+
+    // Puts the hero's feet at a far point of the level with the camera
+    // jumping along: in a level of rooms the room at the camera decides what
+    // wakes, the hero among them. A level may open with a scripted camera
+    // move, which holds the hero: this waits until he plays again.
+    void PlaceHeroInView(const Vector2& feet)
+    {
+        hero->MoveTo(feet + Vector2(0.0f, hero->GetAABB().GetHalfSize().y));
+        Camera::Instance()->SetCameraPos(hero->GetAABB().GetCentre());
+        game->UpdateViewObjects();
+        PlaceHero(feet);
+        for (int i = 0; i < kResumeFrames && hero->paused; ++i)
+            Frame();
     }
 
     float Feet() const { return hero->GetAABB().min.y; }

@@ -26,7 +26,7 @@ TEST_F(WorldServicesPackTest, TheFirstForestLevelsHoldCheckpointsAndTriggers)
         int secrets;
     } levels[] = {
         {"forest01.bin", 4, {4, 5, 22, 24}, 1},
-        {"forest02.bin", 3, {7, 9, 17, 21}, 0},
+        {"forest02.bin", 3, {7, 9, 17, 21, 22}, 1},
     };
     for (const auto& l : levels) {
         Game game;

@@ -7,7 +7,7 @@
 
 #include "app/log/Globals.h"
 #include "world/FrameStep.h"
-#include "hero/Hero.h"
+#include "world/LevelHero.h"
 #include "physics/PhysicsHeroObject.h"
 #include "world/Game.h"
 
@@ -40,7 +40,7 @@ TreeFace::TreeFace(File& file, const std::string& key, const TiXmlElement* setti
 void TreeFace::Update()
 {
     // Faces on parallax layers never wake.
-    if (IsParallax() || !Hero::Instance())
+    if (IsParallax() || !LevelHero::Instance())
         return;
     const PhysicsHeroObject* hero = GetHeroPhysics();
     if (!hero || face.frames.empty())

@@ -6,7 +6,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "world/FrameStep.h"
-#include "hero/Hero.h"
+#include "world/LevelHero.h"
 
 bool PakoParticle::enable_fly = false;
 
@@ -44,7 +44,7 @@ void PakoParticle::Fly(float dt)
 void PakoParticle::Circle()
 {
     // Without a hero the star stays where it is.
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     if (!hero)
         return;
     const Vector2 centre = hero->GetHeroPhysics()->GetAABB().GetCentre();

@@ -1,6 +1,6 @@
 #include "effects/water/SplineLava.h"
 
-#include "hero/Hero.h"
+#include "world/LevelHero.h"
 #include "physics/PhysicsObject.h"
 #include "world/AbstarctFrag.h"
 
@@ -28,7 +28,7 @@ void SplineLava::Update()
 
 void SplineLava::UpdatePhysics(std::deque<PhysicsObject*>& list)
 {
-    if (Hero* hero = Hero::Instance()) {
+    if (LevelHero* hero = LevelHero::Instance()) {
         PhysicsHeroObject* body = hero->GetHeroPhysics();
         if (TestIntersection(body->GetPos() - Vector2(0.0f, kFeetBelow))) {
             hero->Kill();

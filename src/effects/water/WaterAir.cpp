@@ -10,7 +10,7 @@
 #include "world/FrameStep.h"
 #include "effects/water/SplineWater.h"
 #include "graphics/DXRenderSystem.h"
-#include "hero/Hero.h"
+#include "world/LevelHero.h"
 
 float WaterAir::fills[WaterAir::kRings] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -38,12 +38,12 @@ void LowMusic(int frames)
         sound->low_music_frames = frames;
 }
 
-float Vy(Hero& hero)
+float Vy(LevelHero& hero)
 {
     return hero.GetHeroPhysics()->GetVelocity().y;
 }
 
-void SetVy(Hero& hero, float vy)
+void SetVy(LevelHero& hero, float vy)
 {
     hero.GetHeroPhysics()->SetVelocityV(vy);
 }
@@ -62,14 +62,14 @@ int WaterAir::WaterSlots()
     return players ? std::max(players->wslots, 0) : 0;
 }
 
-bool WaterAir::Stands(const Hero& hero)
+bool WaterAir::Stands(const LevelHero& hero)
 {
     return hero.CanJump() || hero.post_jump != 0;
 }
 
 void WaterAir::Update(const SplineWater& water)
 {
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     if (!hero)
         return;
     PhysicsHeroObject* body = hero->GetHeroPhysics();
@@ -112,7 +112,7 @@ void WaterAir::Update(const SplineWater& water)
     }
 }
 
-void WaterAir::Skim(Hero& hero, const SplineWater& water)
+void WaterAir::Skim(LevelHero& hero, const SplineWater& water)
 {
     const float now = GameEngine::GetGameTime();
     if (last_skim < 0.0f)
@@ -132,7 +132,7 @@ void WaterAir::Skim(Hero& hero, const SplineWater& water)
     last_skim = now;
 }
 
-void WaterAir::Breathe(Hero& hero, bool headUnder, int slots, float dt)
+void WaterAir::Breathe(LevelHero& hero, bool headUnder, int slots, float dt)
 {
     if (!headUnder) {
         fade_target = 0.0f;
@@ -159,7 +159,7 @@ void WaterAir::Breathe(Hero& hero, bool headUnder, int slots, float dt)
     air_rings = std::min(air_rings, left);
 }
 
-void WaterAir::Swim(Hero& hero, bool headUnder, int slots, float dt)
+void WaterAir::Swim(LevelHero& hero, bool headUnder, int slots, float dt)
 {
     if (swim_state == kNormal) {
         if (!headUnder || Vy(hero) >= 180.0f)
@@ -185,7 +185,7 @@ void WaterAir::Swim(Hero& hero, bool headUnder, int slots, float dt)
 }
 
 // One rising stroke costs a ring; the last ring drowns the hero.
-void WaterAir::Stroke(Hero& hero, int slots)
+void WaterAir::Stroke(LevelHero& hero, int slots)
 {
     air_rings -= 1;
     swim_state = kStroke;
@@ -198,7 +198,7 @@ void WaterAir::Stroke(Hero& hero, int slots)
 }
 
 // Standing on the bottom pushes the hero up; standing out of the water breathes.
-void WaterAir::Refill(Hero& hero, bool headUnder, int slots)
+void WaterAir::Refill(LevelHero& hero, bool headUnder, int slots)
 {
     stroke_timer = 1.0f;
     if (headUnder) {
@@ -210,7 +210,7 @@ void WaterAir::Refill(Hero& hero, bool headUnder, int slots)
 }
 
 // The swim ring keeps the hero bobbing at the surface.
-void WaterAir::Float(Hero& hero, bool headUnder, int slots, float dt)
+void WaterAir::Float(LevelHero& hero, bool headUnder, int slots, float dt)
 {
     if (Vy(hero) < -100.0f)
         SetVy(hero, -100.0f);
@@ -247,7 +247,7 @@ void WaterAir::UpdateFills(int rings, bool standing, float dt)
 
 void WaterAir::Draw()
 {
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     if (!hero || hero->krug_time != 0.0f)
         return;
     const float g = std::min(5.0f * fade, 1.0f);

@@ -2,7 +2,7 @@
 
 #include "graphics/Sprite.h"
 
-class Hero;
+class LevelHero;
 class SplineWater;
 
 // The hero's time in one water: the air rings (as many as the player's
@@ -48,11 +48,11 @@ public:
     Sprite empty_ring;
 
 private:
-    static void Skim(Hero& hero, const SplineWater& water);
-    void Breathe(Hero& hero, bool headUnder, int slots, float dt);
-    void Swim(Hero& hero, bool headUnder, int slots, float dt);
-    void Stroke(Hero& hero, int slots);
-    void Refill(Hero& hero, bool headUnder, int slots);
-    void Float(Hero& hero, bool headUnder, int slots, float dt);
-    static bool Stands(const Hero& hero);
+    static void Skim(LevelHero& hero, const SplineWater& water);
+    void Breathe(LevelHero& hero, bool headUnder, int slots, float dt);
+    void Swim(LevelHero& hero, bool headUnder, int slots, float dt);
+    void Stroke(LevelHero& hero, int slots);
+    void Refill(LevelHero& hero, bool headUnder, int slots);
+    void Float(LevelHero& hero, bool headUnder, int slots, float dt);
+    static bool Stands(const LevelHero& hero);
 };

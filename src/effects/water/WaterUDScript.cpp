@@ -7,7 +7,7 @@
 #include "app/core/Countdown.h"
 #include "world/FrameStep.h"
 #include "effects/water/SplineWater.h"
-#include "hero/Hero.h"
+#include "world/LevelHero.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ float WaterUDScript::Wait2() const
 
 bool WaterUDScript::HeroInside() const
 {
-    Hero* hero = Hero::Instance();
+    LevelHero* hero = LevelHero::Instance();
     return hero && hero->GetHeroPhysics()->GetAABB().TestIntersection(box) && !hero->IsDead() &&
            !hero->IsRestore();
 }

@@ -201,20 +201,11 @@ protected:
 
     PakoSoon* Member() const { return static_cast<PakoSoon*>(game->GetObjects("PakoSoon").front()); }
 
-    // Puts the hero just before the member's trigger with the camera jumping
-    // along: in a level of rooms the room at the camera decides what wakes,
-    // the hero among them. A level may open with a scripted camera move,
-    // which holds the hero.
+    // Puts the hero just before the member's trigger, the camera along.
     void PlaceHeroBeforeTheMember(const PakoSoon& member)
     {
         const Line2 wall = member.GetTriggerLine();
-        const Vector2 feet(wall.a.x - 150.0f, wall.a.y + 20.0f);
-        hero->MoveTo(feet + Vector2(0.0f, hero->GetAABB().GetHalfSize().y));
-        Camera::Instance()->SetCameraPos(hero->GetAABB().GetCentre());
-        game->UpdateViewObjects();
-        PlaceHero(feet);
-        for (int i = 0; i < 600 && hero->paused; ++i)
-            Frame();
+        PlaceHeroInView(Vector2(wall.a.x - 150.0f, wall.a.y + 20.0f));
     }
 
     // From the trigger to the end of the reunion: every frame the view stays

@@ -1,0 +1,2 @@
+// An effect that acts on the hero by its class.
+#include "hero/Hero.h"

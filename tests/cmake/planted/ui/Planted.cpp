@@ -1,0 +1,2 @@
+// A window that counts what a barrel holds.
+#include "objects/containers/Barrel.h"

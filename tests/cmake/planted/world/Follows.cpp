@@ -1,0 +1,2 @@
+// A level-world source that follows the hero.
+#include "hero/Hero.h"
