@@ -106,6 +106,9 @@ void Notices(ContactList& list, PhysicsObject* a, PhysicsObject* b, const Takes&
     }
 }
 
+// Bodies made so far in the process.
+uint64_t created = 0;
+
 float Sign(float v)
 {
     return static_cast<float>((v > 0.0f) - (v < 0.0f));
@@ -113,7 +116,7 @@ float Sign(float v)
 
 } // namespace
 
-PhysicsObject::PhysicsObject(bool withoutRoomHook)
+PhysicsObject::PhysicsObject(bool withoutRoomHook) : body_serial(++created)
 {
     if (withoutRoomHook)
         return;

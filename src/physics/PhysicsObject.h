@@ -96,6 +96,10 @@ public:
     // Object-kind bits that owners set for other objects to read.
     uint32_t userFlags = 0;
     Vector2 maxVelocity{1000.0f, 1000.0f};
+    // Order of creation, process-wide and never reused while the game runs.
+    // What is remembered about a body that may outlive it is keyed by this:
+    // a new body may take a deleted one's address.
+    const uint64_t body_serial;
 
     DelegateProvider delegates;
     CDelegate2<bool, PhysicsObject*, const Vector2&> vetoEvent;

@@ -225,7 +225,7 @@ void SplineWater::Splash(PhysicsObject& body, float dt)
 {
     if (body.userFlags & kNoSplash)
         return;
-    float& cooldown = splash_cooldowns[&body];
+    float& cooldown = splash_cooldowns[body.body_serial];
     if (!IsFinished(cooldown)) {
         CountDown(cooldown, kSplashRate * dt);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -115,7 +116,8 @@ public:
     std::vector<float> gap_xyz;
     std::vector<float> gap_uv;
     std::vector<float> back_xyz;
-    std::map<PhysicsObject*, float> splash_cooldowns;
+    // What is left of each body's splash cooldown, by the body's serial.
+    std::map<uint64_t, float> splash_cooldowns;
 
 protected:
     // What differs between water drops and lava drops.

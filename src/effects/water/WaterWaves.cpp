@@ -29,7 +29,7 @@ bool WaterWaves::Touch(const SplineWater& water, PhysicsObject& body, float dt)
     const float vy = body.GetVelocity().y;
     bool known = false;
     for (Wave& wave : waves) {
-        if (wave.owner != owner)
+        if (wave.owner != body.body_serial)
             continue;
         known = true;
         wave.position = water.GetT(owner->GetCameraBox().GetCentre());
@@ -49,7 +49,7 @@ void WaterWaves::Arrive(const SplineWater& water, PhysicsObject& body, GameObjec
     const Box2 box = body.GetAABB();
     const float loudness = std::min(std::fabs(vy) / kLoudSpeed, 1.0f);
     const float now = GameEngine::GetGameTime();
-    float& heard = sound_times[&body];
+    float& heard = sound_times[body.body_serial];
     if (loudness > kQuietVolume && std::fabs(now - heard) > kSoundInterval) {
         heard = now;
         if (SoundManager* sound = SoundManager::Instance())
@@ -60,7 +60,7 @@ void WaterWaves::Arrive(const SplineWater& water, PhysicsObject& body, GameObjec
     Wave right;
     right.speed = kSpeed;
     right.position = s + hw;
-    right.owner = &owner;
+    right.owner = body.body_serial;
     Wave left = right;
     left.speed = -kSpeed;
     left.position = s - hw;
@@ -75,7 +75,7 @@ void WaterWaves::Propagate(SplineWater& water, float dt)
     for (size_t i = 0; i < waves.size();) {
         Wave& wave = waves[i];
         if (!wave.attached) {
-            wave.owner = nullptr;
+            wave.owner = 0;
             if (IsFinished(wave.strength)) {
                 waves.erase(waves.begin() + static_cast<long>(i));
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -26,8 +27,8 @@ public:
         float strength = 0.0f;
         float contact = 1.0f;
         bool attached = true;
-        // Compared, never followed: null once the wave has detached.
-        GameObject* owner = nullptr;
+        // The serial of the body that raised it; 0 once the wave has detached.
+        uint64_t owner = 0;
     };
 
     // The wave step of one body of the surface's box: false, with nothing
@@ -39,8 +40,9 @@ public:
 
     // In creation order.
     std::deque<Wave> waves;
-    // Game time of each body's last arrival sound; 0 for a body never heard.
-    std::map<PhysicsObject*, float> sound_times;
+    // Game time of each body's last arrival sound, by the body's serial; 0
+    // for a body never heard.
+    std::map<uint64_t, float> sound_times;
 
 private:
     void Arrive(const SplineWater& water, PhysicsObject& body, GameObject& owner, float vy);

@@ -75,9 +75,9 @@ void DirectionalCollider::Update()
     for (PhysicsObject* other : physics->FindIntersectionD(query, query_mask)) {
         const float bottom = other->GetAABB().min.y;
         if (bottom >= top - 3.0f)
-            above[other] = 200;
+            above[other->body_serial] = 200;
         else if (bottom < top - 10.0f)
-            above.erase(other);
+            above.erase(other->body_serial);
     }
 }
 
@@ -89,7 +89,7 @@ bool DirectionalCollider::HasBody(PhysicsObject* other)
 DirectionalCollider::PobjectData* DirectionalCollider::Find(std::deque<PobjectData>& list, const PhysicsObject* body)
 {
     for (PobjectData& d : list)
-        if (d.body == body)
+        if (d.body == body->body_serial)
             return &d;
     return nullptr;
 }
@@ -98,5 +98,5 @@ bool DirectionalCollider::OnCollisionAdv(PhysicsObject* other, const Vector2&)
 {
     if (!HasBody(other))
         return true;
-    return above.find(other) == above.end();
+    return above.find(other->body_serial) == above.end();
 }

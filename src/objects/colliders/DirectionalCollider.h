@@ -18,9 +18,9 @@ class PhysicsObject;
 // bodies from below or from the side pass through it.
 class DirectionalCollider : public LoadedGameObject {
 public:
-    // A body let through or held, for frames more frames.
+    // A body let through or held, for frames more frames, by its serial.
     struct PobjectData {
-        PhysicsObject* body;
+        uint64_t body;
         int frames;
     };
 
@@ -50,8 +50,8 @@ protected:
 
     std::deque<PobjectData> passing;
     std::deque<PobjectData> holding;
-    // Bodies seen on or above the top face, with their frames left.
-    std::map<PhysicsObject*, int> above;
+    // Bodies seen on or above the top face, by serial, with their frames left.
+    std::map<uint64_t, int> above;
 
 private:
     static void CountDown(std::deque<PobjectData>& list);

@@ -32,9 +32,9 @@ bool DirectionalPakomanCollider::OnCollisionAdv(PhysicsObject* other, const Vect
     dVector3 v;
     dBodyGetPointVel(other->GetObject()->GetBody(), point.x, point.y, 0.0f, v);
     if (v[0] > 10.0f && point.x <= GetBox().max.x) {
-        passing.push_back(PobjectData{other, 2});
+        passing.push_back(PobjectData{other->body_serial, 2});
         return true;
     }
-    holding.push_back(PobjectData{other, 2});
+    holding.push_back(PobjectData{other->body_serial, 2});
     return false;
 }

@@ -167,7 +167,7 @@ bool DropBlock::OnCollisionAdv(PhysicsObject* other, const Vector2& point)
     const uint32_t category = CategoryOf(other);
     if (category & kPassing)
         return true;
-    if (handled.count(other))
+    if (handled.count(other->body_serial))
         return false;
     if (state == kHeld)
         return true;
@@ -178,21 +178,21 @@ bool DropBlock::OnCollisionAdv(PhysicsObject* other, const Vector2& point)
     if (block && block->state == kHeld)
         return true;
     if ((category & kLandsOn) && (!block || block->state == kLanded)) {
-        handled.insert(other);
+        handled.insert(other->body_serial);
         PlayAt("PressHit", other->GetAABB().GetCentre(), 1.0f);
         Land();
         return false;
     }
     Hero* hero = HeroOf(other);
     if (hero && hero->TestUpIntersectionMin(point) && hero->CanJump()) {
-        handled.insert(other);
+        handled.insert(other->body_serial);
         PlayAt("PressHit", hero->GetAABB().GetCentre(), 1.0f);
         hero->Kill();
         Land();
         return false;
     }
     if (AbstarctFrag* frag = dynamic_cast<AbstarctFrag*>(other)) {
-        handled.insert(other);
+        handled.insert(other->body_serial);
         frag->KillMass(point, body->GetVelocity());
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -47,7 +48,8 @@ private:
     void Land();
     void SetFlag(uint32_t bit, bool on);
 
-    std::set<PhysicsObject*> handled;
+    // The bodies already dealt with, by serial: held from then on.
+    std::set<uint64_t> handled;
     float trigger = 1.0f;
     float reveal = 1.0f;
     float lift = 0.0f;

@@ -145,7 +145,7 @@ void AngularJumper::Touch(std::deque<JumpObjectData>& queue, float& stroke, Phys
     if (!other->GetObject()->GetBody() || stroke != 0.0f || other->frozen)
         return;
     for (JumpObjectData& queued : queue) {
-        if (queued.object == other) {
+        if (queued.serial == other->body_serial) {
             queued.frames = retouch;
             return;
         }
@@ -153,13 +153,21 @@ void AngularJumper::Touch(std::deque<JumpObjectData>& queue, float& stroke, Phys
     if (!onFace())
         return;
     const Vector2 v = other->GetVelocity();
-    queue.push_back(JumpObjectData{kQueueFrames, other, v});
+    queue.push_back(JumpObjectData{kQueueFrames, other, other->body_serial, v});
     if ((CategoryOf(other) & kTriggers) && stroke == 0.0f)
         stroke = 1.0f;
     if (v.y < 0.0f && (CategoryOf(other) & kHeroCategory)) {
         if (ComboManager* combos = ComboManager::Instance())
             combos->ClearJumpProghres();
     }
+}
+
+PhysicsObject* AngularJumper::Queued(const PhysicsSystem* physics, const JumpObjectData& queued)
+{
+    // The address is compared before it is followed.
+    if (!physics || !physics->IsExistObject(queued.object) || queued.object->body_serial != queued.serial)
+        return nullptr;
+    return queued.object;
 }
 
 void AngularJumper::Update()
@@ -199,10 +207,8 @@ void AngularJumper::RideDown(const Vector2& v)
     const PhysicsSystem* physics = PhysicsSystem::Instance();
     const Vector2 u(n.y + n.x * kCosQuarter, n.y * kCosQuarter - n.x);
     for (JumpObjectData& queued : queue) {
-        if (!physics || !physics->IsExistObject(queued.object))
-            continue;
-        const Vector2 p = u * (queued.object->GetVelocity().x * u.x);
-        queued.object->SetVelocity(p + v * kRideFactor);
+        if (PhysicsObject* body = Queued(physics, queued))
+            body->SetVelocity(u * (body->GetVelocity().x * u.x) + v * kRideFactor);
     }
 }
 
@@ -214,9 +220,9 @@ void AngularJumper::Launch(Vector2 v)
     bool heroThrown = false;
     bool bodyThrown = false;
     for (JumpObjectData& queued : queue) {
-        if (!physics || !physics->IsExistObject(queued.object))
+        PhysicsObject* body = Queued(physics, queued);
+        if (!body)
             continue;
-        PhysicsObject* body = queued.object;
         const Vector2 p = u * (body->GetVelocity().x * u.x);
         const Vector2 d = v / (v.Length() + 1e-7f);
         body->SetVelocity(p + d * (kLaunchFactor * speed));

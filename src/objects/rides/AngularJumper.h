@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "world/LoadedGameObject.h"
 
 class File;
+class PhysicsSystem;
 
 // A spring plate on a slider along its own up direction (a floor
 // springboard, or a tilted one when the object is turned). A body that
@@ -25,8 +27,10 @@ public:
     // A body waiting to be thrown.
     struct JumpObjectData {
         int frames;
-        // Not owned; checked against the physics world before use.
+        // Not owned; reached only through Queued.
         PhysicsObject* object;
+        // Tells the queued body from a new one made at its address.
+        uint64_t serial;
         // The body's velocity when it was queued; kept, not read.
         Vector2 velocity;
     };
@@ -53,6 +57,9 @@ public:
     // falling hero's jump streak ends.
     static void Touch(std::deque<JumpObjectData>& queue, float& stroke, PhysicsObject* other, int retouch,
                       const std::function<bool()>& onFace);
+    // The queued body while it is still in the physics world; null once it
+    // has gone.
+    static PhysicsObject* Queued(const PhysicsSystem* physics, const JumpObjectData& queued);
     // Whether the body's geometry meets the segment from a to b.
     static bool TouchesFace(PhysicsObject& other, Vector2 a, Vector2 b);
     // The spring sound for a launch counter: "M_Jumper1" for 0 mod 4 and

@@ -140,10 +140,10 @@ void BokJumper2::RideDown(const Vector2& v)
     const PhysicsSystem* physics = PhysicsSystem::Instance();
     const Vector2 u(axis.y + axis.x * kCosQuarter, axis.y * kCosQuarter - axis.x);
     for (JumpObjectData& queued : queue) {
-        if (!physics || !physics->IsExistObject(queued.object))
-            continue;
-        const Vector2 bv = queued.object->GetVelocity();
-        queued.object->SetVelocity(u * (bv.x * u.x + bv.y * u.y) + v * kRideFactor);
+        if (PhysicsObject* body = AngularJumper::Queued(physics, queued)) {
+            const Vector2 bv = body->GetVelocity();
+            body->SetVelocity(u * (bv.x * u.x + bv.y * u.y) + v * kRideFactor);
+        }
     }
 }
 
@@ -155,9 +155,9 @@ void BokJumper2::Launch(Vector2 v)
     bool heroThrown = false;
     bool bodyThrown = false;
     for (JumpObjectData& queued : queue) {
-        if (!physics || !physics->IsExistObject(queued.object))
+        PhysicsObject* body = AngularJumper::Queued(physics, queued);
+        if (!body)
             continue;
-        PhysicsObject* body = queued.object;
         const Vector2 bv = body->GetVelocity();
         const Vector2 p = u * (bv.x * u.x + bv.y * u.y);
         const Vector2 d = v / (v.Length() + 1e-7f);

@@ -69,7 +69,7 @@ Mash::~Mash()
 Mash::CDData* Mash::Find(const PhysicsObject* other)
 {
     for (CDData& d : contacts)
-        if (d.object == other)
+        if (d.body == other->body_serial)
             return &d;
     return nullptr;
 }
@@ -83,7 +83,7 @@ bool Mash::OnCollisionAdv(PhysicsObject* other, PhysicsObject*, const dContact& 
         if (record)
             record->frames = kPassFrames;
         else
-            contacts.push_back(CDData{other, kPassFrames});
+            contacts.push_back(CDData{other->body_serial, kPassFrames});
         return true;
     }
     if (other->GetObjId() != 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -21,9 +22,10 @@ class PhysicsStripObject;
 // units while the hero stands on it, carrying the hero with its motion.
 class Mash : public LoadedGameObject {
 public:
-    // A body that came from below, let through for frames more frames.
+    // A body that came from below, by its serial, let through for frames
+    // more frames.
     struct CDData {
-        PhysicsObject* object;
+        uint64_t body;
         int frames;
     };
 

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "WaterBodies.h"
 #include "WaterFixture.h"
+#include "app/engine/GameEngine.h"
 #include "effects/particles/ParticleManager.h"
 #include "effects/water/SplineLava.h"
 #include "effects/water/WaterParticle.h"
+#include "support/ReusedStorage.h"
 #include "world/Camera.h"
 
 namespace {
@@ -115,7 +118,7 @@ TEST_F(WaterPhysicsTest, ABodyOnTheSurfaceRaisesTwoWavesAndSplashesDropsFannedAl
     EXPECT_FLOAT_EQ(water->waves.waves[0].speed, 200.0f);
     EXPECT_NEAR(water->waves.waves[0].position, s + 50.0f + 200.0f * kStep, 1e-3);
     EXPECT_FLOAT_EQ(water->waves.waves[1].speed, -200.0f);
-    EXPECT_EQ(water->waves.waves[1].owner, static_cast<GameObject*>(ball));
+    EXPECT_EQ(water->waves.waves[1].owner, ball->body_serial);
     // At rest and 100 wide: trunc(50 / 50) + 1 drops, on the surface, one z-level behind it.
     const auto& drops = particles->GetParticles();
     ASSERT_EQ(drops.size(), 2u);
@@ -131,6 +134,49 @@ TEST_F(WaterPhysicsTest, ABodyOnTheSurfaceRaisesTwoWavesAndSplashesDropsFannedAl
     // The cooldown holds the next splash back for an eighth of a second.
     water->Update();
     EXPECT_EQ(drops.size(), 2u);
+}
+
+TEST_F(WaterPhysicsTest, ABodyMadeWhereADeletedOneLayStartsWithoutItsCooldownSoundOrWaves)
+{
+    SplineWater* water = MakeWater({Vector2(0, 0), Vector2(480, 0)}, 200.0f);
+    // Past the first second, so that a body never heard is heard.
+    for (int i = 0; i < 40; ++i)
+        Tick();
+    ReusedStorage<Prop> slot;
+    const auto arrive = [&] {
+        Prop* ball = slot.Make(Vector2(200, 0), 50.0f);
+        ball->SetVelocity(Vector2(0.0f, -300.0f));
+        water->Update();
+        return ball;
+    };
+    const Prop* first = arrive();
+    const uint64_t first_serial = first->body_serial;
+    ASSERT_EQ(water->waves.waves.size(), 2u);
+    const size_t drops = particles->GetParticles().size();
+    ASSERT_GT(drops, 0u);
+    // Some body's arrival sound started in this frame.
+    const auto heard_now = [water] {
+        const auto& times = water->waves.sound_times;
+        return std::any_of(times.begin(), times.end(),
+                           [](const auto& heard) { return heard.second == GameEngine::GetGameTime(); });
+    };
+    EXPECT_TRUE(heard_now());
+    Tick();
+    const Prop* second = arrive();
+    ASSERT_EQ(static_cast<const void*>(second), slot.Address());
+    EXPECT_NE(second->body_serial, first_serial);
+    // A fresh pair of waves from its edges (the old pair had not grown and
+    // is gone), its own splash and its own arrival sound.
+    ASSERT_EQ(water->waves.waves.size(), 2u);
+    const float s = water->GetT(Vector2(200, 0));
+    const float edge = 50.0f + 200.0f * kStep;
+    for (const WaterWaves::Wave& wave : water->waves.waves) {
+        EXPECT_EQ(wave.owner, second->body_serial);
+        EXPECT_EQ(wave.strength, 0.0f);
+        EXPECT_NEAR(std::fabs(wave.position - s), edge, 1e-3);
+    }
+    EXPECT_GT(particles->GetParticles().size(), drops);
+    EXPECT_TRUE(heard_now());
 }
 
 TEST_F(WaterPhysicsTest, SplashesNeedTheSurfaceOnScreenAndUnderTheWholeWidth)

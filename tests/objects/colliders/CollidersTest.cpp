@@ -5,10 +5,15 @@
 #include "support/HeroWorld.h"
 #include "objects/colliders/AngularCollider.h"
 #include "objects/colliders/DirectionalCollider.h"
+#include "objects/colliders/DirectionalPakomanCollider.h"
 #include "objects/rides/Mash.h"
 #include "physics/ColliderSystem.h"
+#include "physics/PhysicsCircleObject.h"
 #include "physics/PhysicsLineObjectStatic.h"
 #include "physics/PhysicsStripObject.h"
+#include "physics/PhysicsSystem.h"
+#include "physics/flatland/Object.h"
+#include "support/ReusedStorage.h"
 
 namespace {
 
@@ -86,6 +91,18 @@ LevelWriter CollidersLevel()
     }
     return writer;
 }
+
+// A small loose body of category 1, in the level's physics while it lives.
+class Ball : public PhysicsCircleObject {
+public:
+    Ball(const Vector2& centre, const Vector2& velocity) : PhysicsCircleObject(centre, 10.0f)
+    {
+        GetObject()->properties.category = 1;
+        PhysicsSystem::Instance()->Add(this);
+        SetVelocity(velocity);
+    }
+    Box2 GetCameraBox() const override { return GetAABB(); }
+};
 
 class CollidersTest : public HeroWorld {
 protected:
@@ -246,6 +263,33 @@ TEST_F(CollidersTest, TheMashSinksUnderTheHeroAndSpringsBack)
     EXPECT_NEAR(mash->GetBody()->GetAABB().max.y, rest - 15.0f, 1.5f);
     Frames(20);
     EXPECT_NEAR(mash->GetBody()->GetAABB().max.y, rest, 1.0f);
+}
+
+TEST_F(CollidersTest, ABodyMadeWhereADeletedOneLayIsNotTakenForIt)
+{
+    auto* floor = Only<DirectionalCollider>("DirectionalCollider");
+    auto* sideways = Only<DirectionalPakomanCollider>("DirectionalPakomanCollider");
+    auto* mash = Only<Mash>("Mash");
+    ASSERT_TRUE(floor && sideways && mash);
+    ReusedStorage<Ball> slot;
+    const Vector2 still(0.0f, 0.0f);
+    // Seen above the one-way floor, a body stands on it; the next one there
+    // comes from below and passes.
+    Ball* above = slot.Make(Vector2(400.0f, 330.0f), still);
+    floor->Update();
+    EXPECT_FALSE(floor->OnCollisionAdv(above, still));
+    EXPECT_TRUE(floor->OnCollisionAdv(slot.Make(Vector2(400.0f, 290.0f), still), still));
+    // A body at rest is held by the hero wall; the next one runs right and passes.
+    const Vector2 wall = sideways->GetBox().GetCentre();
+    EXPECT_FALSE(sideways->OnCollisionAdv(slot.Make(wall, still), wall));
+    EXPECT_TRUE(sideways->OnCollisionAdv(slot.Make(wall, Vector2(100.0f, 0.0f)), wall));
+    // The mash lets a body from below through; the next one comes from above.
+    const Vector2 top(1830.0f, mash->GetBody()->GetAABB().max.y);
+    dContact contact{};
+    contact.geom.pos[0] = top.x;
+    contact.geom.pos[1] = top.y;
+    EXPECT_TRUE(mash->OnCollisionAdv(slot.Make(top - Vector2(0.0f, 40.0f), still), mash->GetBody(), contact));
+    EXPECT_FALSE(mash->OnCollisionAdv(slot.Make(top + Vector2(0.0f, 40.0f), still), mash->GetBody(), contact));
 }
 
 }  // namespace

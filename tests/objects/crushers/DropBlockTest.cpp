@@ -5,9 +5,24 @@
 #include "objects/CrusherWorld.h"
 #include "objects/crushers/DropBlock.h"
 #include "physics/PhysicsBoxObject.h"
+#include "physics/PhysicsCircleObject.h"
+#include "physics/flatland/Object.h"
+#include "support/ReusedStorage.h"
 #include "ui/GameInterface.h"
+#include "world/AbstarctFrag.h"
 
 namespace {
+
+// A killable body that counts the crushes it is told of.
+class Frag : public PhysicsCircleObject, public AbstarctFrag {
+public:
+    Frag() : PhysicsCircleObject(Vector2(0.0f, 0.0f), 10.0f) { GetObject()->properties.category = 0x2; }
+    Box2 GetCameraBox() const override { return GetAABB(); }
+    void KillMass(const Vector2&, const Vector2&) override { ++crushed; }
+    std::string GetClassName() const override { return "Frag"; }
+
+    int crushed = 0;
+};
 
 class DropBlockTest : public CrusherWorld {
 protected:
@@ -116,6 +131,25 @@ TEST_F(DropBlockTest, AFallingBlockCrushesAnEnemyAndFallsOnToTheGround)
     Steps(60);
     EXPECT_EQ(block->GetState(), DropBlock::kLanded);
     EXPECT_NEAR(Bottom(block), kGround, 2.0f);
+}
+
+TEST_F(DropBlockTest, AFallingBlockCrushesABodyMadeWhereACrushedOneLay)
+{
+    Load(Level(764.0f, {Block(Vector2(600.0f, 400.0f), "", "SC", 150)}));
+    DropBlock* block = BlockAt(600.0f);
+    ASSERT_NE(block, nullptr);
+    StepsUntil([block] { return block->GetState() == DropBlock::kFalling; }, 60);
+    ASSERT_EQ(block->GetState(), DropBlock::kFalling);
+    const Vector2 point = block->GetBody()->GetAABB().GetCentre();
+    ReusedStorage<Frag> slot;
+    Frag* first = slot.Make();
+    // Crushed and let through once, then held.
+    EXPECT_TRUE(block->OnCollisionAdv(first, point));
+    EXPECT_FALSE(block->OnCollisionAdv(first, point));
+    EXPECT_EQ(first->crushed, 1);
+    Frag* next = slot.Make();
+    EXPECT_TRUE(block->OnCollisionAdv(next, point));
+    EXPECT_EQ(next->crushed, 1);
 }
 
 TEST_F(DropBlockTest, ARevivalHangsTheSavedBlocksAgainAndTheCountFollows)

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <deque>
 #include <memory>
 
 #include "objects/rides/AngularJumper.h"
@@ -7,6 +8,7 @@
 #include "physics/PhysicsBoxObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
+#include "support/ReusedStorage.h"
 #include "support/VectorNear.h"
 
 namespace {
@@ -116,6 +118,35 @@ TEST_F(SpringboardsTest, HeroLaunchesCycleFourSpringSoundsSharedByAllSpringboard
     if (start == 0) {
         EXPECT_EQ(all.front(), "M_Jumper2");
     }
+}
+
+TEST_F(SpringboardsTest, ABodyMadeWhereAQueuedOneLayIsQueuedAfreshAndTheGoneOneIsNotThrown)
+{
+    LoadRides({Jumper(0.0f, "", 0.0f)}, Vector2(300.0f, kGround));
+    PhysicsSystem* physics = PhysicsSystem::Instance();
+    ReusedStorage<PhysicsBoxObject> slot;
+    const auto coin = [&slot, physics] {
+        PhysicsBoxObject* body = slot.Make(Vector2(0.0f, 0.0f), Vector2(20.0f, 20.0f));
+        // A pick-up's category: queued without starting the stroke.
+        body->GetObject()->properties.category = 0x10;
+        physics->Add(body);
+        return body;
+    };
+    std::deque<AngularJumper::JumpObjectData> queue;
+    float stroke = 0.0f;
+    const auto onFace = [] { return true; };
+    AngularJumper::Touch(queue, stroke, coin(), 5, onFace);
+    PhysicsBoxObject* next = coin();
+    AngularJumper::Touch(queue, stroke, next, 5, onFace);
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(stroke, 0.0f);
+    EXPECT_EQ(AngularJumper::Queued(physics, queue[0]), nullptr);
+    EXPECT_EQ(AngularJumper::Queued(physics, queue[1]), next);
+    // Touched again, the same body is only kept longer.
+    queue[1].frames = 1;
+    AngularJumper::Touch(queue, stroke, next, 5, onFace);
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[1].frames, 5);
 }
 
 TEST_F(SpringboardsTest, ABodyOutsideTheTriggersIsQueuedButNeverThrown)
