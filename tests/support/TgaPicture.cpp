@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "tools/RgbaPicture.h"
 #include "tools/TgaWriter.h"
 
-std::string TgaPicture(int width, int height, unsigned char fill)
+std::string TgaPicture(int width, int height, const Rgba& colour)
 {
     RgbaPicture picture(width, height);
-    picture.Fill(Rgba{fill, fill, fill, fill});
+    picture.Fill(colour);
     const std::vector<unsigned char> bytes = TgaWriter::Encode(picture, true);
     return std::string(bytes.begin(), bytes.end());
 }

@@ -36,7 +36,7 @@ protected:
         registry += "<Object File=\"store_point\" ClassName=\"StorePoint\"/>\n";
         registry += "<Object File=\"hero.tga\" ClassName=\"Hero\"/>\n";
         WriteRegistry(registry);
-        AddAsset("room_marker.tga", TgaPicture(64, 64, 0x40));
+        AddAsset("room_marker.tga", TgaPicture(64, 64, {0x40, 0x40, 0x40, 0x40}));
     }
 
     void TearDown() override

@@ -38,7 +38,7 @@ void DecorationTest::TearDown()
 
 void DecorationTest::AddPicture(const std::string& name, int width, int height, unsigned char fill)
 {
-    AddAsset(name, TgaPicture(width, height, fill));
+    AddAsset(name, TgaPicture(width, height, {fill, fill, fill, fill}));
 }
 
 void DecorationTest::WriteRegistry(const std::string& objects)
