@@ -27,15 +27,17 @@ void InitOdeOnce()
 // Process-wide, so that no two objects share a serial even across worlds.
 uint64_t nextSerial = 1;
 // The work each thread of a shared-out piece must carry to pay for its
-// hand-off (see StepThreads::Paying), from bench/physics. A walk over the
-// active objects checks a few numbers an object: a thread pays for itself
-// from this many objects on.
+// hand-off (see StepThreads::Paying): about 100 us of it, a few times what
+// waking a helper and waiting for its end cost (from bench/physics). A walk
+// over the active objects checks a few numbers an object, some 50 ns.
 constexpr size_t kWalkObjectsPerThread = 2048;
-// The pair search gathers each object's candidates and tests them.
+// The pair search gathers each object's candidates and tests them, some
+// 400 ns an object.
 constexpr size_t kSearchObjectsPerThread = 256;
-// An island step costs about as much per body as per solver row, and each
-// contact makes two rows (along the normal and the friction in the plane).
-constexpr size_t kStepWorkPerThread = 600;
+// An island step costs about as much per body as per solver row, some
+// 100 ns each, and each contact makes two rows (along the normal and the
+// friction in the plane).
+constexpr size_t kStepWorkPerThread = 1000;
 constexpr size_t kRowsPerContact = 2;
 // Active objects a thread takes at a time in a walk shared out.
 constexpr size_t kActiveChunk = 64;

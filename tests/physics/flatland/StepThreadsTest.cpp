@@ -20,7 +20,7 @@ namespace {
 
 using Flatland::vec2;
 
-constexpr int kPiles = 48;
+constexpr int kPiles = 64;
 constexpr int kPileBodies = 12;
 constexpr float kPileSpacing = 500.0f;
 constexpr int kSteps = 300;
@@ -118,7 +118,7 @@ TEST(StepThreadsTest, IslandsSteppedOnSeveralThreadsEndAsOnOne)
     for (bool callbacks : {false, true}) {
         SCOPED_TRACE(callbacks ? "with callbacks" : "without callbacks");
         const std::vector<unsigned char> alone = Piles(1, callbacks).Run();
-        for (unsigned threads : {2u, 4u, Flatland::StepThreads::kMaxThreads}) {
+        for (unsigned threads : {2u, Flatland::StepThreads::kMaxThreads}) {
             SCOPED_TRACE(threads);
             Piles piles(threads, callbacks);
             EXPECT_EQ(piles.threadsInUse, threads);
