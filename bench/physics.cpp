@@ -9,8 +9,8 @@
 // one), both ratios, and a digest of our bodies' final state per thread
 // count: the two must be equal, and a change meant only to speed the layer
 // up must leave them as they were; the last column gives the threads the N
-// run's steps were really shared out on (1 below 256 active bodies, where
-// the world steps alone). A second table gives per run the mean
+// run's steps were really shared out on (as many as a step's bodies and
+// contacts pay for). A second table gives per run the mean
 // wall time and the mean processor time of the whole process (every helper
 // thread included) per frame, and for ours the ratio of the N-thread run's
 // processor time to the one-thread run's.

@@ -105,7 +105,7 @@ void PhysicsSystem::SetStepThreads(unsigned count)
 unsigned PhysicsSystem::GetStepThreads()
 {
     if (stepThreads == 0)
-        stepThreads = std::clamp(std::thread::hardware_concurrency(), 1u, kDefaultStepThreadLimit);
+        stepThreads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxStepThreads);
     return stepThreads;
 }
 

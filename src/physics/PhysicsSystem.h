@@ -29,10 +29,10 @@ public:
     explicit PhysicsSystem(const Box2& levelBox);
     ~PhysicsSystem() override;
 
-    // The most threads a level's solver may use.
+    // The most threads a level's solver may use; without a request, the
+    // machine's cores up to this. Each step itself uses only the threads
+    // its bodies and contacts pay for, so a level of few bodies steps alone.
     static constexpr unsigned kMaxStepThreads = Flatland::StepThreads::kMaxThreads;
-    // Without a request: the machine's cores, up to this.
-    static constexpr unsigned kDefaultStepThreadLimit = 4;
 
     // Null while no level exists.
     static PhysicsSystem* Instance();

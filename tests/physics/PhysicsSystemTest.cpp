@@ -343,7 +343,7 @@ TEST_F(PhysicsSystemTest, TestIntersectionIOIgnoresTheListedObjects)
 TEST(PhysicsSystemThreadsTest, LevelsStepOnTheChosenThreadsAndDefaultToTheCoresUpToALimit)
 {
     const unsigned chosen = PhysicsSystem::GetStepThreads();
-    EXPECT_EQ(chosen, std::clamp(std::thread::hardware_concurrency(), 1u, PhysicsSystem::kDefaultStepThreadLimit));
+    EXPECT_EQ(chosen, std::clamp(std::thread::hardware_concurrency(), 1u, PhysicsSystem::kMaxStepThreads));
     struct Case {
         unsigned asked;
         unsigned used;

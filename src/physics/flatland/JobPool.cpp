@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -33,12 +34,18 @@ int DoNothing(void*, dcallindex_t, dCallReleaseeID)
     return 1;
 }
 
-// Rounds a thread looks for a ready job before it sleeps, giving its core
-// away between looks: a few microseconds, enough to catch the next island
-// of a running step without a wake-up, but not the gap between steps,
-// which a helper sleeps through; on a machine with more threads than
-// cores, a thread that holds a share of the step runs in the meantime.
+// Rounds a waiting caller looks for a ready job before it sleeps, giving its
+// core away between looks: a few microseconds, enough to see its last jobs
+// end without a wake-up; on a machine with more threads than cores, a
+// thread that holds a share of the step runs in the meantime.
 constexpr unsigned kSpins = 40;
+// How long a helper looks for a ready job once its own are done before it
+// sleeps. The shares of a step go out at once, one a helper, and the next
+// ones come only after the caller's serial work (the island build, the
+// joints), which takes longer than this: a helper that looked on would
+// only burn its core, so it looks just long enough to catch a share
+// posted right behind its last one.
+constexpr auto kHelperLook = std::chrono::microseconds(5);
 // Ready and finished jobs the lists hold without growing: room made up front,
 // so that the helpers seldom allocate.
 constexpr size_t kReserved = 256;
@@ -135,11 +142,10 @@ JobPool::Job* JobPool::SpinForJob()
 {
     spinning.fetch_add(1);
     Job* job = nullptr;
-    for (unsigned i = 0; i < kSpins && !job; ++i) {
+    const auto until = std::chrono::steady_clock::now() + kHelperLook;
+    while (!job && std::chrono::steady_clock::now() < until) {
         if (readyCount.load(std::memory_order_relaxed) != 0)
             job = TryPop();
-        else
-            Pause();
     }
     // Before any lock is taken to sleep: see MakeReady.
     spinning.fetch_sub(1);

@@ -26,6 +26,12 @@ void StepThreads::Release(dWorldID world)
     dWorldSetStepThreadingImplementation(world, nullptr, nullptr);
 }
 
+unsigned StepThreads::Paying(unsigned threads, size_t work, size_t perThread)
+{
+    const size_t paid = std::max<size_t>(work / std::max<size_t>(perThread, 1), 1);
+    return static_cast<unsigned>(std::min<size_t>(paid, std::max(threads, 1u)));
+}
+
 bool StepThreads::Available()
 {
     return JobPool::Shared() != nullptr;

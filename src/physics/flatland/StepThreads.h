@@ -2,6 +2,8 @@
 
 #include <ode/common.h>
 
+#include <cstddef>
+
 namespace Flatland {
 
 // Puts a world's step on the program's job pool: a world given more than one
@@ -21,6 +23,12 @@ public:
     static void Release(dWorldID world);
     // False in a child made by fork, which has none of the pool's threads.
     static bool Available();
+    // The threads a piece of shared work pays for, at most the given count:
+    // one for every perThread units of it (at least one). Waking a helper
+    // and gathering what it did cost about as much as a few tens of
+    // microseconds of work, so a thread given less than that slows the
+    // step and only burns a core.
+    static unsigned Paying(unsigned threads, size_t work, size_t perThread);
 };
 
 } // namespace Flatland

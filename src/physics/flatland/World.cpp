@@ -26,9 +26,19 @@ void InitOdeOnce()
 
 // Process-wide, so that no two objects share a serial even across worlds.
 uint64_t nextSerial = 1;
-// A pass or a step of fewer objects is not worth sharing out: handing the
-// work to the threads and waiting for them costs more than it saves.
-constexpr size_t kObjectsWorthThreads = 256;
+// The work each thread of a shared-out piece must carry to pay for its
+// hand-off (see StepThreads::Paying): about 100 us of it, a few times what
+// waking a helper and waiting for its end cost (from bench/physics). A walk
+// over the active objects checks a few numbers an object, some 50 ns.
+constexpr size_t kWalkObjectsPerThread = 2048;
+// The pair search gathers each object's candidates and tests them, some
+// 400 ns an object.
+constexpr size_t kSearchObjectsPerThread = 256;
+// An island step costs about as much per body as per solver row, some
+// 100 ns each, and each contact makes two rows (along the normal and the
+// friction in the plane).
+constexpr size_t kStepWorkPerThread = 1000;
+constexpr size_t kRowsPerContact = 2;
 // Active objects a thread takes at a time in a walk shared out.
 constexpr size_t kActiveChunk = 64;
 
@@ -187,7 +197,7 @@ void World::ClearDynamic()
 
 void World::ForEachActive(const std::function<void(size_t, Object*)>& work) const
 {
-    const unsigned threads = activeOrder.size() >= kObjectsWorthThreads ? stepThreads : 1;
+    const unsigned threads = StepThreads::Paying(stepThreads, activeOrder.size(), kWalkObjectsPerThread);
     JobPool::ShareOut(threads, activeOrder.size(), kActiveChunk, [&](unsigned, size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
             work(i, activeOrder[i]);
@@ -266,9 +276,10 @@ void World::GenerateContacts()
     // Until a callback runs nothing changes: the pairs can be found ahead on
     // the helpers, while the last substep's joints go; the search reads none
     // of ODE's state.
-    bool searching = stepThreads == 1 || passObjects.size() < kObjectsWorthThreads;
+    const unsigned threads = StepThreads::Paying(stepThreads, passObjects.size(), kSearchObjectsPerThread);
+    bool searching = threads == 1;
     if (!searching)
-        finder.Begin(*this, passObjects, stepThreads);
+        finder.Begin(*this, passObjects, threads);
     dJointGroupEmpty(contactGroup);
     for (size_t i = 0; i < passObjects.size(); ++i) {
         Object* a = passObjects[i];
@@ -369,16 +380,22 @@ void World::QuickStep(float step)
 {
     if (stepThreads > 1 && !StepThreads::Available())
         stepThreads = 1;
-    const bool pool = stepThreads > 1 && activeOrder.size() >= kObjectsWorthThreads;
+    // The contacts of the pass just made are the step's rows.
+    const size_t work = activeOrder.size() + kRowsPerContact * static_cast<size_t>(contactCount);
+    const unsigned threads = StepThreads::Paying(stepThreads, work, kStepWorkPerThread);
+    const bool pool = threads > 1;
     if (pool != poolAssigned) {
         if (pool)
-            StepThreads::Assign(world, stepThreads);
+            StepThreads::Assign(world, threads);
         else
             StepThreads::Release(world);
         poolAssigned = pool;
     }
-    if (poolAssigned)
-        JobPool::Shared()->SetThreads(stepThreads);
+    if (pool) {
+        dWorldSetStepIslandsProcessingMaxThreadCount(world, threads);
+        JobPool::Shared()->SetThreads(threads);
+    }
+    lastStepThreads = threads;
     dWorldQuickStep(world, step);
 }
 
@@ -389,6 +406,7 @@ unsigned World::SetStepThreads(unsigned count)
     stepThreads = StepThreads::Assign(world, count);
     StepThreads::Release(world);
     poolAssigned = false;
+    lastStepThreads = 1;
     return stepThreads;
 }
 

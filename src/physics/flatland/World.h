@@ -109,9 +109,10 @@ public:
     // cannot start).
     unsigned SetStepThreads(unsigned count);
     unsigned GetStepThreads() const { return stepThreads; }
-    // The threads the last step was shared out on: 1 when it stepped alone,
-    // as a world of too few active objects does whatever count it was given.
-    unsigned GetLastStepThreads() const { return poolAssigned ? stepThreads : 1; }
+    // The threads the last step's islands were shared out on, as many as
+    // its bodies and contacts pay for: 1 when it stepped alone, as a world
+    // of few active objects does whatever count it was given.
+    unsigned GetLastStepThreads() const { return lastStepThreads; }
     dBodyID BodyCreate();
     void SetCFM(float cfm);
     // Also the error reduction that joints made afterwards start with.
@@ -178,6 +179,7 @@ private:
     unsigned stepThreads = 1;
     // The world steps on the pool now (see QuickStep).
     bool poolAssigned = false;
+    unsigned lastStepThreads = 1;
     PairFinder finder;
     std::vector<Object*> activeOrder;
     // The contact pass walks this copy of activeOrder, reused every substep.

@@ -20,7 +20,7 @@ namespace {
 
 using Flatland::vec2;
 
-constexpr int kPiles = 24;
+constexpr int kPiles = 64;
 constexpr int kPileBodies = 12;
 constexpr float kPileSpacing = 500.0f;
 constexpr int kSteps = 300;
@@ -52,10 +52,12 @@ public:
         if (!callbacks)
             return;
         // Each keeps one contact of a pair and turns the other body's
-        // collisions off or on again, which later pairs of the pass see.
+        // collisions off or on again, which later pairs of the pass see (the
+        // ground's stay, or every pile would fall through it).
         for (size_t i = 20; i < objects.size(); i += 25) {
             objects[i]->properties.callback = [](Flatland::ContactList& list) {
-                list.second->properties.exclusion ^= 1u;
+                if (list.second->GetBody())
+                    list.second->properties.exclusion ^= 1u;
                 list.count = std::min(list.count, 1);
             };
         }
@@ -116,13 +118,15 @@ TEST(StepThreadsTest, IslandsSteppedOnSeveralThreadsEndAsOnOne)
     for (bool callbacks : {false, true}) {
         SCOPED_TRACE(callbacks ? "with callbacks" : "without callbacks");
         const std::vector<unsigned char> alone = Piles(1, callbacks).Run();
-        for (unsigned threads : {2u, 4u, Flatland::StepThreads::kMaxThreads}) {
+        for (unsigned threads : {2u, Flatland::StepThreads::kMaxThreads}) {
             SCOPED_TRACE(threads);
             Piles piles(threads, callbacks);
             EXPECT_EQ(piles.threadsInUse, threads);
             const std::vector<unsigned char> shared = piles.Run();
-            EXPECT_EQ(piles.fewestThreadsUsed, threads);
-            EXPECT_EQ(piles.mostThreadsUsed, threads);
+            // The falling bodies step alone; the settled piles pay for more.
+            EXPECT_EQ(piles.fewestThreadsUsed, 1u);
+            EXPECT_GT(piles.mostThreadsUsed, 1u);
+            EXPECT_LE(piles.mostThreadsUsed, threads);
             ASSERT_EQ(shared.size(), alone.size());
             EXPECT_EQ(std::memcmp(shared.data(), alone.data(), alone.size()), 0);
         }
@@ -131,10 +135,10 @@ TEST(StepThreadsTest, IslandsSteppedOnSeveralThreadsEndAsOnOne)
 
 TEST(StepThreadsTest, AWorldOfTooFewBodiesStepsAloneWhateverItWasGiven)
 {
-    // Ten piles, 120 bodies; one thread stays one.
+    // Five piles, 60 bodies and their contacts; one thread stays one.
     for (unsigned threads : {1u, 4u}) {
         SCOPED_TRACE(threads);
-        Piles piles(threads, false, 10);
+        Piles piles(threads, false, 5);
         EXPECT_EQ(piles.threadsInUse, threads);
         piles.Run();
         EXPECT_EQ(piles.mostThreadsUsed, 1u);
@@ -142,6 +146,22 @@ TEST(StepThreadsTest, AWorldOfTooFewBodiesStepsAloneWhateverItWasGiven)
     Piles alone(1, false);
     alone.Run();
     EXPECT_EQ(alone.mostThreadsUsed, 1u);
+}
+
+TEST(StepThreadsTest, WorkPaysForOneThreadPerShareUpToTheCount)
+{
+    struct Case {
+        unsigned threads;
+        size_t work;
+        size_t perThread;
+        unsigned paid;
+    };
+    for (const Case& c : {Case{8, 0, 600, 1}, Case{8, 599, 600, 1}, Case{8, 1200, 600, 2}, Case{8, 1799, 600, 2},
+                          Case{8, 100000, 600, 8}, Case{3, 100000, 600, 3}, Case{1, 100000, 600, 1},
+                          Case{0, 5000, 600, 1}, Case{8, 5000, 0, 8}}) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads, work " << c.work << " by " << c.perThread);
+        EXPECT_EQ(Flatland::StepThreads::Paying(c.threads, c.work, c.perThread), c.paid);
+    }
 }
 
 TEST(StepThreadsTest, CountsOutsideOneToTheLimitAreBroughtInside)
