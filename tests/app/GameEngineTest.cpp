@@ -46,6 +46,18 @@ TEST(GameEngineTest, DestroyReleasesWhatInitMadeAndIsSafeBeforeInit)
     system.Destroy();  // a second destroy finds nothing left
 }
 
+// The leak checker fails this test if the first renderer or registry is lost.
+TEST(GameEngineTest, ASecondInitReplacesWhatTheFirstMade)
+{
+    GameSystem system;
+    ServiceHooks::Install();
+    system.Init(320, 240);
+    system.Init(1280, 720);
+    EXPECT_NE(system.render, nullptr);
+    EXPECT_NE(system.sprite_manager, nullptr);
+    system.Destroy();
+}
+
 TEST(GameEngineTest, MouseAndFrameRateAnswersAreFixed)
 {
     EXPECT_EQ(GameEngine::GetMousePos(), Vector2(0.0f, 0.0f));

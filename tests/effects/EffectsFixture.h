@@ -15,8 +15,7 @@
 #include "graphics/SimpleSpriteManager.h"
 #include "support/AssetFolderTest.h"
 #include "support/GLContext.h"
-#include "tools/RgbaPicture.h"
-#include "tools/TgaWriter.h"
+#include "support/TgaPicture.h"
 
 // A level's particle services over a temporary asset folder, with a current
 // GL context showing 64 x 64 units, one a pixel, on black. Pictures and
@@ -55,9 +54,7 @@ protected:
     // A 32-bit picture of one colour; 50 x 50 unless said otherwise.
     void WritePicture(const std::string& name, int width, int height, Rgba colour = {255, 255, 255, 255})
     {
-        RgbaPicture picture(width, height);
-        picture.Fill(colour);
-        AddAsset(name, TgaWriter::Encode(picture, true));
+        AddAsset(name, TgaPicture(width, height, colour));
     }
 
     // The player, then the manager, as the world makes them.

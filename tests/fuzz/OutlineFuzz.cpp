@@ -4,22 +4,7 @@
 #include "effects/shattering/AILoader.h"
 #include "game/ServiceHooks.h"
 #include "platform/OffscreenGL.h"
-
-namespace {
-
-// An uncompressed 32-bit TGA of 32 x 32 pixels.
-std::string Picture()
-{
-    std::string tga(18, '\0');
-    tga[2] = 2;
-    tga[12] = 32;
-    tga[14] = 32;
-    tga[16] = 32;
-    tga[17] = 8;
-    return tga + std::string(32 * 32 * 4, '\x7f');
-}
-
-}  // namespace
+#include "support/TgaPicture.h"
 
 // The outline's picture loads through the renderer.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -27,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static OffscreenGL gl(64, 64);
     ServiceHooks::Install();
     game_system.Init(1280, 720);
-    FuzzInput::AddFixedAsset("shape.tga", Picture());
+    FuzzInput::AddFixedAsset("shape.tga", TgaPicture(32, 32));
     return 0;
 }
 

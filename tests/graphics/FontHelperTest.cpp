@@ -10,6 +10,12 @@
 
 namespace {
 
+// These tests make printers of their own. One that an earlier test in the same
+// process made through Instance() goes first, so it is not left unreachable.
+struct NoSharedPrinter {
+    NoSharedPrinter() { delete Current<FontHelper>::Get(); }
+};
+
 constexpr int kEnglish = 0, kFrench = 2, kGerman = 1;
 
 class FontHelperTest : public GraphicsTest {
@@ -51,6 +57,7 @@ protected:
         return darkest;
     }
 
+    NoSharedPrinter none;
     FontHelper helper;
 };
 
@@ -272,6 +279,7 @@ TEST_F(FontHelperTest, AnEmptyTextIsDrawnAsAQuestionMark)
 
 TEST(FontHelperKeysTest, StyledTextKeysAndNumbers)
 {
+    NoSharedPrinter none;
     FontHelper helper;
     EXPECT_EQ(helper.getIDD(3, 2, "Play"), "Play703");
     EXPECT_EQ(helper.getIDD(0, 0, ""), "500");

@@ -8,9 +8,8 @@
 
 #include "app/files/File.h"
 #include "objects/CrusherWorld.h"
+#include "support/TgaPicture.h"
 #include "tools/Manifest.h"
-#include "tools/RgbaPicture.h"
-#include "tools/TgaWriter.h"
 #include "world/LevelFile.h"
 
 // A running level on the flat ground of CrusherWorld for the decoration
@@ -54,10 +53,7 @@ protected:
 
     static std::pair<std::string, std::string> TgaFile(const std::string& name, int width, int height)
     {
-        RgbaPicture picture(width, height);
-        picture.Fill(Rgba{90, 160, 70, 255});
-        const std::vector<unsigned char> bytes = TgaWriter::Encode(picture, true);
-        return {name, std::string(bytes.begin(), bytes.end())};
+        return {name, TgaPicture(width, height, {90, 160, 70, 255})};
     }
 
     static LevelWriter::Object At(const std::string& key, std::vector<Vector2> points, int z = 1,

@@ -9,6 +9,7 @@
 #include "platform/ck/Ck.h"
 #include "support/GLContext.h"
 #include "support/SoundFiles.h"
+#include "support/TgaPicture.h"
 #include "physics/PhysicsSystem.h"
 #include "world/ScoreSystem.h"
 #include "world/Camera.h"
@@ -19,18 +20,6 @@
 #include "world/StaticSpriteObject.h"
 
 namespace {
-
-// An uncompressed 32-bit TGA of 32 x 32 pixels.
-std::string Picture()
-{
-    std::string t(18, '\0');
-    t[2] = 2;
-    t[12] = 32;
-    t[14] = 32;
-    t[16] = 32;
-    t[17] = 8;
-    return t + std::string(32 * 32 * 4, '\x7f');
-}
 
 const char* const kSounds[] = {
     "Secret", "CheckPoint", "JumpFrag1", "JumpFrag2", "JumpFrag3", "JumpFrag4", "JumpFrag5", "JumpFrag6",
@@ -97,7 +86,7 @@ void WorldServicesFolder::TearDown()
 
 void WorldServicesFolder::AddPicture(const std::string& name)
 {
-    AddAsset(name, Picture());
+    AddAsset(name, TgaPicture(32, 32));
 }
 
 void WorldServicesFolder::Load(const LevelWriter& writer)

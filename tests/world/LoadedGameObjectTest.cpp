@@ -6,6 +6,7 @@
 #include "graphics/SimpleSpriteManager.h"
 #include "support/GLContext.h"
 #include "support/AssetFolderTest.h"
+#include "support/TgaPicture.h"
 #include "tools/LevelWriter.h"
 #include "world/Camera.h"
 #include "world/LevelFile.h"
@@ -37,18 +38,6 @@ std::vector<unsigned char> OneRecordLevel(const RecordFields& fields, const std:
     return writer.Encode();
 }
 
-// An uncompressed 32-bit TGA of 64 x 32 pixels.
-std::string Picture()
-{
-    std::string t(18, '\0');
-    t[2] = 2;
-    t[12] = 64;
-    t[14] = 32;
-    t[16] = 32;
-    t[17] = 8;
-    return t + std::string(64 * 32 * 4, '\x7f');
-}
-
 class LoadedGameObjectTest : public AssetFolderTest {
 protected:
     LoadedGameObjectTest() : camera(Box2(Vector2(10000, 10000), Vector2(-10000, -10000))) {}
@@ -59,7 +48,7 @@ protected:
         GLContext::WithRenderer();
         AssetFolderTest::SetUp();
         for (const char* name : {"rock.tga", "ground.tga"})
-            AddAsset(name, Picture());
+            AddAsset(name, TgaPicture(64, 32));
     }
 
     void TearDown() override

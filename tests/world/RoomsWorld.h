@@ -13,6 +13,7 @@
 #include "platform/JavaHost.h"
 #include "support/LevelFolderTest.h"
 #include "support/TempDir.h"
+#include "support/TgaPicture.h"
 #include "tools/LevelWriter.h"
 
 // The sample pack in a temporary asset folder, with a registry of room
@@ -35,7 +36,7 @@ protected:
         registry += "<Object File=\"store_point\" ClassName=\"StorePoint\"/>\n";
         registry += "<Object File=\"hero.tga\" ClassName=\"Hero\"/>\n";
         WriteRegistry(registry);
-        AddAsset("room_marker.tga", Picture());
+        AddAsset("room_marker.tga", TgaPicture(64, 64, {0x40, 0x40, 0x40, 0x40}));
     }
 
     void TearDown() override
@@ -44,18 +45,6 @@ protected:
         // The animation frames point at textures the base's tear-down frees.
         AnimatedSprite::ClearAniList();
         LevelFolderTest::TearDown();
-    }
-
-    // A 32-bit TGA of 64 x 64 pixels.
-    static std::string Picture()
-    {
-        std::string t(18, '\0');
-        t[2] = 2;
-        t[12] = 64;
-        t[14] = 64;
-        t[16] = 32;
-        t[17] = 8;
-        return t + std::string(64 * 64 * 4, '\x40');
     }
 
     static LevelWriter::Object Marker(const std::string& key, const Vector2& position)

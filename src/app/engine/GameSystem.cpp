@@ -26,6 +26,9 @@ const GameSystem::Graphics& GameSystem::GetGraphics()
 
 void GameSystem::Init(int w, int h)
 {
+    // A second engine start in the same process (a relaunch) replaces what
+    // the first one made instead of leaking it.
+    Destroy();
     GetGraphics().make(*this, w, h);
 }
 

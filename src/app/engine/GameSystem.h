@@ -45,7 +45,7 @@ public:
     static const Graphics& GetGraphics();
 
     // Creates the renderer for a window of w x h pixels, then the texture
-    // registry. Called once, at engine start.
+    // registry, releasing what an earlier Init made. Called at engine start.
     void Init(int w, int h);
     // Releases the texture registry and the renderer. Safe before Init.
     void Destroy();

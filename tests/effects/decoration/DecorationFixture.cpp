@@ -13,24 +13,12 @@
 #include "platform/AssetManager.h"
 #include "support/GLContext.h"
 #include "support/AssetFolderTest.h"
+#include "support/TgaPicture.h"
 #include "world/Camera.h"
 
 namespace {
 
 const Box2 kLevel(Vector2(8000.0f, 2000.0f), Vector2(0.0f, 0.0f));
-
-std::string Tga(int width, int height, char fill)
-{
-    std::string t(18, '\0');
-    t[2] = 2;
-    t[12] = static_cast<char>(width & 0xff);
-    t[13] = static_cast<char>(width >> 8);
-    t[14] = static_cast<char>(height & 0xff);
-    t[15] = static_cast<char>(height >> 8);
-    t[16] = 32;
-    t[17] = 8;
-    return t + std::string(static_cast<size_t>(width * height * 4), fill);
-}
 
 }  // namespace
 
@@ -48,9 +36,9 @@ void DecorationTest::TearDown()
     AssetFolderTest::TearDown();
 }
 
-void DecorationTest::AddPicture(const std::string& name, int width, int height, char fill)
+void DecorationTest::AddPicture(const std::string& name, int width, int height, unsigned char fill)
 {
-    AddAsset(name, Tga(width, height, fill));
+    AddAsset(name, TgaPicture(width, height, {fill, fill, fill, fill}));
 }
 
 void DecorationTest::WriteRegistry(const std::string& objects)
@@ -77,13 +65,7 @@ File& DecorationTest::OpenRecord(const LevelWriter::Object& object)
 
 LevelWriter::Object Placed(const std::string& key, std::vector<Vector2> points, int z)
 {
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = false;
-    o.record.picture = key;
-    o.record.points = std::move(points);
-    o.record.z_level = z;
-    return o;
+    return LevelWriter::Placed(key, key, std::move(points), z);
 }
 
 void DecorationWorld::SetUp()

@@ -24,8 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A true-colour TGA of the size, every byte the fill, added to the asset index.
-    void AddPicture(const std::string& name, int width, int height, char fill = '\x7f');
+    // A 32-bit TGA of the size, every pixel byte the fill, added to the asset index.
+    void AddPicture(const std::string& name, int width, int height, unsigned char fill = 0x7f);
     // "Object" elements, written as they stand inside "Objects".
     void WriteRegistry(const std::string& objects);
     void WriteLevel(const std::string& name, const LevelWriter& writer);

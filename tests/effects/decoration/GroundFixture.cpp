@@ -9,23 +9,13 @@
 #include "physics/PhysicsSystem.h"
 #include "platform/PngWriter.h"
 #include "support/GLContext.h"
+#include "support/TgaPicture.h"
 #include "world/Camera.h"
 #include "world/LevelFile.h"
 
 namespace {
 
 const Box2 kLevel(Vector2(10000, 4000), Vector2(-10000, -4000));
-
-std::string Tga(int width, int height)
-{
-    std::string t(18, '\0');
-    t[2] = 2;
-    t[12] = static_cast<char>(width);
-    t[14] = static_cast<char>(height);
-    t[16] = 32;
-    t[17] = 8;
-    return t + std::string(static_cast<size_t>(width * height * 4), '\x7f');
-}
 
 std::string Png(int width, int height)
 {
@@ -101,7 +91,7 @@ void GroundFixture::SetUp()
     GLContext::WithRenderer();
     AssetFolderTest::SetUp();
     for (const PictureSize& p : Pictures())
-        AddAsset(p.name, IsPng(p.name) ? Png(p.width, p.height) : Tga(p.width, p.height));
+        AddAsset(p.name, IsPng(p.name) ? Png(p.width, p.height) : TgaPicture(p.width, p.height));
     WriteRegistry("");
 }
 
@@ -113,13 +103,7 @@ void GroundFixture::TearDown()
 
 LevelWriter::Object GroundFixture::Object(const std::string& key, std::vector<Vector2> points, int z)
 {
-    LevelWriter::Object o;
-    o.key = key;
-    o.plain_decoration = false;
-    o.record.picture = key;
-    o.record.points = std::move(points);
-    o.record.z_level = z;
-    return o;
+    return LevelWriter::Placed(key, key, std::move(points), z);
 }
 
 void GroundFixture::OpenRecord(const LevelWriter::Object& object)

@@ -246,7 +246,7 @@ TEST(KeyframeClip, CuttingAtAnEdgeMovesTheTextureWithTheCorners)
 
 TEST_F(KeyframeTest, DrawingShowsOnlyWhatLiesInsideTheClip)
 {
-    AddPicture("white.tga", 32, 32, '\xff');
+    AddPicture("white.tga", 32, 32, 0xff);
     // A shown picture straddling the clip's right edge, one hidden, one on a z never drawn.
     AddAsset("clip.ini", AnimationFile({{"white.tga", "0", "0", "0", "0"}, {"white.tga", "0", "0", "0", "0"},
                                        {"white.tga", "0", "0", "0", "9"}},

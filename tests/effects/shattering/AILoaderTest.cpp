@@ -10,6 +10,8 @@
 #include "effects/shattering/EffectGeometry.h"
 #include "effects/particles/PhysicsFeatherParticle.h"
 #include "effects/shattering/PhysicsStripSmokeParticle.h"
+#include "tools/RgbaPicture.h"
+#include "tools/TgaWriter.h"
 
 namespace {
 

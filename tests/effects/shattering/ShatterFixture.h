@@ -14,8 +14,7 @@
 #include "physics/PhysicsSystem.h"
 #include "support/AssetFolderTest.h"
 #include "support/GLContext.h"
-#include "tools/RgbaPicture.h"
-#include "tools/TgaWriter.h"
+#include "support/TgaPicture.h"
 #include "world/Camera.h"
 #include "world/Game.h"
 #include "world/PortalManager.h"
@@ -60,9 +59,7 @@ protected:
 
     void WritePicture(const std::string& name, int width, int height)
     {
-        RgbaPicture picture(width, height);
-        picture.Fill({200, 100, 50, 255});
-        AddAsset(name, TgaWriter::Encode(picture, true));
+        AddAsset(name, TgaPicture(width, height, {200, 100, 50, 255}));
     }
 
     // A world without objects and the managers the fragments need.
