@@ -93,13 +93,16 @@ void mRender()
 {
     if (JNIMetods::isSkipUpdate())
         return;
-    DXRenderSystem::ClearFrame();
     if (!iani) {
+        DXRenderSystem::ClearFrame();
         DXRenderSystem::ClearFrame();
         return;
     }
     const float g = LetterboxWidening();
     DXRenderSystem::BeginFrameView(g);
+    // Cleared within the view, so that a frame whose drawing covers the
+    // whole screen is not cleared first.
+    DXRenderSystem::ClearFrame();
     for (int id : render_ids)
         DrawById(id);
     DrawBonus();

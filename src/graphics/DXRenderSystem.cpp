@@ -351,7 +351,11 @@ void DXRenderSystem::RenderCommands()
 void DXRenderSystem::ClearFrame()
 {
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    FrameBatch& batch = FrameBatch::Instance();
+    if (batch.IsOpen())
+        batch.AddClear();
+    else
+        glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void DXRenderSystem::BeginFrameView(float g)

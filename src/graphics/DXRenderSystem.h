@@ -122,7 +122,8 @@ public:
     void RenderCommands();
 
     // The frame's own GL state, set at once rather than recorded. Clears the
-    // colour buffer to white.
+    // colour buffer to white; within the frame's view the clear is held back
+    // with the draws, which leave it out when they cover every pixel.
     static void ClearFrame();
     // The view of the virtual screen, widened by g units on either side for
     // a wide window; blending and texturing on, the vertex and texture-

@@ -157,15 +157,32 @@ void FrameBatch::Close()
     open_ = false;
 }
 
-void FrameBatch::Add(unsigned mode, const float* positions, const float* uvs,
-                     const float* colours, unsigned n, const DrawReach& reach,
-                     const std::vector<StripRows>& cover, const TextureAlpha* clearLeaves)
+FrameBatch::Draw& FrameBatch::Start()
 {
     const View view = View::Current();
     if (!draws_.empty() && !(view == view_))
         Flush();
     view_ = view;
-    Draw draw;
+    draws_.emplace_back();
+    return draws_.back();
+}
+
+void FrameBatch::AddClear()
+{
+    Draw& draw = Start();
+    draw.clears = true;
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, draw.colour);
+    const int* v = view_.viewport;
+    draw.box = Box{PixelSpan{v[0], long(v[0]) + v[2]}, PixelSpan{v[1], long(v[1]) + v[3]}};
+    draw.coverFirst = covers_.size();
+    draw.reachedFirst = reached_.size();
+}
+
+void FrameBatch::Add(unsigned mode, const float* positions, const float* uvs,
+                     const float* colours, unsigned n, const DrawReach& reach,
+                     const std::vector<StripRows>& cover, const TextureAlpha* clearLeaves)
+{
+    Draw& draw = Start();
     draw.mode = mode;
     draw.count = n;
     draw.first = vertices_.size();
@@ -200,7 +217,6 @@ void FrameBatch::Add(unsigned mode, const float* positions, const float* uvs,
         reached_.insert(reached_.end(), reached.begin(), reached.end());
     }
     draw.reachedCount = reached_.size() - draw.reachedFirst;
-    draws_.push_back(draw);
 }
 
 FrameBatch::Box FrameBatch::BoxOf(const float* positions, unsigned n, const DrawReach& reach)
@@ -349,6 +365,16 @@ void FrameBatch::AddPieces(const Run& run, long start, long end)
 
 void FrameBatch::Issue(const Draw& draw)
 {
+    if (draw.clears) {
+        // Cleared whole unless nothing of it shows: a piece of a clear
+        // would cost the rasteriser as much as a quad.
+        if (draw.cut && draw.pieceCount == 0)
+            return;
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(draw.colour[0], draw.colour[1], draw.colour[2], draw.colour[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     GLSetClipPlane(draw.clipped, draw.plane, draw.modelView);
     GLEnable(GL_TEXTURE_2D, draw.textured);
     glBindTexture(GL_TEXTURE_2D, draw.texture);

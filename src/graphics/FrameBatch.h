@@ -31,6 +31,9 @@ public:
     void Add(unsigned mode, const float* positions, const float* uvs, const float* colours,
              unsigned n, const DrawReach& reach, const std::vector<StripRows>& cover,
              const TextureAlpha* clearLeaves);
+    // Holds back a clear of the colour buffer to the current clear colour;
+    // it is left out when later draws replace every pixel of the view.
+    void AddClear();
     // The texture is about to change or go: draws held back that sample it
     // are drawn now.
     void Touch(unsigned texture);
@@ -88,6 +91,8 @@ private:
         int blendDestination = 0;
         bool clipped = false;
         float plane[4] = {};
+        // A clear of the colour buffer to the colour, drawing nothing else.
+        bool clears = false;
         // Every pixel it may change lies in the box; it is scissored to the
         // box when cut, or to its reach when that is a box.
         Box box;
@@ -114,6 +119,9 @@ private:
         bool operator==(const View& other) const;
     };
 
+    // Starts a draw under the current view, drawing what is held back
+    // first when the view changed.
+    Draw& Start();
     // Every pixel the draw may change, with the current matrices.
     Box BoxOf(const float* positions, unsigned n, const DrawReach& reach);
     // Works out, last draw first, the pieces of each draw that no later

@@ -173,9 +173,12 @@ void DrawVertices(CommandCursor& at, GLenum mode, bool withColours)
         const TextureAlpha* alpha = BoundTextureAlpha();
         const bool clearLeaves =
             !unblended && mode == GL_TRIANGLE_FAN && BlendKeepsBelowClear() && alpha;
-        batch.Add(mode, positions, uvs, colours, n, reach,
-                  CoverOf(mode, positions, uvs, colours, n, unblended, reach),
-                  clearLeaves ? alpha : nullptr);
+        const std::vector<StripRows> cover = CoverOf(mode, positions, uvs, colours, n, unblended, reach);
+        if (unblended)
+            glDisable(GL_BLEND);
+        batch.Add(mode, positions, uvs, colours, n, reach, cover, clearLeaves ? alpha : nullptr);
+        if (unblended)
+            glEnable(GL_BLEND);
         return;
     }
     if (colours) {

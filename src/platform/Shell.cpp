@@ -4,6 +4,9 @@
 #include <GLES/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/PlatformLog.h"
@@ -15,6 +18,21 @@
 namespace {
 
 Shell* s_instance = nullptr;
+
+// The software rasteriser's threads. By default it starts one a core, but
+// past a few the frame's tiles are too few to share: each thread more costs
+// processor time in hand-offs and cache refills and gains little wall time.
+// Four keep a 1280x720 frame well inside a 60 Hz frame.
+constexpr unsigned kRasteriserThreads = 4;
+
+// Chooses the rasteriser's thread count before the driver starts, unless the
+// user chose it.
+void ChooseRasteriserThreads()
+{
+    if (std::getenv("LP_NUM_THREADS") || std::thread::hardware_concurrency() <= kRasteriserThreads)
+        return;
+    setenv("LP_NUM_THREADS", std::to_string(kRasteriserThreads).c_str(), 0);
+}
 
 } // namespace
 
@@ -42,6 +60,7 @@ Shell* Shell::Instance()
 
 bool Shell::InitVideo()
 {
+    ChooseRasteriserThreads();
     if (options_.headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // SDL's own handlers would turn the signals into quit events it merges.

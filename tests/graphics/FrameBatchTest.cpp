@@ -195,6 +195,20 @@ TEST_F(FrameBatchTest, HeldBackScenesLookAsScenesDrawnAtOnce)
              Quad(hill, 0, 3.5f, kW, 60, 0, 0, 2, 1, 1, true);
              Ground(12.25f, 31.6f);
          }},
+        {"a clear under a sky that covers it", [&] {
+             DXRenderSystem::ClearFrame();
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1);
+             Quad(hill, 0, 3.5f, kW, 60, 0, 0, 2, 1, 1, true);
+         }},
+        {"a clear that shows around an opaque quad and under soft hills", [&] {
+             DXRenderSystem::ClearFrame();
+             Quad(opaque, 0, 0, kW, kH - 1.5f, 0, 0, 1, 1);
+             Quad(hill, 0, 0, kW, kH, 0, 0, 1, 1);
+         }},
+        {"a clear under a tinted sky", [&] {
+             DXRenderSystem::ClearFrame();
+             Quad(opaque, 0, 0, kW, kH, 0, 0, 1, 1, 0.5f);
+         }},
         {"a clipped opaque quad hides nothing", [&] {
              Quad(hill, 0, 0, kW, kH, 0, 0, 1, 1);
              render().EnableClipPlane(30);
