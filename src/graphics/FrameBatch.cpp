@@ -13,9 +13,10 @@ namespace {
 // Pixels around a draw's vertices kept for the rasteriser's rounding.
 constexpr long kBoxBorder = 1;
 // A piece of a draw costs the driver about what shading this many pixels
-// does: neighbouring strips are drawn as one piece when that shades fewer
+// does (each new scissor box makes it store its whole fragment state
+// again): neighbouring strips are drawn as one piece when that shades fewer
 // extra pixels.
-constexpr long kJoinedPixels = 512;
+constexpr long kJoinedPixels = 1024;
 
 // The pixels around window positions, within the viewport.
 PixelSpan Around(float low, float high, long first, long end)
