@@ -93,6 +93,8 @@ void mRender()
 {
     if (JNIMetods::isSkipUpdate())
         return;
+    // Before the first update has made the intro: the frame's own clear,
+    // then the start-up's, and nothing else.
     if (!iani) {
         DXRenderSystem::ClearFrame();
         DXRenderSystem::ClearFrame();
