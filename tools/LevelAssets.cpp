@@ -1,44 +1,86 @@
 #include "LevelAssets.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <tinyxml.h>
 
 #include "LevelSource.h"
+#include "app/player/LevelTable.h"
 #include "LevelWriter.h"
 
 namespace {
 
-// The files of the level table, in play order.
-const char* const kLevelNames[] = {
-    "forest01.bin",  "forest02.bin",  "forest03.bin",  "forest04.bin",  "forest05.bin",  "forest10.bin",
-    "forest07.bin",  "pesch05.bin",   "pesch01.bin",   "pesch07.bin",   "pesch04.bin",   "pesch10.bin",
-    "pesch03.bin",   "egipth02.bin",  "egipth05.bin",  "egipth03.bin",  "egipth07.bin",  "egipth10.bin",
-    "egipth08.bin",  "winter01.bin",  "winter02.bin",  "winter07.bin",  "winter03.bin",  "winter10.bin",
-    "winter05.bin",  "water02.bin",   "water03.bin",   "water09.bin",   "water01.bin",   "water10.bin",
-    "water04.bin",   "helowin01.bin", "helowin02.bin", "helowin03.bin", "helowin07.bin", "helowin10.bin",
-    "helowin09.bin", "hell01.bin",    "hell02.bin",    "hell07.bin",    "hell06.bin",    "hell10.bin",
-    "hell09.bin",
-};
-constexpr int kLevelCount = static_cast<int>(sizeof kLevelNames / sizeof kLevelNames[0]);
+const char* const kSourceSuffix = ".txt";
+
+std::string SourceName(const std::string& level)
+{
+    return level.substr(0, level.rfind('.')) + kSourceSuffix;
+}
 
 }  // namespace
 
 std::vector<std::string> LevelAssets::LevelNames()
 {
-    return std::vector<std::string>(kLevelNames, kLevelNames + kLevelCount);
+    std::vector<std::string> names;
+    for (const LevelTable::Row& row : LevelTable::kRows)
+        names.push_back(row.file);
+    return names;
 }
 
 std::string LevelAssets::SourcePath(const std::string& level)
 {
-    return std::string(TOBB_LEVEL_SOURCES) + "/" + level.substr(0, level.rfind('.')) + ".txt";
+    return SourcePath(TOBB_LEVEL_SOURCES, level);
+}
+
+std::string LevelAssets::SourcePath(const std::string& folder, const std::string& level)
+{
+    return folder + "/" + SourceName(level);
+}
+
+bool LevelAssets::CheckSources(const std::string& folder, const std::vector<std::string>& levels, std::string& error)
+{
+    std::set<std::string> listed;
+    for (const std::string& level : levels) {
+        const std::string source = SourceName(level);
+        listed.insert(source);
+        if (!std::filesystem::is_regular_file(folder + "/" + source)) {
+            error = source + ": the level table names it, but " + folder + " holds no such level source";
+            return false;
+        }
+    }
+    std::error_code failed;
+    std::vector<std::string> unlisted;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == kSourceSuffix && !listed.count(name))
+            unlisted.push_back(name);
+    }
+    if (failed) {
+        error = "cannot list " + folder + ": " + failed.message();
+        return false;
+    }
+    if (!unlisted.empty()) {
+        std::sort(unlisted.begin(), unlisted.end());
+        error = unlisted.front() + ": a level source that the level table (levels.table) does not name";
+        return false;
+    }
+    return true;
 }
 
 bool LevelAssets::Level(const std::string& level, std::vector<unsigned char>& bytes, std::string& error)
 {
-    const std::string path = SourcePath(level);
+    return Level(TOBB_LEVEL_SOURCES, level, bytes, error);
+}
+
+bool LevelAssets::Level(const std::string& folder, const std::string& level, std::vector<unsigned char>& bytes,
+                        std::string& error)
+{
+    const std::string path = SourcePath(folder, level);
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -81,7 +123,10 @@ bool LevelAssets::Write(const Writer& write, std::string& error)
         error = std::string("cannot write ") + kRegistryName;
         return false;
     }
-    for (const char* name : kLevelNames) {
+    const std::vector<std::string> levels = LevelNames();
+    if (!CheckSources(TOBB_LEVEL_SOURCES, levels, error))
+        return false;
+    for (const std::string& name : levels) {
         std::vector<unsigned char> bytes;
         if (!Level(name, bytes, error))
             return false;

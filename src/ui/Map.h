@@ -8,6 +8,7 @@
 #include "graphics/ImgFont.h"
 #include "graphics/Sprite.h"
 #include "ui/map/MBack.h"
+#include "world/LevelManager.h"
 
 // The front end's state machine and the world map. One state number and a
 // phase timer lead from the title over the world map into a level and back
@@ -38,7 +39,7 @@ public:
         kMapIn = 20,           // map comes into view
     };
 
-    static constexpr int kLevels = 43;
+    static constexpr int kLevels = LevelManager::kLevelCount;
     static constexpr int kPages = 7;
     // Frames the map stays inert after the shop or coins window updated.
     static constexpr int kWindowInputLock = 3;

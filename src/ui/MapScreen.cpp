@@ -148,8 +148,11 @@ void Fill(Sprite& picture, const Vector2& min, const Vector2& max, float r, floa
                      a);
 }
 
+// The last page takes every level the pages before it leave.
 int ButtonsOnPage(int page)
 {
+    if (page == Map::kPages - 1)
+        return Map::kLevels - (6 * page + 1);
     return page == 0 ? 7 : 6;
 }
 

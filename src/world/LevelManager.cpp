@@ -3,45 +3,18 @@
 #include "app/events/Current.h"
 #include "app/log/Globals.h"
 #include "app/player/JNIMetods.h"
+#include "app/player/LevelTable.h"
 #include "app/player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/ScoreSystem.h"
 #include "world/Game.h"
 #include "world/LevelWindows.h"
 
-namespace {
-
-struct LevelRow {
-    const char* file;
-    int32_t theme;
-    float gamma;
-};
-
-// In play order: the numbers in the file names are not the order of play.
-const LevelRow kLevels[LevelManager::kLevelCount] = {
-    {"forest01.bin", 1, 0.8f},   {"forest02.bin", 1, 0.8f},   {"forest03.bin", 1, 0.8f},
-    {"forest04.bin", 1, 0.8f},   {"forest05.bin", 1, 0.8f},   {"forest10.bin", 1, 0.8f},
-    {"forest07.bin", 1, 0.8f},   {"pesch05.bin", 4, 1.0f},    {"pesch01.bin", 4, 1.0f},
-    {"pesch07.bin", 4, 1.0f},    {"pesch04.bin", 4, 1.0f},    {"pesch10.bin", 5, 1.0f},
-    {"pesch03.bin", 1, 1.1f},    {"egipth02.bin", 6, 1.0f},   {"egipth05.bin", 6, 1.0f},
-    {"egipth03.bin", 6, 1.0f},   {"egipth07.bin", 6, 1.0f},   {"egipth10.bin", 7, 1.0f},
-    {"egipth08.bin", 1, 0.9f},   {"winter01.bin", 8, 1.0f},   {"winter02.bin", 8, 1.0f},
-    {"winter07.bin", 8, 1.0f},   {"winter03.bin", 8, 1.0f},   {"winter10.bin", 9, 1.0f},
-    {"winter05.bin", 1, 0.9f},   {"water02.bin", 10, 1.0f},   {"water03.bin", 10, 1.0f},
-    {"water09.bin", 10, 1.0f},   {"water01.bin", 10, 1.0f},   {"water10.bin", 11, 1.0f},
-    {"water04.bin", 2, 0.9f},    {"helowin01.bin", 12, 1.0f}, {"helowin02.bin", 12, 1.0f},
-    {"helowin03.bin", 12, 1.0f}, {"helowin07.bin", 12, 1.0f}, {"helowin10.bin", 13, 1.0f},
-    {"helowin09.bin", 4, 1.0f},  {"hell01.bin", 14, 1.0f},    {"hell02.bin", 14, 1.0f},
-    {"hell07.bin", 14, 1.0f},    {"hell06.bin", 14, 1.0f},    {"hell10.bin", 15, 1.0f},
-    {"hell09.bin", 14, 1.0f},
-};
-
-} // namespace
-
 LevelManager::LevelManager(const std::string&)
 {
     for (int32_t i = 0; i < kLevelCount; ++i)
-        levels.push_back(LevelEntry{kLevels[i].file, kLevels[i].theme, i, kLevels[i].gamma});
+        levels.push_back(LevelEntry{LevelTable::kRows[i].file, LevelTable::kRows[i].theme, i,
+                                    LevelTable::kRows[i].gamma});
     Current<LevelManager>::Set(this);
 }
 
@@ -148,7 +121,7 @@ void LevelManager::LoadFirstLevel()
 int LevelManager::FindLevel(const std::string& fileName)
 {
     for (int32_t i = 0; i < kLevelCount; ++i) {
-        if (fileName == kLevels[i].file)
+        if (fileName == LevelTable::kRows[i].file)
             return i;
     }
     return -1;

@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "app/player/LevelTable.h"
+
 class Game;
 
 // The game's levels in play order, the world of the level being played, and
@@ -30,7 +32,7 @@ public:
         kContinueSaveMe = 7,
     };
 
-    static constexpr int32_t kLevelCount = 43;
+    static constexpr int32_t kLevelCount = LevelTable::kCount;
 
     // The path is not read.
     explicit LevelManager(const std::string& path);

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/files/File.h"
 #include "support/AssetFolderTest.h"
+#include "support/TempDir.h"
 #include "tools/LevelAssets.h"
 #include "tools/WorldScenes.h"
 #include "world/LevelFile.h"
@@ -232,6 +235,38 @@ TEST_F(LevelSourceTest, EveryLevelOfTheTableHasItsSource)
     std::string error;
     EXPECT_FALSE(LevelAssets::Level("nowhere01.bin", bytes, error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+// The generator stops on a level folder and a level table that disagree,
+// naming the file; a new source with its row builds like any other.
+TEST(LevelTableTest, TheTableAndTheSourcesMustNameTheSameLevels)
+{
+    const std::string folder = std::filesystem::path(LevelAssets::SourcePath("forest01.bin")).parent_path();
+    std::string error;
+    EXPECT_TRUE(LevelAssets::CheckSources(folder, LevelAssets::LevelNames(), error)) << error;
+
+    TempDir levels;
+    std::filesystem::copy_file(LevelAssets::SourcePath("forest01.bin"), levels / "forest06.txt");
+    std::ofstream(levels / "README.md") << "not a level source\n";
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(LevelAssets::CheckSources(levels.path(), {"forest06.bin"}, error)) << error;
+    EXPECT_TRUE(LevelAssets::Level(levels.path(), "forest06.bin", bytes, error)) << error;
+    EXPECT_FALSE(bytes.empty());
+
+    const struct Case {
+        const char* what;
+        std::vector<std::string> table;
+        const char* named;
+    } cases[] = {
+        {"a source the table leaves out", {}, "forest06.txt: a level source that the level table"},
+        {"a row without its source", {"forest06.bin", "forest08.bin"}, "forest08.txt: the level table names it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        error.clear();
+        EXPECT_FALSE(LevelAssets::CheckSources(levels.path(), c.table, error));
+        EXPECT_EQ(error.rfind(c.named, 0), 0u) << error;
+    }
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "app/player/LevelTable.h"
+
 // The player's persistent data as one fixed 728-byte record: also, byte for
 // byte (little-endian), the layout of the save file. Every member holds its
 // new-record value from construction.
 struct PlayerRecord {
-    static constexpr int kLevels = 43;
+    static constexpr int kLevels = LevelTable::kCount;
     static constexpr int kLastLevel = kLevels - 1;
     static constexpr int kStarSlots = 50;
+    static_assert(kLevels <= kStarSlots, "the save holds a star slot for every level");
     static constexpr int kTextSize = 64;
     static constexpr int kLanguages = 11;
     // The ranges of the counts: slots the shop sells, lives the display
@@ -23,7 +26,7 @@ struct PlayerRecord {
     PlayerRecord();
 
     // Brings every field read from outside the game into its range: level
-    // indices 0..42, stars -1..3, the language id 0..10, slots 3..8, lives
+    // indices 0..kLastLevel, stars -1..3, the language id 0..10, slots 3..8, lives
     // 0..99, scores, coins and bonus counts 0..kMaxCount, finite boss values
     // and a finite play time not below 0, terminated texts; all levels open
     // and the three marker bytes set.
