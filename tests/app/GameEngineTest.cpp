@@ -2,6 +2,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
+#include "graphics/DXRenderSystem.h"
 #include "game/ServiceHooks.h"
 
 namespace {
@@ -52,9 +53,14 @@ TEST(GameEngineTest, ASecondInitReplacesWhatTheFirstMade)
     GameSystem system;
     ServiceHooks::Install();
     system.Init(320, 240);
+    const DXRenderSystem* firstRender = system.render;
     system.Init(1280, 720);
-    EXPECT_NE(system.render, nullptr);
+    ASSERT_NE(system.render, nullptr);
     EXPECT_NE(system.sprite_manager, nullptr);
+    // The second start made a renderer of its own, for the new window size.
+    EXPECT_NE(system.render, firstRender);
+    EXPECT_EQ(DXRenderSystem::real_size.x, 1280.0f);
+    EXPECT_EQ(DXRenderSystem::real_size.y, 720.0f);
     system.Destroy();
 }
 

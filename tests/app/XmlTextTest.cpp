@@ -20,20 +20,25 @@ const char* const kCutTexts[] = {
 };
 
 // Parses bytes laid at the very end of a page whose next page cannot be
-// read, so that any read past them faults.
-void ParseAtPageEnd(const std::string& bytes)
+// read, so that any read past them faults: whether the parser found the
+// text broken.
+bool ParseAtPageEnd(const std::string& bytes)
 {
     const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     void* mapped = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
+    if (mapped == MAP_FAILED) {
+        ADD_FAILURE() << "no pages to parse in";
+        return false;
+    }
     char* memory = static_cast<char*>(mapped);
-    ASSERT_EQ(mprotect(memory + page, page, PROT_NONE), 0);
+    EXPECT_EQ(mprotect(memory + page, page, PROT_NONE), 0);
     char* at = memory + page - bytes.size() - 1;
     std::memcpy(at, bytes.data(), bytes.size());
     at[bytes.size()] = '\0';
     TiXmlDocument document;
     document.Parse(at);
     munmap(memory, 2 * page);
+    return document.Error();
 }
 
 TEST(XmlTextDeathTest, TheParserReadsPastACutCharacter)
@@ -44,8 +49,11 @@ TEST(XmlTextDeathTest, TheParserReadsPastACutCharacter)
 
 TEST(XmlTextTest, ThePaddedTextStopsTheParserInsideIt)
 {
+    // Each cut text is read to its end and found broken, without a fault.
     for (const char* text : kCutTexts)
-        ParseAtPageEnd(PaddedXmlText(text));
+        EXPECT_TRUE(ParseAtPageEnd(PaddedXmlText(text))) << text;
+    // A whole text padded the same way still parses.
+    EXPECT_FALSE(ParseAtPageEnd(PaddedXmlText("<?xml ?><a b=\"\xc3\xa9\">x</a>")));
 }
 
 TEST(XmlTextTest, AWholeDocumentParsesAndABrokenOneSaysWhy)

@@ -96,7 +96,8 @@ TEST_F(BigSpiderTest, AWebBallFliesStraightAndBurstsOnItsFirstContact)
     auto* ball = new BigSpiderBullet(start, Vector2(0.0f, -1.0f), spider->webBall);
     game->Add(ball);
     Step();
-    EXPECT_NEAR(ball->GetVelocity().y, -BigSpiderBullet::kSpeed, 1.0f);
+    // A web ball flies at 400 units a second.
+    EXPECT_NEAR(ball->GetVelocity().y, -400.0f, 1.0f);
     const int hearts = GameInterface::Instance()->hearts;
     ASSERT_LE(StepUntil([&] { return !ball->alive; }, 60), 60);
     EXPECT_EQ(GameInterface::Instance()->hearts, hearts - 1);

@@ -332,8 +332,19 @@ TEST_F(FlyersTest, AWebOnlyDrawsItsPicture)
     Start(Flat({LevelWriter::Placed("web.tga", "web.tga", {Vector2(500.0f, 200.0f)}, -1)}));
     Web* web = First<Web>("Web");
     ASSERT_NE(web, nullptr);
-    for (int i = 0; i < 10; ++i)
+    GameInterface* hud = GameInterface::Instance();
+    hud->hearts = 3;
+    const Box2 box = web->GetSpriteBox();
+    // The hero held in the middle of the web: it neither hurts him nor
+    // moves, and it stays in the level, seen.
+    for (int i = 0; i < 30; ++i) {
+        hero->MoveTo(box.GetCentre());
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
         Frame();
+    }
+    EXPECT_EQ(hud->hearts, 3);
+    ExpectNear(web->GetSpriteBox().min, box.min);
+    ExpectNear(web->GetSpriteBox().max, box.max);
     EXPECT_TRUE(web->alive);
     EXPECT_TRUE(web->seen);
 }

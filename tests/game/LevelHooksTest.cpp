@@ -39,7 +39,14 @@ TEST_F(LevelHooksTest, WithoutTheRoofTheLevelHasNoParticlesOrGrassAndItsCallsDoN
     EXPECT_EQ(LevelEffects::MakeEmitters(), nullptr);
     EXPECT_EQ(LevelEffects::MakeParticles(), nullptr);
     EXPECT_EQ(LevelEffects::MakeGrass(), nullptr);
+    // A particle manager made while the roof was there hears nothing of the
+    // calls once it is gone.
+    LevelHooks::Install();
+    std::unique_ptr<BaseManager> particles(LevelEffects::MakeParticles());
+    ASSERT_NE(ParticleManager::Instance(), nullptr);
+    LevelEffects::Install(nullptr);
     std::vector<Vector2> points = {Vector2(0.0f, 0.0f), Vector2(64.0f, 0.0f)};
+    const std::vector<Vector2> given = points;
     LevelEffects::AddGrass(points, 0, 0, true, 1.0f, Vector2(1.0f, 1.0f), Vector2(0.0f, 0.0f));
     LevelEffects::Smoke("smoke3.tga.32", Vector2(0.0f, 0.0f), 1.0f, 0, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), 1.0f,
                         1.0f, 0.0f, 0.0f, 0);
@@ -47,6 +54,9 @@ TEST_F(LevelHooksTest, WithoutTheRoofTheLevelHasNoParticlesOrGrassAndItsCallsDoN
     LevelEffects::Draw(0);
     LevelEffects::DrawParticles(Game::kMultiZ);
     LevelEffects::ClearParticles();
+    EXPECT_TRUE(ParticleManager::Instance()->GetParticles().empty());
+    EXPECT_EQ(points.size(), given.size());
+    EXPECT_EQ(points.back().x, given.back().x);
 }
 
 TEST_F(LevelHooksTest, WithoutTheRoofNoWindowIsShownAndRequestsDoNothing)

@@ -6,6 +6,7 @@
 #include "CapturedFrame.h"
 #include "ProgramFiles.h"
 #include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -64,14 +65,26 @@ int WhiteDifference(const Frame& a, const Frame& b, const Band& band)
 
 // The program started in the language, run until its options window has
 // come up over the title, with its captures and log in dir.
-ProgramRun ShowOptions(const TempDir& dir, int language)
+// The language comes from the options given ("--lang N"), or from the
+// locale when they are empty.
+ProgramRun ShowOptions(const TempDir& dir, const std::string& languageOptions)
 {
     std::ofstream(dir / "touches.txt") << kTapFrame << " began " << kOptions << "\n"
                                        << kTapFrame + 3 << " ended " << kOptions << "\n";
-    return RunProgram("--headless --dt 0.016666667 --frames " + std::to_string(kShownFrame) + " --lang " +
-                      std::to_string(language) + " --touches " + Quote(dir / "touches.txt") + " --capture " +
-                      Quote(dir / "frames") + " --capture-every 60 --data " + Quote(dir / "data") + " --log " +
-                      Quote(dir / "log.txt") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
+    return RunProgram("--headless --dt 0.016666667 --frames " + std::to_string(kShownFrame) + " " + languageOptions +
+                      " --touches " + Quote(dir / "touches.txt") + " --capture " + Quote(dir / "frames") +
+                      " --capture-every 60 --data " + Quote(dir / "data") + " --log " + Quote(dir / "log.txt") +
+                      " --assets " + Quote(TOBB_SAMPLE_ASSETS));
+}
+
+ProgramRun ShowOptions(const TempDir& dir, int language)
+{
+    return ShowOptions(dir, "--lang " + std::to_string(language));
+}
+
+bool LogSaysLanguage(const TempDir& dir, int language)
+{
+    return ReadAll(dir / "log.txt").find("Lang: " + std::to_string(language) + "\n") != std::string::npos;
 }
 
 class OptionsProgramTest : public ::testing::TestWithParam<int> {};
@@ -85,7 +98,7 @@ TEST_P(OptionsProgramTest, TheOptionsWindowComesUpInTheStartingLanguage)
     const ProgramRun run = ShowOptions(dir, GetParam());
     ASSERT_EQ(run.status, 0) << run.stderrText;
     // The program reports the language it starts in.
-    EXPECT_NE(ReadAll(dir / "log.txt").find("Lang: " + std::to_string(GetParam()) + "\n"), std::string::npos);
+    EXPECT_TRUE(LogSaysLanguage(dir, GetParam()));
     const Frame title = ReadFrame(FramePath(dir, kTapFrame));
     const Frame options = ReadFrame(FramePath(dir, kShownFrame));
     // The panel darkens the middle of the screen.
@@ -108,5 +121,32 @@ TEST_P(OptionsProgramTest, TheOptionsWindowComesUpInTheStartingLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(ElevenLanguages, OptionsProgramTest, ::testing::Range(0, 11));
+
+// Under a German locale the game starts in German, and "--lang 0" starts it
+// in English, drawn as an English run in the plain locale draws it.
+TEST(OptionsLocaleProgramTest, TheLanguageOptionZeroStartsInEnglishUnderAGermanLocale)
+{
+    TempDir plainDir;
+    const ProgramRun plain = ShowOptions(plainDir, 0);
+    ASSERT_EQ(plain.status, 0) << plain.stderrText;
+    ScopedEnv lang("LANG", "de_DE.UTF-8");
+    ScopedEnv all("LC_ALL", nullptr);
+    ScopedEnv messages("LC_MESSAGES", nullptr);
+    TempDir localeDir, englishDir;
+    const ProgramRun fromLocale = ShowOptions(localeDir, "");
+    const ProgramRun english = ShowOptions(englishDir, 0);
+    ASSERT_EQ(fromLocale.status, 0) << fromLocale.stderrText;
+    ASSERT_EQ(english.status, 0) << english.stderrText;
+    EXPECT_TRUE(LogSaysLanguage(localeDir, 1));
+    EXPECT_TRUE(LogSaysLanguage(englishDir, 0));
+    const Frame german = ReadFrame(FramePath(localeDir, kShownFrame));
+    const Frame shown = ReadFrame(FramePath(englishDir, kShownFrame));
+    const Frame plainEnglish = ReadFrame(FramePath(plainDir, kShownFrame));
+    for (const Band& band : kBands) {
+        SCOPED_TRACE(band.top);
+        EXPECT_GT(WhiteDifference(german, shown, band), 500);
+        EXPECT_EQ(WhiteDifference(plainEnglish, shown, band), 0);
+    }
+}
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "platform/Shell.h"
 #include "platform/ShellApplication.h"
+#include "platform/ShellScene.h"
 
 namespace {
 
@@ -58,14 +61,38 @@ TEST(ShellKeyTest, EscapeIsTheBackKey)
     }
 }
 
+// Counts the frames it is updated in.
+class CountingScene : public ShellScene {
+public:
+    explicit CountingScene(int& updates) : updates_(updates) {}
+    bool Init() override
+    {
+        if (!ShellScene::Init())
+            return false;
+        ScheduleUpdate();
+        return true;
+    }
+    void Update(float) override { ++updates_; }
+
+private:
+    int& updates_;
+};
+
 TEST(ShellKeyTest, WithoutAHookEscapeDoesNothing)
 {
     ShellOptions options;
     options.headless = true;
-    options.frames = 2;
+    options.frames = 5;
     Shell shell(options);
+    int updates = 0;
+    auto scene = std::make_unique<CountingScene>(updates);
+    ASSERT_TRUE(scene->Init());
+    shell.RunScene(std::move(scene));
     KeyApp app(shell, {SDLK_ESCAPE});
-    EXPECT_TRUE(shell.Run(app)) << shell.error();
+    ASSERT_TRUE(shell.Run(app)) << shell.error();
+    // Escape neither ended the run nor stopped its clock: every frame ran.
+    EXPECT_EQ(updates, 5);
+    EXPECT_TRUE(shell.IsClockRunning());
 }
 
 } // namespace

@@ -184,6 +184,36 @@ TEST_F(ResultsWindowTest, ARowWithNothingToCountIsSkippedInOneFrameWithoutAPopAn
     }
 }
 
+TEST_F(ResultsWindowTest, TheSecretRowCountsFiveTimesAsFastAsTheCoinAndEnemyRows)
+{
+    Enter(kForest04);
+    game->coins_total = 10;
+    game->coins_collected = 5;
+    game->enemies_total = 4;
+    game->enemies_killed = 2;
+    game->secrets_total = 4;
+    game->secrets_found = 4;
+    Show();
+    for (int i = 0; i < 900 && window->phase != LevelCompleteWindow::kCountSecrets; ++i)
+        Step();
+    ASSERT_EQ(window->phase, LevelCompleteWindow::kCountSecrets);
+    for (int i = 0; i < 60 && window->flashTimer != 0.0f; ++i)
+        Step();
+    ASSERT_EQ(window->flashTimer, 0.0f);
+    // 3.75 a second, where the coins and the enemies count at 0.75.
+    const float before = window->phaseTimer;
+    Step();
+    EXPECT_NEAR(window->phaseTimer, before - 3.75f * kDt, 1e-5f);
+    // The four secrets are all shown within about 0.27 s of counting.
+    int frames = 1;
+    while (window->shownSecrets < 4 && frames < 60) {
+        Step();
+        ++frames;
+    }
+    EXPECT_LE(frames, 18);
+    EXPECT_GE(frames, 15);
+}
+
 TEST_F(ResultsWindowTest, ARatingLevelShowsAFullMeterAndThreeStarsThenThePrompt)
 {
     rateAnswer = 1;

@@ -232,6 +232,32 @@ TEST_F(SaveMeWindowTest, TheCoinCounterOnlyCountsUpAndKeepsItsHigherNumberUntilT
     EXPECT_EQ(window->shownCoins, 900);
 }
 
+TEST_F(SaveMeWindowTest, TheCoinCounterCoversAThirdOfTheGapAFrameAndTheLastTwoCoinsOneByOne)
+{
+    Enter(kForest10, 1500);
+    Show();
+    // 100 coins more: a third of the gap, by whole coins, each frame.
+    players->tcoins = 1600;
+    const int thirds[] = {1533, 1555, 1570, 1580};
+    for (const int shown : thirds) {
+        Step();
+        EXPECT_EQ(window->shownCoins, shown);
+    }
+    // A gap of three still takes a third; one of two is counted coin by coin.
+    const struct {
+        int gap;
+        int step;
+    } cases[] = {{3, 1}, {2, 1}, {1, 1}, {9, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gap);
+        players->tcoins = window->shownCoins + c.gap;
+        const int before = window->shownCoins;
+        Step();
+        EXPECT_EQ(window->shownCoins, before + c.step);
+        players->tcoins = window->shownCoins;
+    }
+}
+
 TEST_F(SaveMeWindowTest, EachShowingShowsTheNextOfTheThreeTips)
 {
     Enter(kForest10, 1500);

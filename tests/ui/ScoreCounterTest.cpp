@@ -30,7 +30,8 @@ TEST_F(ScoreCounterTest, TheShownScoreClimbsByATenthOfTheGapAndAtLeastFive)
         unsigned gap;
         unsigned step;
     };
-    for (const Case& c : {Case{59, 5}, Case{60, 6}, Case{3, 3}}) {
+    // A tenth of 7 or of 49 is below five: the step is five, not four.
+    for (const Case& c : {Case{59, 5}, Case{60, 6}, Case{3, 3}, Case{7, 5}, Case{49, 5}}) {
         SCOPED_TRACE(c.gap);
         score->Set(500);
         score->Add(c.gap);

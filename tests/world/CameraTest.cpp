@@ -156,11 +156,27 @@ TEST_F(CameraTest, AScriptedMoveFliesBackAndEnds)
     ASSERT_TRUE(camera.MoveCameraBegin());
     EXPECT_FALSE(camera.MoveCameraBegin());
     EXPECT_TRUE(camera.isMove());
+    // 1300 units a second while more than 400 units away, then slowing
+    // linearly: each frame's step against the distance left before it.
+    const float fullStep = 1300.0f / 60.0f;
+    int far = 0, near = 0;
+    camera.MoveCameraLoop(Vector2(3000.0f, 0.0f));
+    camera.Update();
     for (int i = 0; i < 600; ++i) {
+        const float left = 3000.0f - camera.view_origin.x;
         camera.MoveCameraLoop(Vector2(3000.0f, 0.0f));
         camera.Update();
+        const float step = 3000.0f - camera.view_origin.x - left;
+        if (left > 400.0f + fullStep) {
+            EXPECT_NEAR(-step, fullStep, 0.01f) << left;
+            ++far;
+        } else if (left > 100.0f && left < 400.0f) {
+            EXPECT_NEAR(-step, fullStep * left / 400.0f, 0.01f) << left;
+            ++near;
+        }
     }
-    // Slows down within 400 units of the target.
+    EXPECT_GT(far, 0);
+    EXPECT_GT(near, 0);
     EXPECT_NEAR(camera.view_origin.x, 3000.0f, 1.0f);
     camera.MoveCameraEnd();
     int frames = 0;

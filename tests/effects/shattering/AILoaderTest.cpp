@@ -254,9 +254,12 @@ TEST_F(AILoaderTest, NothingToShatterOrNoLevelMakesNoFragments)
     AddAsset("quarters.ai", kQuarters);
     AddAsset("bare.ai", "%%Note:\r1 1\rN\r%%EOF\r");
     AILoader outsideALevel("quarters.ai", "pic.tga", 1.0f);
+    // It has strips to shatter: only the missing level keeps them whole.
+    EXPECT_EQ(outsideALevel.strips.size(), 4u);
     outsideALevel.Explore(Vector2(0, 0), 100.0f, Vector2(0, 0), 1.0f, 2.0f, 1.0f, true, 0, false, false, 0);
     outsideALevel.ExploreFeather(Vector2(0, 0), 100.0f, Vector2(0, 0), 1.0f, 2.0f, 1.0f, 0);
     StartWorld();
+    EXPECT_TRUE(particles->GetParticles().empty());
     AILoader bare("bare.ai", "pic.tga", 1.0f);
     EXPECT_TRUE(bare.strips.empty());
     bare.Explore(Vector2(0, 0), 100.0f, Vector2(0, 0), 1.0f, 2.0f, 1.0f, true, 0, false, false, 1);

@@ -23,7 +23,8 @@ TEST_F(PlanktonTest, SpecksAreScatteredOverTheTileOnTheBackLayer)
         EXPECT_GE(s.phase, 0.0f);
         EXPECT_LT(s.phase, 6.2831855f);
     }
-    EXPECT_EQ(plankton->z_level, Plankton::kBackZ);
+    // Plankton starts in the far band, z-level -14.
+    EXPECT_EQ(plankton->z_level, -14);
     EXPECT_EQ(plankton->speck.name, "smoke7.tga");
     EXPECT_EQ(plankton->speck.blend, 1u);
     EXPECT_EQ(plankton->GetCameraBox().min, plankton->GetSpriteBox().min);

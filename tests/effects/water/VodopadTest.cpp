@@ -11,6 +11,9 @@
 
 namespace {
 
+// A waterfall keeps at most 15 foam puffs.
+constexpr size_t kFoamLimit = 15;
+
 // The fall box is (400, 100)-(628, 428): the frames plus the 128 x 128 band picture.
 const Vector2 kLow(400, 100);
 const Vector2 kHigh(500, 300);
@@ -117,14 +120,14 @@ TEST_F(VodopadTest, AFullFoamListSpawnsNothingUntilAPuffDies)
     Water(250);
     Vodopad* fall = Fall();
     LevelLoaded();
-    fall->foam.resize(Vodopad::kMaxFoam);
+    fall->foam.resize(kFoamLimit);
     for (FoamPuff& puff : fall->foam)
         puff.life = 0.6f;
     // The timer wraps three times meanwhile, yet no puff is added.
     for (int i = 0; i < 10; ++i) {
         Step(0.05f);
         fall->Update();
-        ASSERT_EQ(fall->foam.size(), Vodopad::kMaxFoam);
+        ASSERT_EQ(fall->foam.size(), kFoamLimit);
     }
     bool spawned = false;
     for (int i = 0; i < 6 && !spawned; ++i) {

@@ -5,7 +5,6 @@
 
 #include "objects/props/Bacila.h"
 #include "objects/containers/BarrelBomb.h"
-#include "objects/decor/DestructObject.h"
 #include "objects/DecorWorld.h"
 #include "objects/decor/Flower.h"
 #include "tools/LevelAssets.h"
@@ -112,8 +111,8 @@ TEST_F(DecorFamilyTest, TheSampleLevelShowsEachOfTheFamilyInItsFirstView)
     ASSERT_EQ(barrels.size(), 1u);
     const Vector2 stone =
         static_cast<LoadedGameObject*>(game->GetObjects("DestructObject").front())->GetSpriteBox().GetCentre();
-    EXPECT_LT((barrels.front()->GetCameraBox().GetCentre() - stone).Length(),
-              DestructObject::kReach * BarrelBomb::kBlastRadius);
+    // A bomb barrel's blast of radius 130 shatters what lies within 1.5 times that.
+    EXPECT_LT((barrels.front()->GetCameraBox().GetCentre() - stone).Length(), 1.5f * 130.0f);
     // The rings stay in view, resting against the stone.
     for (GameObject* ring : game->GetObjects("Bacila"))
         EXPECT_TRUE(ring->camera_box.TestIntersection(Camera::Instance()->GetBox()));

@@ -392,12 +392,17 @@ TEST_F(ScriptEnablerTest, EveryTypeRunsInALevelWithoutAHero)
     for (int type = -1; type <= 26; ++type)
         objects.push_back(WithParam1(Trigger(type, Vector2(100, 100), Vector2(300, 300), "a b"), 1));
     Load(objects);
+    const float offset = TheCamera().y_offset_target;
     for (int frame = 0; frame < 3; ++frame) {
         Frame();
         game->Draw();
         game->PostDraw();
     }
+    // The types that wait for the hero's body did nothing: no trigger went,
+    // the camera kept its zoom and offset.
     EXPECT_EQ(All<ScriptEnabler>().size(), objects.size());
+    EXPECT_EQ(TheCamera().zoom_target, 1.0f);
+    EXPECT_EQ(TheCamera().y_offset_target, offset);
 }
 
 }  // namespace

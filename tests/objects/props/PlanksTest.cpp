@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kPlank = "most_balka.tga";
 constexpr const char* kPost = "most_post.tga";
 constexpr const char* kBox = "moving_box.tga";
-constexpr float kRadToDeg = 57.29578f;
 
 Vector2 SizeOf(const std::string& picture)
 {
@@ -72,7 +71,8 @@ TEST_F(PlanksTest, ALogOnAPostNeverTurnsBeyond54Degrees)
         steepest = std::max(steepest, std::fabs(post->GetLog().GetAxisAngle()));
     }
     EXPECT_GT(steepest, 20.0f);
-    EXPECT_LE(steepest, MostBalka2::kTurnLimit * kRadToDeg + 1.0f);
+    // The log turns within 54 degrees either way.
+    EXPECT_LE(steepest, 54.0f + 1.0f);
 }
 
 }  // namespace
