@@ -1,7 +1,9 @@
 #include "InterfacePainter.h"
 
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "BonusIcons.h"
 #include "BubblePainter.h"
@@ -12,6 +14,7 @@
 #include "NineSlice.h"
 #include "Noise.h"
 #include "Shapes.h"
+#include "platform/TextRasterizer.h"
 
 namespace {
 
@@ -161,37 +164,63 @@ void Logo(Canvas& canvas)
 
 // The game's own emblem for the title: the hero's face on a banner
 // between stars; the title's words come from the fonts.
-// A word of the title's own lettering, its ink centred on x: a thick dark
-// rim under a face that runs from the top colour down to the bottom one.
-void Lettering(cairo_t* cr, const char* text, double x, double baseline, double size, const Colour& top,
-               const Colour& bottom)
-{
-    cairo_select_font_face(cr, "Noto Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text, &e);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - e.width / 2 - e.x_bearing, baseline);
-    cairo_text_path(cr, text);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, size * 0.16);
-    kInk.Use(cr);
-    cairo_stroke_preserve(cr);
-    Shapes::UseVertical(cr, top, bottom, baseline + e.y_bearing, baseline);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, size * 0.025);
-    Colour::Hex(0xFFFFFF, 0.5).Use(cr);
-    cairo_stroke(cr);
-}
+// A word of the title's own lettering in the pack's font, drawn with its
+// ink centred on a point: a thick dark rim under a face that runs from the
+// top colour down to the bottom one.
+class Word {
+public:
+    Word(const char* text, double size)
+    {
+        TextRasterizer font(std::string{});
+        TextRasterizer::Bitmap glyphs;
+        if (!font.Render(text, static_cast<int>(size), 0, glyphs) || glyphs.width <= 0 || glyphs.height <= 0)
+            return;
+        mask_ = cairo_image_surface_create(CAIRO_FORMAT_A8, glyphs.width, glyphs.height);
+        cairo_surface_flush(mask_);
+        unsigned char* data = cairo_image_surface_get_data(mask_);
+        const int stride = cairo_image_surface_get_stride(mask_);
+        x0_ = glyphs.width;
+        y0_ = glyphs.height;
+        for (int y = 0; y < glyphs.height; ++y)
+            for (int x = 0; x < glyphs.width; ++x) {
+                const unsigned char a = glyphs.rgba[(static_cast<size_t>(y) * glyphs.width + x) * 4 + 3];
+                data[y * stride + x] = a;
+                if (a > 0) {
+                    x0_ = std::min(x0_, x), x1_ = std::max(x1_, x + 1);
+                    y0_ = std::min(y0_, y), y1_ = std::max(y1_, y + 1);
+                }
+            }
+        cairo_surface_mark_dirty(mask_);
+    }
+    ~Word()
+    {
+        if (mask_)
+            cairo_surface_destroy(mask_);
+    }
+    Word(const Word&) = delete;
+    Word& operator=(const Word&) = delete;
 
-double InkWidth(cairo_t* cr, const char* text, double size)
-{
-    cairo_select_font_face(cr, "Noto Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text, &e);
-    return e.width;
-}
+    double Width() const { return std::max(0, x1_ - x0_); }
+
+    void Draw(cairo_t* cr, double cx, double cy, double rim, const Colour& top, const Colour& bottom) const
+    {
+        if (!mask_ || x1_ <= x0_)
+            return;
+        const double ox = cx - (x0_ + x1_) / 2.0, oy = cy - (y0_ + y1_) / 2.0;
+        constexpr int kRimSteps = 24;
+        kInk.Use(cr);
+        for (int i = 0; i < kRimSteps; ++i) {
+            const double a = 2 * kPi * i / kRimSteps;
+            cairo_mask_surface(cr, mask_, ox + rim * std::cos(a), oy + rim * std::sin(a));
+        }
+        Shapes::UseVertical(cr, top, bottom, oy + y0_, oy + y1_);
+        cairo_mask_surface(cr, mask_, ox, oy);
+    }
+
+private:
+    cairo_surface_t* mask_ = nullptr;
+    int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
+};
 
 // The game's name: "STUPENDOUS" on a ribbon, and under it "TOBB" in big
 // gold letters whose O is the hero's round face.
@@ -212,16 +241,16 @@ void GameLogo(Canvas& canvas)
     Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), h * 0.02);
     for (int side : {-1, 1})
         BonusIcons::Draw(cr, BonusIcons::Icon::Star, w / 2 + side * w * 0.4, h * 0.25, h * 0.07, BonusIcons::kRest);
-    Lettering(cr, "STUPENDOUS", w / 2, h * 0.325, h * 0.2, Colour::Hex(0xFFFBEA), Colour::Hex(0xFFD98A));
+    Word("STUPENDOUS", h * 0.2).Draw(cr, w / 2, h * 0.235, h * 0.018, Colour::Hex(0xFFFBEA), Colour::Hex(0xFFD98A));
 
-    const double size = h * 0.56, baseline = h * 0.93;
+    const double size = h * 0.56, centre = h * 0.73, rim = size * 0.07;
     const double disc = size * 0.76, gap = size * 0.06;
-    const double t = InkWidth(cr, "T", size), bb = InkWidth(cr, "BB", size);
-    const double left = (w - (t + disc + bb + 2 * gap)) / 2;
+    const Word t("T", size), bb("BB", size);
+    const double left = (w - (t.Width() + disc + bb.Width() + 2 * gap)) / 2;
     const Colour gold = Colour::Hex(0xFFE85A), amber = Colour::Hex(0xF08A1E);
-    Lettering(cr, "T", left + t / 2, baseline, size, gold, amber);
-    Lettering(cr, "BB", left + t + disc + 2 * gap + bb / 2, baseline, size, gold, amber);
-    const double cx = left + t + gap + disc / 2, cy = baseline - disc / 2 - size * 0.01;
+    t.Draw(cr, left + t.Width() / 2, centre, rim, gold, amber);
+    bb.Draw(cr, left + t.Width() + disc + 2 * gap + bb.Width() / 2, centre, rim, gold, amber);
+    const double cx = left + t.Width() + gap + disc / 2, cy = centre - size * 0.01;
     Shapes::Ellipse(cr, cx, cy, disc / 2, disc / 2);
     Shapes::UseVertical(cr, Colour::Hex(0xCFEAFF), Colour::Hex(0x7AB0E8), cy - disc / 2, cy + disc / 2);
     cairo_fill_preserve(cr);
