@@ -8,17 +8,19 @@ using Look = Manifest::Look;
 }  // namespace
 
 // The sample pack's head-up display and pause window. Drawn at the
-// display's scales, a heart is 42 units across, a pad 112, a stored-bonus
+// display's scales, a heart is 30 units across, a pad 112, a stored-bonus
 // back as large as its 116 by 64 hit box at half size, and a pause button
 // 35, whole in the 18 units its centre keeps from the right edge.
 PackSection PackSections::Hud()
 {
     PackSection section;
     section.pictures = {
-        // The bars behind the hearts, the counters and the indicators.
-        {"gui_line.png", 512, 64, Family::Ui, true, Look::Box},
+        // The bars behind the hearts, the counters, the indicators and the
+        // boss's lives.
+        {"gui_line.png", 704, 64, Family::Ui, true, Look::Box},
         {"heart_full2.png", 64, 64, Family::Ui, true, Look::Disc},
-        {"heart_empty1.png", 64, 64, Family::Plain, true, Look::Disc},
+        {"heart_empty1.png", 64, 64, Family::Plain, true, Look::Disc, Manifest::TgaKind::TrueColour,
+         Manifest::Role::Interface},
         {"coin2.png", 64, 64, Family::Prop, true, Look::Disc},
         // The controls: the left pad shows "button_right.png".
         {"button_right.png", 128, 128, Family::Ui, true, Look::Disc},

@@ -28,6 +28,7 @@ const Vector2 kFarFactor(0.85f, 0.9f), kNearFactor(0.65f, 0.8f);
 constexpr float kBlockSide = 128.0f;
 // Plain decoration kinds of the level file.
 constexpr int kSplineKind = 1, kRepeatKind = 8;
+constexpr const char* kWaterKey = "water_surface";
 
 // A picture repeated over the box from min to max. The level file gives the
 // box as its corner and the far corner less the picture's own size.
@@ -287,6 +288,19 @@ const Field kFields[] = {
     {"shadow_value3", [](const std::string& v, Object& o) { return ToFloat(v, o.record.shadow_value3); }},
 };
 
+// Water takes its world's tint unless its line gives a colour.
+void TintWater(const std::vector<std::string>& words, const WorldScene& scene, Object& o)
+{
+    if (words[1] != kWaterKey)
+        return;
+    for (const std::string& word : words)
+        if (word.rfind("colour=", 0) == 0)
+            return;
+    o.record.colour[0] = scene.water.r;
+    o.record.colour[1] = scene.water.g;
+    o.record.colour[2] = scene.water.b;
+}
+
 bool SetField(const std::string& word, Object& o, std::string& error)
 {
     const size_t equals = word.find('=');
@@ -407,6 +421,7 @@ bool ReadLine(const std::vector<std::string>& words, const WorldScene& scene, bo
             error = "unknown scene picture '" + o.record.picture + "'";
             return false;
         }
+        TintWater(words, scene, o);
         writer.Add(o);
         return true;
     }

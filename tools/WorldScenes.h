@@ -20,6 +20,12 @@ struct WorldScene {
     int surface;        // the grass on the ground's edge; -1 for bare ground
     // Tree, hill and bush, in the order the levels place them.
     std::vector<const char*> decorations;
+    // The tint of the world's water: the cave's is dark, the Halloween
+    // swamp's green, the rest as the water's pictures are.
+    struct Tint {
+        float r, g, b;
+    };
+    Tint water{1.0f, 1.0f, 1.0f};
 
     // The scene of the level's world; the first world's when none matches.
     static const WorldScene& Of(const std::string& levelName);

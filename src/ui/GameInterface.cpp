@@ -405,8 +405,10 @@ void GameInterface::DrawBoss(Sprite& portrait, int bossLives, int maxLives, floa
     line.DrawCR(Vector2(sp * static_cast<float>(maxLives) - 166.0f + dx, H - kBossRow), kBarScale, 0.0f, 1.0f, 1.0f,
                 1.0f, 1.0f);
     const Vector2 p(24.0f + dx, H - kBossRow);
-    const float height = portrait.height > 0.0f ? portrait.height : kBossPortraitHeight;
-    const float scale = kBossPortraitHeight / height * kBarScale;
+    // A portrait wider than tall fits by its width, so that it stays on
+    // the screen and inside the bar.
+    const float side = std::max(portrait.width, portrait.height);
+    const float scale = kBossPortraitHeight / (side > 0.0f ? side : kBossPortraitHeight) * kBarScale;
     portrait.DrawCR(p + Vector2(2.0f, -2.0f), scale, 0.0f, 0.0f, 0.0f, 0.0f, kShadowAlpha);
     portrait.DrawCR(p, scale, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
     for (int i = 0; i < maxLives; ++i) {

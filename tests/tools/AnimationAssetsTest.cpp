@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "graphics/PictureAliases.h"
 #include "platform/AssetManager.h"
 #include "support/AssetFolderTest.h"
+#include "tools/paint/HeroPainter.h"
 
 namespace {
 
@@ -86,6 +88,57 @@ TEST_F(AnimationAssetsTest, TheFramesThatAliasesNameExist)
         EXPECT_TRUE(IsExistFile(alias.second)) << alias.first << " -> " << alias.second;
     }
     EXPECT_GT(frames, 10);
+}
+
+// The opaque pixels of a 32-bit picture within a small distance of a
+// colour in every channel.
+int PixelsNear(const Loaded& picture, const Colour& colour)
+{
+    constexpr int kNear = 24;
+    const int key[3] = {static_cast<int>(colour.r * 255.0 + 0.5), static_cast<int>(colour.g * 255.0 + 0.5),
+                        static_cast<int>(colour.b * 255.0 + 0.5)};
+    int count = 0;
+    const unsigned char* p = picture.pixels.get();
+    for (size_t i = 0; i < size_t{picture.width} * picture.height; ++i, p += 4) {
+        bool near = p[3] == 255;
+        for (int c = 0; c < 3 && near; ++c)
+            near = std::abs(p[c] - key[c]) <= kNear;
+        count += near ? 1 : 0;
+    }
+    return count;
+}
+
+// Every frame of a reunion shows the hero and the member he meets, each by
+// a patch of fur in the colour the painter gives them.
+TEST_F(AnimationAssetsTest, EveryReunionFrameShowsTheHeroAndTheMember)
+{
+    using Member = HeroPainter::Member;
+    const struct {
+        const char* anm;
+        Member member;
+    } reunions[] = {
+        {"pakoson_get.anm", Member::Son},       {"pakoson_loop.anm", Member::Son},
+        {"pako_docher_get.anm", Member::Daughter}, {"pako_docher_loop.anm", Member::Daughter},
+        {"pakos_kiss.anm", Member::Wife},       {"pakos_kiss_loop.anm", Member::Wife},
+        {"pakos_kiss_end.anm", Member::Wife},
+    };
+    const Colour hero = HeroPainter::FurOf(Member::Hero);
+    for (const auto& reunion : reunions) {
+        SCOPED_TRACE(reunion.anm);
+        const Colour member = HeroPainter::FurOf(reunion.member);
+        AnimatedSprite::AniData data;
+        ReadAniFile(reunion.anm, data);
+        ASSERT_GE(data.frame_names.size(), 4u);
+        for (const std::string& frame : data.frame_names) {
+            SCOPED_TRACE(frame);
+            const Loaded picture = Load(frame);
+            ASSERT_EQ(picture.bpp, 32u);
+            // A patch of fur: a hundredth of the picture at the least.
+            const int patch = static_cast<int>(picture.width * picture.height / 100);
+            EXPECT_GE(PixelsNear(picture, hero), patch);
+            EXPECT_GE(PixelsNear(picture, member), patch);
+        }
+    }
 }
 
 TEST_F(AnimationAssetsTest, FontPicturesAreThirtyTwoBitPictures)

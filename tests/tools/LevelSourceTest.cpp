@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -176,6 +177,42 @@ TEST_F(LevelSourceTest, SkyGroundAndFillComeFromTheLevelsWorld)
         EXPECT_EQ(read.records[6].picture, scene.band);
         EXPECT_EQ(read.records[7].picture, scene.post);
         EXPECT_EQ(read.records[8].picture, scene.block);
+    }
+}
+
+TEST_F(LevelSourceTest, WaterTakesItsWorldsTintUnlessItsLineGivesAColour)
+{
+    const struct {
+        const char* level;
+        const char* fields;
+        bool tinted;
+    } cases[] = {
+        {"forest05.bin", "", false},
+        {"pesch03.bin", "", true},
+        {"helowin03.bin", "", true},
+        {"pesch03.bin", " colour=1,1,1,1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + c.fields);
+        const WorldScene::Tint tint = WorldScene::Of(c.level).water;
+        const Read read = Parse(std::string(kHead) + "place water_surface 100,40 900,40 picture=water0_128.tga z=2" +
+                                    c.fields + "\nplace monetka2.tga 600,166\n",
+                                c.level);
+        ASSERT_EQ(read.records.size(), 2u);
+        const float* water = read.records[0].colour;
+        if (c.tinted) {
+            // A tint of its own: darker than white in some channel.
+            EXPECT_LT(std::min({tint.r, tint.g, tint.b}), 0.9f);
+            EXPECT_EQ(water[0], tint.r);
+            EXPECT_EQ(water[1], tint.g);
+            EXPECT_EQ(water[2], tint.b);
+        } else {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(water[i], 1.0f) << i;
+        }
+        EXPECT_EQ(water[3], 1.0f);
+        // Only the water is tinted.
+        EXPECT_EQ(read.records[1].colour[0], 1.0f);
     }
 }
 

@@ -1,14 +1,17 @@
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/engine/GameSystem.h"
 #include "app/engine/MyInput.h"
 #include "effects/particles/ParticleSystem.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/DrawLog.h"
 #include "hero/Hero.h"
+#include "support/GLContext.h"
 #include "support/VectorNear.h"
 #include "tools/LevelWriter.h"
 #include "ui/GameInterfaceFlyObject.h"
@@ -140,6 +143,82 @@ TEST_F(HeadUpDisplayTest, ABossBarSpacesItsHeartsByTheBossesLives)
             }
         }
     }
+}
+
+// The red a heart slot shows as the display draws it over a grey backdrop:
+// the full heart's shadow, then the slot's own picture; each pixel counts
+// by how far its red stands above its green and blue.
+long RedOfSlot(const char* picture)
+{
+    constexpr int kSide = GLContext::kWidth;
+    GLContext& gl = GLContext::Instance();
+    gl.BeginFrame(kSide, kSide, 0.5f, 0.5f, 0.5f);
+    Sprite shadow("heart_full2.png");
+    Sprite slot(picture);
+    shadow.blend = slot.blend = DXRenderSystem::kBlendPremultiplied;
+    const Vector2 centre(kSide / 2.0f, kSide / 2.0f);
+    shadow.DrawCR(centre + Vector2(2.0f, -1.0f), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f);
+    slot.DrawCR(centre, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+    std::vector<unsigned char> pixels(kSide * kSide * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    long red = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        red += std::max(0, pixels[i] - (pixels[i + 1] + pixels[i + 2]) / 2);
+    return red;
+}
+
+TEST_F(HeadUpDisplayTest, AnEmptyHeartSlotShowsLessThanHalfTheRedOfAFullOne)
+{
+    const long full = RedOfSlot("heart_full2.png");
+    const long empty = RedOfSlot("heart_empty1.png");
+    // A full heart is mostly red: a fifth of the window at full strength.
+    EXPECT_GT(full, 64L * 64L / 5L * 128L);
+    EXPECT_GE(full - empty, full / 2) << "full " << full << ", empty " << empty;
+}
+
+// At every window shape, the boss bar of a boss of few or many lives holds
+// its portrait and every heart inside its panel's inked box, and the
+// portrait stays on the screen, however wide its picture.
+TEST_F(HeadUpDisplayTest, TheBossBarsPortraitAndHeartsLieInsideItsPanelAtEveryWindowSize)
+{
+    const struct {
+        int width, height;
+    } sizes[] = {{1024, 768}, {1280, 720}, {1280, 800}, {1920, 1080}, {2560, 1080}, {800, 600}};
+    AnimatedSprite wide, square;
+    wide.Load("triton_move.anm");
+    square.Load("snowman_run.anm");
+    hud->slide = 0.0f;
+    for (const auto& size : sizes) {
+        game_system.render->Init(size.width, size.height);
+        for (AnimatedSprite* animation : {&wide, &square}) {
+            Sprite portrait = animation->GetCurFrame();
+            for (int maxLives : {15, 10, 7, 3}) {
+                SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", " + portrait.name +
+                             ", " + std::to_string(maxLives) + " lives");
+                DrawLog log;
+                hud->DrawBoss(portrait, 4, maxLives, 0.0f);
+                const DrawLog::Entry* panel = nullptr;
+                for (const DrawLog::Entry& e : log.entries)
+                    if (!e.shadow && e.name == "gui_line.png")
+                        panel = &e;
+                ASSERT_NE(panel, nullptr);
+                int inside = 0;
+                for (const DrawLog::Entry& e : log.entries) {
+                    if (e.shadow || &e == panel)
+                        continue;
+                    SCOPED_TRACE(e.name);
+                    EXPECT_GE(e.box.min.x, std::max(panel->box.min.x, 0.0f));
+                    EXPECT_LE(e.box.max.x, panel->box.max.x);
+                    EXPECT_GE(e.box.min.y, panel->box.min.y);
+                    EXPECT_LE(e.box.max.y, panel->box.max.y);
+                    ++inside;
+                }
+                EXPECT_EQ(inside, maxLives + 1);
+            }
+        }
+    }
+    game_system.render->Init(1280, 720);
 }
 
 TEST_F(HeadUpDisplayTest, EverySlotIsEmptyWhileTheHeroDiesOrWaitsForTheSaveMe)

@@ -154,12 +154,16 @@ void Tree(Canvas& canvas, const PaintJob& job, const WorldLook& look)
     const Colour bark = job.world == World::Hell ? Colour::Hex(0x2E1E1C) : Colour::Hex(0x5A4A52);
     Trunk(cr, w / 2, h, h * 0.35, w * 0.2, bare ? bark : kBark);
     if (bare) {
+        // Each tree's own crook of branches, from its seed.
+        Noise n(job.seed);
         for (int side : {-1, 1}) {
-            cairo_move_to(cr, w / 2, h * 0.55);
-            cairo_curve_to(cr, w / 2 + side * w * 0.2, h * 0.45, w / 2 + side * w * 0.3, h * 0.35,
-                           w / 2 + side * w * 0.42, h * 0.28);
-            cairo_move_to(cr, w / 2 + side * w * 0.25, h * 0.41);
-            cairo_line_to(cr, w / 2 + side * w * 0.2, h * 0.3);
+            const double low = h * n.Range(0.5, 0.62), reach = w * n.Range(0.34, 0.46), top = h * n.Range(0.2, 0.34);
+            cairo_move_to(cr, w / 2, low);
+            cairo_curve_to(cr, w / 2 + side * w * 0.2, low - h * 0.1, w / 2 + side * w * 0.3, top + h * 0.07,
+                           w / 2 + side * reach, top);
+            const double fork = n.Range(0.45, 0.7);
+            cairo_move_to(cr, w / 2 + side * reach * fork, low - (low - top) * fork);
+            cairo_line_to(cr, w / 2 + side * reach * fork * n.Range(0.7, 0.9), top - h * n.Range(0.02, 0.08));
         }
         Shapes::Stroke(cr, bark, w * 0.05);
         if (job.world == World::Hell) {
@@ -236,6 +240,64 @@ void Bush(cairo_t* cr, double w, double h, const Colour& leaf, uint32_t seed)
         Shapes::Ellipse(cr, x, y, h * 0.05, h * 0.05);
         Colour::Hex(0xE04A5A).Use(cr);
         cairo_fill(cr);
+    }
+}
+
+// The other worlds' bushes: a dry desert shrub, a snow-capped evergreen
+// one, a coral clump, a thorny dead one and a charred one with embers.
+void WorldBush(cairo_t* cr, double w, double h, const WorldLook& look, uint32_t seed)
+{
+    switch (look.world) {
+    case World::Egypt:
+        Bush(cr, w, h, Colour::Hex(0x9A9A4A), seed);
+        break;
+    case World::Winter: {
+        Bush(cr, w, h, Colour::Hex(0x2E6E4A), seed);
+        for (int i = 0; i < 4; ++i) {
+            Shapes::Ellipse(cr, w * (0.22 + 0.19 * i), h * 0.3, w * 0.1, h * 0.09);
+            Shapes::UseVertical(cr, Colour::Hex(0xFFFFFF), Colour::Hex(0xC8DCEE), h * 0.2, h * 0.4);
+            Shapes::FillOutlined(cr, Colour::Hex(0x8AA4C0), 1.0);
+        }
+        break;
+    }
+    case World::Underwater:
+        for (int i = 0; i < 6; ++i) {
+            const double x = w * (0.15 + 0.14 * i);
+            cairo_move_to(cr, w / 2, h * 0.98);
+            cairo_curve_to(cr, w / 2, h * 0.6, x, h * 0.6, x, h * (0.15 + 0.1 * (i % 2)));
+        }
+        Shapes::Stroke(cr, look.accent.Shade(-0.45), w * 0.06);
+        for (int i = 0; i < 6; ++i) {
+            const double x = w * (0.15 + 0.14 * i);
+            cairo_move_to(cr, w / 2, h * 0.98);
+            cairo_curve_to(cr, w / 2, h * 0.6, x, h * 0.6, x, h * (0.15 + 0.1 * (i % 2)));
+        }
+        Shapes::Stroke(cr, look.accent, w * 0.04);
+        break;
+    case World::Halloween:
+    case World::Hell: {
+        const bool hell = look.world == World::Hell;
+        const Colour twig = hell ? Colour::Hex(0x2A1612) : Colour::Hex(0x3A2A3A);
+        Noise n(seed);
+        for (int i = 0; i < 7; ++i) {
+            const double a = kPi * (0.1 + 0.8 * i / 6.0), len = h * n.Range(0.6, 0.9);
+            const double x = w / 2 - std::cos(a) * len * 1.4, y = h - std::sin(a) * len;
+            cairo_move_to(cr, w / 2, h);
+            cairo_line_to(cr, x, y);
+            cairo_move_to(cr, (w / 2 + x) / 2, (h + y) / 2);
+            cairo_line_to(cr, (w / 2 + x) / 2 + w * 0.05, (h + y) / 2 - h * 0.12);
+        }
+        Shapes::Stroke(cr, twig, std::fmax(1.5, w * 0.025));
+        for (int i = 0; i < 5; ++i) {
+            Shapes::Ellipse(cr, w * n.Range(0.2, 0.8), h * n.Range(0.35, 0.8), h * 0.04, h * 0.04);
+            (hell ? Colour::Hex(0xFF9A2A) : Colour::Hex(0x9A6AC8)).Use(cr);
+            cairo_fill(cr);
+        }
+        break;
+    }
+    default:
+        Bush(cr, w, h, look.leaf, seed);
+        break;
     }
 }
 
@@ -442,7 +504,7 @@ void DecorationPainter::Paint(Canvas& canvas, const PaintJob& job)
     else if (job.Has("bush") && job.world == World::Cave)
         CrystalCluster(cr, w, h, look);
     else if (job.Has("bush"))
-        Bush(cr, w, h, look.leaf, job.seed);
+        WorldBush(cr, w, h, look, job.seed);
     else if (job.Has("grass") || job.Has("tuft"))
         Tuft(cr, w, h, look.top, job.frames > 1 ? sway : 0.0);
     else if (job.Has("flower") || job.StartsWith("fl0"))

@@ -238,7 +238,81 @@ void Kiss(cairo_t* cr, double s, double t, uint32_t seed)
     Shapes::FillOutlined(cr, kInk, 1.5 * s);
 }
 
+// A figure of size k (1 the hero's own) whose body centre stands at x on
+// the frame's ground line, facing right, or left when mirrored.
+void Place(cairo_t* cr, const HeroPose& p, const Variant& v, double s, double x, double k, bool mirror,
+           double lift, uint32_t seed)
+{
+    const double m = mirror ? -1.0 : 1.0;
+    cairo_save(cr);
+    cairo_translate(cr, (x - m * k * p.body_x) * s, (kHeight * (1.0 - k) - lift) * s);
+    cairo_scale(cr, m * k, k);
+    Figure(cr, p, v, s, seed);
+    cairo_restore(cr);
+}
+
+// The hero runs in from the left to his child, who hops for joy, and they
+// hug with a heart over them; the loop rocks the hug. The child is drawn in
+// front, so both are seen in every frame.
+void Reunion(cairo_t* cr, const PaintJob& job, const Variant& child, double s)
+{
+    constexpr double kHero = 0.8;
+    const bool loop = job.Has("loop");
+    const double t = job.frames > 1 ? static_cast<double>(job.frame) / (job.frames - 1) : 1.0;
+    const double meet = loop ? 1.0 : std::fmin(t / 0.7, 1.0);
+    const double ease = meet * meet * (3.0 - 2.0 * meet);
+    // The hug rocks: round its cycle in the loop, a squeeze and a sway as
+    // the meeting ends.
+    const double hug = meet < 1.0 ? 0.0 : (t - 0.7) / 0.3;
+    const double wave = loop ? std::sin(2 * kPi * job.Phase()) + 0.5 * std::cos(2 * kPi * job.Phase())
+                             : 1.5 * std::sin(kPi * 1.5 * hug);
+
+    PaintJob run;
+    run.stem = "pako_go";
+    run.frame = job.frame % 4;
+    run.frames = 4;
+    HeroPose hero = meet < 1.0 ? HeroPose::For(run) : HeroPose::For(PaintJob{});
+    hero.speed_lines = 0.0;
+    if (meet >= 1.0) {
+        hero.hands = true;
+        hero.front_hand = {106.0, 64.0 + 2.0 * wave, 0.0};
+        hero.back_hand = {34.0, 70.0, 0.0};
+        hero.eyes = CreatureParts::EyeState::Happy;
+        hero.mouth_open = 0.4;
+        hero.tilt = 0.1 + 0.05 * wave;
+    }
+    Place(cr, hero, Variant{}, s, 40.0 + 18.0 * ease + 3.0 * wave, kHero, false, 0.0, job.seed);
+
+    HeroPose member = HeroPose::For(PaintJob{});
+    member.hands = true;
+    member.look_x = 0.9;
+    member.mouth_open = 0.5;
+    member.front_hand = {100.0, 46.0 + 10.0 * ease, 0.0};
+    member.back_hand = {30.0, 50.0, 0.0};
+    member.eyes = meet >= 1.0 ? CreatureParts::EyeState::Happy : CreatureParts::EyeState::Open;
+    const double hop = meet >= 1.0 ? 4.0 * std::fabs(wave) : 10.0 * std::fabs(std::sin(kPi * 2.0 * meet));
+    Place(cr, member, child, s, 94.0 - 8.0 * ease - 3.0 * wave, kHero * child.size, true, hop, job.seed + 1);
+
+    if (meet >= 1.0) {
+        const double rise = loop ? 6.0 * job.Phase() : 6.0 * (t - 0.7) / 0.3;
+        Shapes::Heart(cr, 74.0 * s, (30.0 - rise) * s, (12.0 + 3.0 * std::fabs(wave)) * s);
+        Colour::Hex(0xFF4070).Use(cr);
+        Shapes::FillOutlined(cr, kInk, 1.5 * s);
+    }
+}
+
 } // namespace
+
+Colour HeroPainter::FurOf(Member member)
+{
+    switch (member) {
+    case Member::Son: return kSonFur;
+    case Member::Daughter:
+    case Member::Wife: return ::FurOf(true);
+    case Member::Hero: break;
+    }
+    return ::FurOf(false);
+}
 
 void HeroPainter::Paint(Canvas& canvas, const PaintJob& job)
 {
@@ -254,6 +328,10 @@ void HeroPainter::Paint(Canvas& canvas, const PaintJob& job)
     v.son = job.Has("son");
     const bool child = v.son || job.Has("docher");
     v.size = v.son ? 0.62 : child ? 0.75 : 1.0;
+    if (child && (job.Has("_get") || job.Has("_loop"))) {
+        Reunion(cr, job, v, s);
+        return;
+    }
     const HeroPose pose = HeroPose::For(job);
     if (child) {
         // Smaller, standing on the same ground line.

@@ -1,7 +1,9 @@
 #include "InterfacePainter.h"
 
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "BonusIcons.h"
 #include "BubblePainter.h"
@@ -12,6 +14,7 @@
 #include "NineSlice.h"
 #include "Noise.h"
 #include "Shapes.h"
+#include "platform/TextRasterizer.h"
 
 namespace {
 
@@ -89,6 +92,26 @@ void Badge(Canvas& canvas, const PaintJob& job)
     }
 }
 
+// A heart slot of the display: a held heart is bright red; an empty slot
+// is the same heart's outline, pale over a dark see-through grey, so a lost
+// heart reads as lost over any backdrop.
+void HudHeart(Canvas& canvas, bool held)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H(), r = std::fmin(w, h) * 0.46;
+    const double cx = w / 2, cy = h / 2;
+    Shapes::Heart(cr, cx, cy + r * 0.04, r * 1.5);
+    if (held) {
+        Shapes::UseVolume(cr, Colour::Hex(0xF0283C), cx, cy, r);
+        Shapes::FillOutlined(cr, kInk, r * 0.1);
+        Shapes::Shine(cr, cx - r * 0.36, cy - r * 0.3, r * 0.2, r * 0.13, 0.8);
+        return;
+    }
+    Colour::Hex(0x24262E, 0.5).Use(cr);
+    cairo_fill_preserve(cr);
+    Shapes::Stroke(cr, Colour::Hex(0xC4C8D2), r * 0.12);
+}
+
 // The loading circle: a pale disc that the filled one covers sector by
 // sector as start-up goes on; the percentage is printed over it.
 void Loading(Canvas& canvas, const PaintJob& job)
@@ -141,30 +164,106 @@ void Logo(Canvas& canvas)
 
 // The game's own emblem for the title: the hero's face on a banner
 // between stars; the title's words come from the fonts.
+// A word of the title's own lettering in the pack's font, drawn with its
+// ink centred on a point: a thick dark rim under a face that runs from the
+// top colour down to the bottom one.
+class Word {
+public:
+    Word(const char* text, double size)
+    {
+        TextRasterizer font(std::string{});
+        TextRasterizer::Bitmap glyphs;
+        if (!font.Render(text, static_cast<int>(size), 0, glyphs) || glyphs.width <= 0 || glyphs.height <= 0)
+            return;
+        mask_ = cairo_image_surface_create(CAIRO_FORMAT_A8, glyphs.width, glyphs.height);
+        cairo_surface_flush(mask_);
+        unsigned char* data = cairo_image_surface_get_data(mask_);
+        const int stride = cairo_image_surface_get_stride(mask_);
+        x0_ = glyphs.width;
+        y0_ = glyphs.height;
+        for (int y = 0; y < glyphs.height; ++y)
+            for (int x = 0; x < glyphs.width; ++x) {
+                const unsigned char a = glyphs.rgba[(static_cast<size_t>(y) * glyphs.width + x) * 4 + 3];
+                data[y * stride + x] = a;
+                if (a > 0) {
+                    x0_ = std::min(x0_, x), x1_ = std::max(x1_, x + 1);
+                    y0_ = std::min(y0_, y), y1_ = std::max(y1_, y + 1);
+                }
+            }
+        cairo_surface_mark_dirty(mask_);
+    }
+    ~Word()
+    {
+        if (mask_)
+            cairo_surface_destroy(mask_);
+    }
+    Word(const Word&) = delete;
+    Word& operator=(const Word&) = delete;
+
+    double Width() const { return std::max(0, x1_ - x0_); }
+
+    void Draw(cairo_t* cr, double cx, double cy, double rim, const Colour& top, const Colour& bottom) const
+    {
+        if (!mask_ || x1_ <= x0_)
+            return;
+        const double ox = cx - (x0_ + x1_) / 2.0, oy = cy - (y0_ + y1_) / 2.0;
+        constexpr int kRimSteps = 24;
+        kInk.Use(cr);
+        for (int i = 0; i < kRimSteps; ++i) {
+            const double a = 2 * kPi * i / kRimSteps;
+            cairo_mask_surface(cr, mask_, ox + rim * std::cos(a), oy + rim * std::sin(a));
+        }
+        Shapes::UseVertical(cr, top, bottom, oy + y0_, oy + y1_);
+        cairo_mask_surface(cr, mask_, ox, oy);
+    }
+
+private:
+    cairo_surface_t* mask_ = nullptr;
+    int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
+};
+
+// The game's name: "STUPENDOUS" on a ribbon, and under it "TOBB" in big
+// gold letters whose O is the hero's round face.
 void GameLogo(Canvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
     const auto ribbon = [&](cairo_t* c) {
-        cairo_move_to(c, w * 0.04, h * 0.35);
-        cairo_curve_to(c, w * 0.35, h * 0.2, w * 0.65, h * 0.2, w * 0.96, h * 0.35);
-        cairo_line_to(c, w * 0.96, h * 0.72);
-        cairo_curve_to(c, w * 0.65, h * 0.57, w * 0.35, h * 0.57, w * 0.04, h * 0.72);
+        cairo_move_to(c, w * 0.06, h * 0.14);
+        cairo_curve_to(c, w * 0.35, h * 0.03, w * 0.65, h * 0.03, w * 0.94, h * 0.14);
+        cairo_line_to(c, w * 0.94, h * 0.40);
+        cairo_curve_to(c, w * 0.65, h * 0.29, w * 0.35, h * 0.29, w * 0.06, h * 0.40);
         cairo_close_path(c);
     };
     canvas.Shadow(ribbon, 0, h * 0.03, h * 0.05, 0.4);
     ribbon(cr);
-    Shapes::UseVertical(cr, Colour::Hex(0xFF6A4A), Colour::Hex(0xB8302A), h * 0.2, h * 0.72);
-    Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), h * 0.025);
+    Shapes::UseVertical(cr, Colour::Hex(0xFF6A4A), Colour::Hex(0xB8302A), h * 0.04, h * 0.40);
+    Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), h * 0.02);
     for (int side : {-1, 1})
-        BonusIcons::Draw(cr, BonusIcons::Icon::Star, w / 2 + side * w * 0.33, h * 0.46, h * 0.14, BonusIcons::kRest);
-    Shapes::Ellipse(cr, w / 2, h * 0.5, h * 0.36, h * 0.36);
-    Shapes::UseVertical(cr, Colour::Hex(0xCFEAFF), Colour::Hex(0x7AB0E8), h * 0.14, h * 0.86);
-    Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), h * 0.025);
+        BonusIcons::Draw(cr, BonusIcons::Icon::Star, w / 2 + side * w * 0.4, h * 0.25, h * 0.07, BonusIcons::kRest);
+    Word("STUPENDOUS", h * 0.2).Draw(cr, w / 2, h * 0.235, h * 0.018, Colour::Hex(0xFFFBEA), Colour::Hex(0xFFD98A));
+
+    const double size = h * 0.56, centre = h * 0.73, rim = size * 0.07;
+    const double disc = size * 0.76, gap = size * 0.06;
+    const Word t("T", size), bb("BB", size);
+    const double left = (w - (t.Width() + disc + bb.Width() + 2 * gap)) / 2;
+    const Colour gold = Colour::Hex(0xFFE85A), amber = Colour::Hex(0xF08A1E);
+    t.Draw(cr, left + t.Width() / 2, centre, rim, gold, amber);
+    bb.Draw(cr, left + t.Width() + disc + 2 * gap + bb.Width() / 2, centre, rim, gold, amber);
+    const double cx = left + t.Width() + gap + disc / 2, cy = centre - size * 0.01;
+    Shapes::Ellipse(cr, cx, cy, disc / 2, disc / 2);
+    Shapes::UseVertical(cr, Colour::Hex(0xCFEAFF), Colour::Hex(0x7AB0E8), cy - disc / 2, cy + disc / 2);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, size * 0.16);
+    kInk.Use(cr);
+    cairo_stroke_preserve(cr);
+    Shapes::UseVertical(cr, gold, amber, cy - disc / 2, cy + disc / 2);
+    cairo_set_line_width(cr, size * 0.09);
+    cairo_stroke(cr);
     cairo_save(cr);
-    Shapes::Ellipse(cr, w / 2, h * 0.5, h * 0.34, h * 0.34);
+    Shapes::Ellipse(cr, cx, cy, disc / 2 - size * 0.045, disc / 2 - size * 0.045);
     cairo_clip(cr);
-    HeroPainter::PaintPortrait(canvas, w / 2, h * 0.62, h * 0.6, false, 0.3);
+    HeroPainter::PaintPortrait(canvas, cx, cy + disc * 0.14, disc * 0.9, false, 0.3);
     cairo_restore(cr);
 }
 
@@ -204,12 +303,24 @@ void IconStrip(Canvas& canvas, const PaintJob& job)
     cairo_restore(cr);
 }
 
+// The display's bar reaches further left of its centre than right, as
+// the boss bar's portrait stands far to the left of it at fifteen lives:
+// drawn at the display's scale it spans 296 units to the left, 226 to the
+// right.
+constexpr double kGuiLineScale = 0.87890625;
+constexpr double kGuiLineLeft = 296.0, kGuiLineRight = 226.0;
+
 void Bar(Canvas& canvas, const PaintJob& job)
 {
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H();
     const double r = std::fmin(w, h) / 2;
-    Shapes::RoundedRect(cr, 1, 1, w - 2, h - 2, r);
+    double left = 1, right = w - 1;
+    if (job.StartsWith("gui_line")) {
+        left = std::fmax(left, w / 2 - kGuiLineLeft / kGuiLineScale);
+        right = std::fmin(right, w / 2 + kGuiLineRight / kGuiLineScale);
+    }
+    Shapes::RoundedRect(cr, left, 1, right - left, h - 2, r);
     Shapes::UseVertical(cr, Colour::Hex(0x1E2A44, 0.85), Colour::Hex(0x3A4A74, 0.85), 0, h);
     Shapes::FillOutlined(cr, Colour::Hex(0xFFE6A0), std::fmax(1.0, r * 0.2));
     if (job.Has("slider")) {
@@ -364,6 +475,8 @@ void InterfacePainter::Paint(Canvas& canvas, const PaintJob& job)
         IconStrip(canvas, job);
     else if (job.HasWord("arrow"))
         ButtonPainter::Glyph(canvas.Cr(), "right", w / 2, h / 2, std::fmin(w, h) * 0.48);
+    else if (job.StartsWith("heart_full") || job.StartsWith("heart_empty"))
+        HudHeart(canvas, job.StartsWith("heart_full"));
     else if (job.Has("ico") || job.Has("krug") || job.Has("coin") || job.Has("heart") || job.Has("slot"))
         Badge(canvas, job);
     else if (job.Has("map") || job.Has("dot") || job.Has("path") || job.Has("glow"))

@@ -3,10 +3,12 @@
 namespace {
 
 // The first word found decides: the Halloween world's names hold "hell".
+// The trees of the map's Halloween page are its world's too.
 const struct {
     const char* word;
     World world;
 } kWords[] = {
+    {"green_tree", World::Halloween},
     {"helowin", World::Halloween},  {"hellowing", World::Halloween}, {"halloween", World::Halloween},
     {"hell", World::Hell},          {"satana", World::Hell},         {"devil", World::Hell},
     {"egipth", World::Egypt},       {"pust", World::Egypt},          {"pharaoh", World::Egypt},

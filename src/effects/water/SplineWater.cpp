@@ -370,7 +370,10 @@ void SplineWater::DrawFront(int first, int last)
     DXRenderSystem* render = GameEngine::GetRender();
     const int n = 2 * (last - first);
     const size_t from = static_cast<size_t>(first - 1);
-    render->Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    // The record's colour tints the water: white but where a level gives
+    // its water its world's colour.
+    const float* c = colour;
+    render->Color4f(c[0], c[1], c[2], c[3]);
     surface_animation.Update();
     if (Sprite* frame = surface_animation.GetCurFrame2()) {
         frame->SetRepeat(true, false);
@@ -381,15 +384,15 @@ void SplineWater::DrawFront(int first, int last)
         surface_xyz[6 * k + 1] = y - kBand + level_offset;
         surface_xyz[6 * k + 4] = MovingY(k);
     }
-    render->DrawTrianglesFanFats2(&surface_xyz[6 * from], &surface_uv[4 * from], n, 1.0f, 1.0f, 1.0f, 1.0f);
+    render->DrawTrianglesFanFats2(&surface_xyz[6 * from], &surface_uv[4 * from], n, c[3], c[0], c[1], c[2]);
     body_picture.ApplyParams();
-    render->DrawTrianglesFanFats2(&gap_xyz[6 * from], &gap_uv[4 * from], n, 1.0f, 1.0f, 1.0f, 1.0f);
+    render->DrawTrianglesFanFats2(&gap_xyz[6 * from], &gap_uv[4 * from], n, c[3], c[0], c[1], c[2]);
     const float xl = columns[from].position.x;
     const float xr = columns[static_cast<size_t>(last)].position.x;
     const float b = band_bottom + level_offset;
     const Vector2 corners[4] = {Vector2(xl, b), Vector2(xl, b - depth), Vector2(xr, b - depth), Vector2(xr, b)};
     const Vector2 rel[4] = {Vector2(1.0f, 1.0f), Vector2(1.0f, 0.0f), Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f)};
-    body_picture.DrawQuad(corners, rel);
+    body_picture.DrawQuad(corners, rel, c[0], c[1], c[2], c[3]);
     air.Draw();
 }
 
@@ -400,8 +403,8 @@ void SplineWater::DrawBack(int first, int last)
         back_xyz[6 * k + 4] = MovingY(k);
     const size_t from = static_cast<size_t>(first - 1);
     back_picture.ApplyParams();
-    GameEngine::GetRender()->DrawTrianglesFanFats2(&back_xyz[6 * from], &gap_uv[4 * from], 2 * (last - first), 1.0f,
-                                                   1.0f, 1.0f, 1.0f);
+    GameEngine::GetRender()->DrawTrianglesFanFats2(&back_xyz[6 * from], &gap_uv[4 * from], 2 * (last - first),
+                                                   colour[3], colour[0], colour[1], colour[2]);
 }
 
 int SplineWater::FindPair(float x) const

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "WaterFixture.h"
@@ -67,6 +69,31 @@ TEST_F(WaterDrawTest, TheSurfacesOfWaterAndLavaBobOverTheirBodies)
         EXPECT_TRUE(Lit(GLContext::Instance(), 30, static_cast<int>(60.0f / kUnitsPerPixel))) << r.name;
         DestroyObjects();
     }
+}
+
+// The red, green and blue of the deep body's middle pixel, drawn alone.
+std::array<int, 4> BodyColour(SplineWater& water)
+{
+    GLContext& gl = GLContext::Instance();
+    gl.BeginFrame(kUnits, kUnits);
+    water.Draw(water.GetZLevel());
+    return gl.ReadPixel(30, static_cast<int>(60.0f / kUnitsPerPixel));
+}
+
+TEST_F(WaterDrawTest, TheRecordsColourTintsTheWater)
+{
+    SplineWater* white = MakeWater({Vector2(0, 200), Vector2(300, 200)}, 100.0f);
+    const std::array<int, 4> plain = BodyColour(*white);
+    DestroyObjects();
+    LevelWriter::Object object = Record("water0_128.tga", {Vector2(0, 200), Vector2(300, 200)}, 100.0f);
+    const float swamp[4] = {0.5f, 1.0f, 0.25f, 1.0f};
+    std::copy(std::begin(swamp), std::end(swamp), object.record.colour);
+    SplineWater* tinted = Make<SplineWater>(object);
+    const std::array<int, 4> green = BodyColour(*tinted);
+    EXPECT_NEAR(green[0], plain[0] * 0.5, 3.0);
+    EXPECT_NEAR(green[1], plain[1], 3.0);
+    EXPECT_NEAR(green[2], plain[2] * 0.25, 3.0);
+    DestroyObjects();
 }
 
 }  // namespace
