@@ -50,8 +50,9 @@ protected:
     }
 
     // From the last hit to the results window on top, in seconds; then the
-    // fight's end is checked.
-    void ExpectWon(Boss& boss, const Fight& fight, int limit, float seconds)
+    // fight's end is checked. A boss not alone may make enemies of its own
+    // during the fight, which the level counts among its enemies too.
+    void ExpectWon(Boss& boss, const Fight& fight, int limit, float seconds, bool alone = true)
     {
         const int32_t kills = players->enemies_defeated;
         ASSERT_NE(Beat(boss, fight, limit), -1) << boss.lives << " lives left";
@@ -66,6 +67,14 @@ protected:
         EXPECT_TRUE(menu->IsShow("LevelCompleteWindow"));
         EXPECT_EQ(game->enemies_killed, 1);
         EXPECT_EQ(players->enemies_defeated, kills + 1);
+        // The results count the beaten boss among the level's enemies, out
+        // of the boss and whatever it made during the fight.
+        const LevelCompleteWindow* results = LevelCompleteWindow::Instance();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->enemiesKilled, 1);
+        EXPECT_EQ(results->totalEnemies, game->enemies_total);
+        if (alone)
+            EXPECT_EQ(results->totalEnemies, 1);
         // The fight is off the record, in the save file too, and the level is done.
         EXPECT_EQ(players->GetString1(), "");
         EXPECT_GE(players->GetLevelStars(levels->GetCurLevelIndex()), 0);
@@ -147,7 +156,7 @@ TEST_F(FightsTest, TheHagIsBeatenInTheAir)
                           return (hag->state == Hag::kChoose || hag->state == Hag::kHop || hag->state == Hag::kPumps) &&
                                  hag->hitCooldown == 0.0f;
                       }};
-    ExpectWon(*hag, fight, 60 * 90, 4.9f);
+    ExpectWon(*hag, fight, 60 * 90, 4.9f, false);
     EXPECT_TRUE(game->GetObjects("Hag").empty());
 }
 
@@ -158,7 +167,7 @@ TEST_F(FightsTest, ThePharaohIsBeatenInItsOpenSarcophagus)
     ASSERT_NE(pharaoh, nullptr);
     const Fight fight{[pharaoh] { return pharaoh->bodyPart->GetAABB(); }, [] { return 0.0f; },
                       [pharaoh] { return pharaoh->state == Pharaoh::kReleasing; }};
-    ExpectWon(*pharaoh, fight, 60 * 120, 4.9f);
+    ExpectWon(*pharaoh, fight, 60 * 120, 4.9f, false);
 }
 
 TEST_F(FightsTest, ThePenguinBossIsBeatenOnItsRink)
@@ -174,7 +183,7 @@ TEST_F(FightsTest, ThePenguinBossIsBeatenOnItsRink)
                           return (pen->state == BossPen::kRunning || pen->state == BossPen::kThrowing) &&
                                  pen->kickCooldown < 0.5f && pen->ground != 0;
                       }};
-    ExpectWon(*pen, fight, 60 * 90, 5.0f);
+    ExpectWon(*pen, fight, 60 * 90, 5.0f, false);
 }
 
 }  // namespace
