@@ -344,9 +344,9 @@ BaseManager* Game::MakeDisplay()
     return classes ? classes->make_display() : nullptr;
 }
 
-int32_t Game::BoxedCoins() const
+int32_t Game::HeldCoins() const
 {
-    return classes ? classes->boxed_coins(*this) : 0;
+    return classes ? classes->held_coins(*this) : 0;
 }
 
 void Game::ActivateAll()
