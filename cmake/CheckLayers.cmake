@@ -31,7 +31,7 @@ set(rules
 # The floors, bottom up: a source includes the headers of its own floor and
 # of the floors below; its longest matching folder decides its floor.
 set(floors platform physics/flatland app/log app/events app/files app/core app/engine text audio graphics
-           physics app/player world effects hero objects enemies bosses ui game)
+           physics player world effects hero objects enemies bosses ui game)
 
 # The includes that may reach a floor up, each for the sources named and
 # why: "source pattern::header pattern::reason". None is needed now: the

@@ -7,7 +7,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "bosses/UprightMotor.h"
 #include "app/core/Countdown.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
 #include "world/ScoreSystem.h"

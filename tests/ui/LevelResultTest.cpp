@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "support/HeroWorld.h"
 #include "support/LevelWorld.h"
 #include "ui/LevelCompleteWindow.h"

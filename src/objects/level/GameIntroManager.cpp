@@ -1,7 +1,7 @@
 #include "objects/level/GameIntroManager.h"
 
 #include "app/events/Current.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
 #include "world/FrameStep.h"
