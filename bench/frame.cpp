@@ -329,6 +329,14 @@ int MeasureMemory(const std::string& dataDir)
 int main(int argc, char** argv)
 {
     std::vector<std::string> levels(argv + 1, argv + argc);
+    for (const std::string& arg : levels) {
+        if (arg == "--help" || arg == "-h") {
+            std::printf("usage: frame [--no-memory] [LEVEL.bin ...]\n"
+                        "  the whole headless frame of each level of the level table (default hell09.bin\n"
+                        "  hell07.bin), then the program's peak memory on hell09.bin; --no-memory skips that\n");
+            return 0;
+        }
+    }
     bool memory = true;
     if (!levels.empty() && levels.front() == "--no-memory") {
         memory = false;

@@ -25,25 +25,18 @@ set(rules
   "physics/::not::^(world/Game\\.h|(${above_services})/)::physics sits below the level world"
   "audio/::not::^(world/Game\\.h|(${above_services})/)::audio sits below the level world"
   "graphics/::not::^(world/Game\\.h|(${above_services})/)::graphics sits below the level world"
-  "ui/::not::^(objects|enemies|bosses)/::the windows stay clear of the actors that call them by name")
+  "ui/::not::^(objects|enemies|bosses)/::the windows stay clear of the actors that call them by name"
+  "(objects|enemies|bosses)/::not::^ui/::the level's actors reach the windows through world/LevelWindows.h")
 
 # The floors, bottom up: a source includes the headers of its own floor and
 # of the floors below; its longest matching folder decides its floor.
 set(floors platform physics/flatland app/log app/events app/files app/core app/engine text audio graphics
-           physics app/player world effects hero objects enemies bosses ui game)
+           physics player world effects hero objects enemies bosses ui game)
 
-# The includes that still reach a floor up, each for the sources named and
-# why: the source's pattern, the header's pattern, the reason.
-set(upward
-  # Bosses -> windows: a boss fight is told through the story dialogs, and the
-  # boss's defeat ends the level, so the boss itself opens its dialog and the
-  # results and sends the map on; no event stands between them.
-  "^bosses/(Boss|BossDevil|ForestDragon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu|Map)\\.h$::a boss starts its dialog, shows the level results, waits for the save-me window and sends the map on"
-  # Objects -> windows: the level's opening and closing marks and the
-  # tutorial marks are level objects whose whole work is to open, wait for
-  # and close a window or a story dialog by its name.
-  "^objects/level/(GameIntroManager|PakoSoon)\\.cpp$::^ui/(DialogManager|LevelCompleteWindow|Menu)\\.h$::the level's start and end open and close the windows and dialogs"
-  "^objects/tutorial/(Arrow|HelpPoint)\\.cpp$::^ui/DialogManager\\.h$::the tutorial marks wait while a story dialog runs")
+# The includes that may reach a floor up, each for the sources named and
+# why: "source pattern::header pattern::reason". None is needed now: the
+# level code reaches the windows and dialogs through world/LevelWindows.h.
+set(upward "")
 
 # The floor of a folder, cached by folder.
 function(floor_of folder out)

@@ -8,7 +8,7 @@
 #include "app/engine/GameEngine.h"
 #include "game/MainLoop.h"
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "physics/PhysicsSystem.h"
 #include "platform/AssetManager.h"
 #include "platform/FileUtils.h"

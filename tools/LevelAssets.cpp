@@ -10,7 +10,7 @@
 #include <tinyxml.h>
 
 #include "LevelSource.h"
-#include "app/player/LevelTable.h"
+#include "player/LevelTable.h"
 #include "LevelWriter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "bosses/UprightMotor.h"
 #include "app/core/Countdown.h"
@@ -17,19 +17,15 @@
 #include "physics/PhysicsObject.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
-#include "ui/DialogManager.h"
-#include "ui/LevelCompleteWindow.h"
-#include "ui/Menu.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
 constexpr int32_t kStartLives = 7;
 constexpr float kCameraOffset = 180.0f;
-// The results window flies in from above.
-const Vector2 kWindowFrom(0.0f, 900.0f);
 // The introduction's camera glide, in engine time.
 constexpr float kIntroRate = 2.0f;
 constexpr float kFirstIntroFrame = 0.999f;
@@ -72,8 +68,7 @@ Boss::~Boss()
 
 void Boss::PostDraw()
 {
-    const DialogManager* dialogs = DialogManager::Instance();
-    const bool away = (dialogs && dialogs->isShowDialog()) || lives == 0;
+    const bool away = LevelWindows::DialogShown() || lives == 0;
     const float dt = Game::IsSet() ? Game::Instance()->GetDeltaTime() : GameEngine::GetDeltaTime();
     barHide = std::clamp(barHide + (away ? kBarRate : -kBarRate) * dt, 0.0f, 1.0f);
     portrait.Update();
@@ -113,13 +108,7 @@ void Boss::OnDead()
         display->show.Raise(false);
     if (Hero* hero = Hero::Instance())
         hero->Pause();
-    Menu* menu = Menu::Instance();
-    if (!menu)
-        return;
-    menu->ShowWindow("LevelCompleteWindow");
-    if (LevelCompleteWindow* window = LevelCompleteWindow::Instance())
-        window->BeginFly(kWindowFrom);
-    menu->active = true;
+    LevelWindows::ShowResults();
 }
 
 void Boss::NeedFrames(size_t count) const
@@ -154,8 +143,7 @@ void Boss::GlideCamera(float timer, const Box2& body, float lift)
 
 void Boss::StartBossDialog(const Vector2& heroAnchor, const Vector2& bossAnchor)
 {
-    if (DialogManager* dialogs = DialogManager::Instance())
-        dialogs->ShowBossDialog(heroAnchor, bossAnchor);
+    LevelWindows::ShowBossDialog(heroAnchor, bossAnchor);
     if (Hero* hero = Hero::Instance())
         hero->Pause();
 }

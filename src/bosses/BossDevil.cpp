@@ -14,11 +14,11 @@
 #include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
-#include "ui/Menu.h"
 #include "world/Camera.h"
 #include "world/ComboManager.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -197,8 +197,7 @@ void BossDevil::Update()
     if (state == kDying) {
         Dying();
     } else {
-        const Menu* menu = Menu::Instance();
-        if (!menu || !menu->IsShow("RestoreWindow"))
+        if (!LevelWindows::IsShow("RestoreWindow"))
             RaiseLiquid(*liquid);
         switch (state) {
         case kIntro:

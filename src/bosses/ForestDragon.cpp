@@ -7,8 +7,8 @@
 #include "app/core/Circle2.h"
 #include "app/core/Line2.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "bosses/DragonBullet.h"
 #include "app/core/Countdown.h"
 #include "effects/particles/OrrinParticle.h"
@@ -20,11 +20,11 @@
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
-#include "ui/LevelCompleteWindow.h"
-#include "ui/Map.h"
 #include "world/ComboManager.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/LevelResult.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -328,7 +328,7 @@ void ForestDragon::Dying()
 }
 
 // No results window for this boss: the result is saved and the finished
-// level reported as the window would do it, so the beaten level counts as
+// level reported as the window does it, so the beaten level counts as
 // finished, and the map takes over.
 void ForestDragon::LeaveLevel()
 {
@@ -337,17 +337,11 @@ void ForestDragon::LeaveLevel()
     completed = true;
     if (Game* game = Game::Instance())
         game->IncCFR(obj_num);
-    if (LevelCompleteWindow* window = LevelCompleteWindow::Instance()) {
-        window->SaveLevelResult();
-    } else {
-        LevelCompleteWindow results;
-        results.SaveLevelResult();
-    }
+    LevelResult().Save();
     if (const PlayersManager* players = PlayersManager::Instance())
         JNIMetods::addEvent("finish_level_" + std::to_string(players->GetCurLevelNum()));
     const Hero* hero = Hero::Instance();
-    if (Map* map = Map::Instance())
-        map->SetZoomOut(hero ? hero->GetPos() : GetAABB().GetCentre(), Vector2(0.0f, 0.0f), false);
+    LevelWindows::ZoomOutMap(hero ? hero->GetPos() : GetAABB().GetCentre());
 }
 
 void ForestDragon::StartDeath()

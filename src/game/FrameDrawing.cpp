@@ -6,7 +6,7 @@
 #include "game/EntryFunctions.h"
 #include "app/engine/GameSystem.h"
 #include "game/IntroAni.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "game/MainLoop.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/Sprite.h"

@@ -335,15 +335,17 @@ BaseManager* MakeDisplay()
     return new GameInterface();
 }
 
-int32_t BoxedCoins(const Game& game)
+int32_t HeldCoins(const Game& game)
 {
     int32_t coins = 0;
     for (GameObject* box : game.GetObjects("ScoresBox"))
         coins += static_cast<ScoresBox*>(box)->GetC();
+    for (GameObject* sack : game.GetObjects("Meshok"))
+        coins += static_cast<Meshok*>(sack)->GetC();
     return coins;
 }
 
-const Game::Classes kClasses = {Make, MakeDisplay, BoxedCoins};
+const Game::Classes kClasses = {Make, MakeDisplay, HeldCoins};
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "game/EntryFunctions.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "platform/Shell.h"
 #include "platform/ShellTouch.h"
 

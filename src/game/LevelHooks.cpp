@@ -6,6 +6,7 @@
 #include "effects/particles/ParticleSystem.h"
 #include "game/GameFactory.h"
 #include "ui/DialogManager.h"
+#include "ui/LevelCompleteWindow.h"
 #include "ui/Map.h"
 #include "ui/Menu.h"
 #include "ui/RestoreWindow.h"
@@ -134,6 +135,50 @@ void ShowIntroDialog()
         dialogs->ShowIntroDialog();
 }
 
+void Deactivate()
+{
+    if (Menu* menu = Menu::Instance())
+        menu->active = false;
+}
+
+// The results window flies in from above.
+const Vector2 kResultsFrom(0.0f, 900.0f);
+
+void ShowResults()
+{
+    Menu* menu = Menu::Instance();
+    if (!menu)
+        return;
+    menu->ShowWindow("LevelCompleteWindow");
+    if (LevelCompleteWindow* window = LevelCompleteWindow::Instance())
+        window->BeginFly(kResultsFrom);
+    menu->active = true;
+}
+
+void ZoomOutMap(const Vector2& from)
+{
+    if (Map* map = Map::Instance())
+        map->SetZoomOut(from, Vector2(0.0f, 0.0f), false);
+}
+
+bool DialogShown()
+{
+    const DialogManager* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->isShowDialog();
+}
+
+void ShowBossDialog(const Vector2& heroAnchor, const Vector2& speakerAnchor)
+{
+    if (DialogManager* dialogs = DialogManager::Instance())
+        dialogs->ShowBossDialog(heroAnchor, speakerAnchor);
+}
+
+bool ShowSoonDialog(const Vector2& heroAnchor, const Vector2& speakerAnchor)
+{
+    DialogManager* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->ShowSoonDialog(heroAnchor, speakerAnchor);
+}
+
 void ForgetVideoContinue()
 {
     if (RestoreWindow* restore = RestoreWindow::Instance())
@@ -155,6 +200,12 @@ const LevelWindows::Table kWindows = {
     IntroPage,
     ShowIntroDialog,
     ForgetVideoContinue,
+    Deactivate,
+    ShowResults,
+    ZoomOutMap,
+    DialogShown,
+    ShowBossDialog,
+    ShowSoonDialog,
 };
 
 } // namespace

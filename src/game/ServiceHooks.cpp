@@ -3,7 +3,7 @@
 #include "app/engine/DeviceQueries.h"
 #include "app/engine/GameSystem.h"
 #include "app/engine/TouchPads.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSpriteManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/TouchPads.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "app/core/Countdown.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"

@@ -6,7 +6,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "effects/particles/ParticleEffectsFactory.h"
 #include "hero/Hero.h"
 #include "hero/HeroShared.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/events/Current.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "text/Lexicon.h"
 
 ADManager* ADManager::Instance()

@@ -1,7 +1,7 @@
 #include "ui/Bonus2000.h"
 
 #include "app/events/Current.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 
 Bonus2000* Bonus2000::Instance()
 {

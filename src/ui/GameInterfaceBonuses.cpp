@@ -9,8 +9,8 @@
 
 #include "app/core/Box2.h"
 #include "app/engine/GameEngine.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontProvider.h"

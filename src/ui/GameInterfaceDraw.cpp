@@ -8,8 +8,8 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontProvider.h"
 #include "hero/Hero.h"

@@ -4,8 +4,8 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/events/Current.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"

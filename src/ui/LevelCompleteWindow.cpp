@@ -5,14 +5,13 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/events/Current.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "graphics/FontProvider.h"
-#include "hero/pickups/Meshok.h"
 #include "text/Lexicon.h"
 #include "ui/GameInterface.h"
 #include "ui/Map.h"
@@ -32,23 +31,8 @@ int LevelCompleteWindow::popCounter = 0;
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr int kLastLevelIndex = LevelManager::kLevelCount - 1;
 
-// Each whole third of the best sum is a star.
-constexpr float kThird = 0.3333f;
-constexpr int kMaxStars = 3;
-constexpr int kBonus1 = 1000;
-constexpr int kBonus2 = 2000;
-constexpr int kBonus3 = 5000;
-constexpr float kShare = 1.5f;
-constexpr float kWholeShare = 3.0f;
-constexpr float kNoSecretsExtra = 0.15f;
-constexpr float kSecretWeight = 0.1f;
-// A barrel holds this many coins until it breaks.
-constexpr int32_t kBarrelCoins = 5;
-constexpr float kNone = 0.0001f;
-constexpr int kLastLevelIndex = 42;
-// Rating levels always show a full meter.
-constexpr float kRatedKills = 1.1f;
 
 // Rates per second of the tally's timers.
 constexpr float kPopRate = 3.0f;
@@ -71,7 +55,8 @@ struct Threshold {
     float at;
     int points;
 };
-const Threshold kThresholds[] = {{0.2f, 0}, {0.4f, 0}, {0.6f, kBonus1}, {0.8f, kBonus2}, {0.9999f, kBonus3}};
+const Threshold kThresholds[] = {{0.2f, 0}, {0.4f, 0}, {0.6f, LevelResult::kBonus1},
+                                   {0.8f, LevelResult::kBonus2}, {0.9999f, LevelResult::kBonus3}};
 constexpr float kThresholdNudge = 0.0001f;
 
 // The backdrop: a dark column as wide as the screen is high, between two
@@ -104,11 +89,6 @@ constexpr float kGlowAlpha = 0.3f;
 constexpr float kGlowScale = 1.5f;
 constexpr float kFlashSwell = 0.2f;
 const char* const kFlashTexts[] = {"+1000", "+2000", "+5000"};
-
-float Ratio(int32_t part, int32_t total)
-{
-    return static_cast<float>(part) / (total == 0 ? kNone : static_cast<float>(total));
-}
 
 float W()
 {
@@ -256,74 +236,6 @@ void LevelCompleteWindow::HideButtons()
     }
 }
 
-void LevelCompleteWindow::SaveLevelResult()
-{
-    CalcStats();
-    PlayersManager* players = PlayersManager::Instance();
-    const LevelManager* levels = LevelManager::Instance();
-    if (!players || !levels)
-        return;
-    const GameInterface* hud = GameInterface::Instance();
-    ScoreSystem* score = ScoreSystem::Instance();
-    const int absolute = score ? static_cast<int>(score->GetAbsolute()) : 0;
-    players->SetLevelComplete(levels->GetCurLevelIndex(), hud ? hud->lives : players->lives, absolute + Bonus(),
-                              Stars());
-    if (score)
-        score->resultsShown = true;
-}
-
-void LevelCompleteWindow::CalcStats()
-{
-    const Game* game = Game::Instance();
-    if (!game)
-        return;
-    totalCoins = game->coins_total + kBarrelCoins * static_cast<int32_t>(game->GetObjects("Barrel").size());
-    for (GameObject* sack : game->GetObjects("Meshok"))
-        totalCoins += static_cast<Meshok*>(sack)->GetC();
-    totalCoins += game->BoxedCoins();
-    coinsCollected = game->coins_collected;
-    totalEnemies = game->enemies_total;
-    enemiesKilled = game->enemies_killed;
-    totalSecrets = game->secrets_total;
-    secretsFound = game->secrets_found;
-    coinWeight = killWeight = kShare;
-    if (totalCoins == 0)
-        killWeight = kWholeShare;
-    if (totalEnemies == 0)
-        coinWeight = kWholeShare;
-    if (totalSecrets == 0) {
-        coinWeight += kNoSecretsExtra;
-        killWeight += kNoSecretsExtra;
-    }
-    coinWeight /= kWholeShare;
-    killWeight /= kWholeShare;
-    secretWeight = kSecretWeight;
-    coinRatio = Ratio(coinsCollected, totalCoins);
-    killRatio = Ratio(enemiesKilled, totalEnemies);
-    secretRatio = Ratio(secretsFound, totalSecrets);
-    if (JNIMetods::isRateLevel(RatedLevel()) != 0) {
-        coinRatio = 1.0f;
-        killRatio = kRatedKills;
-        secretRatio = 1.0f;
-    }
-}
-
-int LevelCompleteWindow::Rating() const
-{
-    return static_cast<int>((killRatio * killWeight + coinRatio * coinWeight + secretRatio * secretWeight) / kThird);
-}
-
-int LevelCompleteWindow::Stars() const
-{
-    return std::clamp(Rating(), 0, kMaxStars);
-}
-
-int LevelCompleteWindow::Bonus() const
-{
-    const int e = Rating();
-    return (e >= 1 ? kBonus1 : 0) + (e >= 2 ? kBonus2 : 0) + (e >= 3 ? kBonus3 : 0);
-}
-
 // The tally
 
 void LevelCompleteWindow::Tally(float dt)
@@ -367,9 +279,9 @@ bool LevelCompleteWindow::SkipEmptyRows()
             skipped = true;
         }
     };
-    skip(kCountCoins, coinsCollected, kCountKills);
-    skip(kCountKills, enemiesKilled, kCountSecrets);
-    skip(kCountSecrets, secretsFound, kDone);
+    skip(kCountCoins, result.coinsCollected, kCountKills);
+    skip(kCountKills, result.enemiesKilled, kCountSecrets);
+    skip(kCountSecrets, result.secretsFound, kDone);
     return skipped;
 }
 
@@ -378,31 +290,31 @@ void LevelCompleteWindow::Count(int p0, float dt)
     CountDown(flashTimer, kFlashRate * dt);
     const bool skipped = SkipEmptyRows();
     const float before = meter;
-    const float coins = coinRatio * coinWeight;
-    const float kills = killRatio * killWeight;
+    const float coins = result.coinRatio * result.coinWeight;
+    const float kills = result.killRatio * result.killWeight;
     const float G = coins + kills;
-    const float F = G + secretRatio * secretWeight;
+    const float F = G + result.secretRatio * result.secretWeight;
     const float run = 1.0f - phaseTimer;
     const auto shown = [run](int32_t count) {
         return static_cast<int>(static_cast<float>(count) * run + kCountRounding);
     };
-    shownCoins = coinsCollected;
-    shownKills = enemiesKilled;
-    shownSecrets = secretsFound;
+    shownCoins = result.coinsCollected;
+    shownKills = result.enemiesKilled;
+    shownSecrets = result.secretsFound;
     switch (phase) {
     case kCountCoins:
-        shownCoins = shown(coinsCollected);
+        shownCoins = shown(result.coinsCollected);
         shownKills = shownSecrets = 0;
         meter = coins * run;
         break;
     case kCountKills:
-        shownKills = shown(enemiesKilled);
+        shownKills = shown(result.enemiesKilled);
         shownSecrets = 0;
         meter = coins + kills * run;
         break;
     case kCountSecrets:
-        shownSecrets = shown(secretsFound);
-        meter = G + secretRatio * secretWeight * run;
+        shownSecrets = shown(result.secretsFound);
+        meter = G + result.secretRatio * result.secretWeight * run;
         break;
     default: meter = F; break;
     }
@@ -589,9 +501,9 @@ void LevelCompleteWindow::DrawRows(const Vector2& offset)
     const int values[kRows][2] = {
         {score ? static_cast<int>(score->GetVisible()) : 0, -1},
         {seconds / 60, seconds % 60},
-        {shownCoins, totalCoins},
-        {shownKills, totalEnemies},
-        {shownSecrets, totalSecrets},
+        {shownCoins, result.totalCoins},
+        {shownKills, result.totalEnemies},
+        {shownSecrets, result.totalSecrets},
     };
     for (int i = 0; i < kRows; ++i) {
         const float a = RowAlpha(i) * alpha;

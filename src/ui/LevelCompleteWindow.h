@@ -6,6 +6,7 @@
 #include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 #include "ui/FlyWindow.h"
+#include "world/LevelResult.h"
 
 class Button;
 class ShopButton;
@@ -43,16 +44,12 @@ public:
     // Next; on the last level, which has none, Menu.
     void OnBackButton() override;
 
-    // The result step, also taken by a level that ends without the window:
-    // the statistics, the stars and bonus, and the completion saved in the
-    // player data (which empties the boss record). The score saved stands:
-    // the level's score counter no longer writes the run score.
-    void SaveLevelResult();
-    // The statistics, weights and ratios of the level being finished.
-    void CalcStats();
-    // 0 to 3, and the bonus of 0, 1000, 3000 or 8000 points they earn.
-    int Stars() const;
-    int Bonus() const;
+    // The level's result step, which the window shows: the statistics, the
+    // stars and bonus, and the completion saved in the player data.
+    void SaveLevelResult() { result.Save(); }
+    void CalcStats() { result.CalcStats(); }
+    int Stars() const { return result.Stars(); }
+    int Bonus() const { return result.Bonus(); }
     // One meter star filled to fill (0 to 1) from below.
     void DrawStarClippd(const Vector2& pos, float scale, float fill);
     // The meter star's place, 0 to 4, at the window offset.
@@ -72,18 +69,7 @@ public:
     Sprite fullStar;
     Sprite starGlow;
 
-    int32_t totalEnemies = 0;
-    int32_t enemiesKilled = 0;
-    int32_t totalCoins = 0;
-    int32_t coinsCollected = 0;
-    int32_t totalSecrets = 0;
-    int32_t secretsFound = 0;
-    float coinWeight = 0.0f;
-    float coinRatio = 0.0f;
-    float killWeight = 0.0f;
-    float killRatio = 0.0f;
-    float secretWeight = 0.0f;
-    float secretRatio = 0.0f;
+    LevelResult result;
     // Seconds the level was played, taken when shown.
     float levelTime = 0.0f;
 
@@ -110,8 +96,6 @@ public:
     static int popCounter;
 
 private:
-    // The weighted sum of the ratios in thirds, truncated.
-    int Rating() const;
     void LayOutButtons();
     void HideButtons();
     void DrawBackdrop(float s);

@@ -5,7 +5,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/events/Current.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/GameMenuWindow.h"
 #include "ui/LevelCompleteWindow.h"

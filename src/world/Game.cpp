@@ -8,8 +8,8 @@
 #include "app/files/File.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "app/engine/TouchPads.h"
 #include "app/files/XmlText.h"
 #include "audio/SoundManager.h"
@@ -344,9 +344,9 @@ BaseManager* Game::MakeDisplay()
     return classes ? classes->make_display() : nullptr;
 }
 
-int32_t Game::BoxedCoins() const
+int32_t Game::HeldCoins() const
 {
-    return classes ? classes->boxed_coins(*this) : 0;
+    return classes ? classes->held_coins(*this) : 0;
 }
 
 void Game::ActivateAll()

@@ -129,9 +129,9 @@ public:
     // The level's head-up display, made by the class factory that knows the
     // windows; the world raises its display events and never sees it.
     static BaseManager* MakeDisplay();
-    // The coins the level's coin boxes still hold, counted beside the class
-    // factory that knows the boxes, for the results below them.
-    int32_t BoxedCoins() const;
+    // The coins the level's coin boxes and sacks still hold, counted beside
+    // the class factory that knows them, for the level's result.
+    int32_t HeldCoins() const;
 
     // The class factory above the world, which installs it at start. Without
     // one no class is known (every object is plain decoration), the level
@@ -140,7 +140,7 @@ public:
         GameObject* (*make)(File& file, const std::string& className, const std::string& key,
                             const TiXmlElement* element);
         BaseManager* (*make_display)();
-        int32_t (*boxed_coins)(const Game& game);
+        int32_t (*held_coins)(const Game& game);
     };
     // The factory the calls above go to; null takes it away.
     static void SetClasses(const Classes* factory);

@@ -2,9 +2,9 @@
 
 #include "app/events/Current.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/LevelTable.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/LevelTable.h"
+#include "player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "world/ScoreSystem.h"
 #include "world/Game.h"

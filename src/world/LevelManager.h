@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "app/player/LevelTable.h"
+#include "player/LevelTable.h"
 
 class Game;
 

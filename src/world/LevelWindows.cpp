@@ -83,3 +83,37 @@ void LevelWindows::ForgetVideoContinue()
     if (table)
         table->forget_video_continue();
 }
+
+void LevelWindows::Deactivate()
+{
+    if (table)
+        table->deactivate();
+}
+
+void LevelWindows::ShowResults()
+{
+    if (table)
+        table->show_results();
+}
+
+void LevelWindows::ZoomOutMap(const Vector2& from)
+{
+    if (table)
+        table->zoom_out_map(from);
+}
+
+bool LevelWindows::DialogShown()
+{
+    return table && table->dialog_shown();
+}
+
+void LevelWindows::ShowBossDialog(const Vector2& heroAnchor, const Vector2& speakerAnchor)
+{
+    if (table)
+        table->show_boss_dialog(heroAnchor, speakerAnchor);
+}
+
+bool LevelWindows::ShowSoonDialog(const Vector2& heroAnchor, const Vector2& speakerAnchor)
+{
+    return table && table->show_soon_dialog(heroAnchor, speakerAnchor);
+}

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/events/Current.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontProvider.h"
 #include "world/FrameStep.h"

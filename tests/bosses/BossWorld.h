@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "bosses/Boss.h"
 #include "support/GLContext.h"
 #include "support/HeroSoundWorld.h"

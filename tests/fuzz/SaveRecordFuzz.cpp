@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "FuzzInput.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "platform/FileUtils.h"
 
 namespace fs = std::filesystem;

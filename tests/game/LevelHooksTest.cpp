@@ -25,13 +25,13 @@ protected:
     void TearDown() override { LevelHooks::Install(); }
 };
 
-TEST_F(LevelHooksTest, WithoutTheRoofTheWorldKnowsNoClassDisplayOrBoxedCoins)
+TEST_F(LevelHooksTest, WithoutTheRoofTheWorldKnowsNoClassDisplayOrHeldCoins)
 {
     Game game;
     File file;
     EXPECT_EQ(game.OrrinGetObjectClassName(file, "Hero", "hero", nullptr), nullptr);
     EXPECT_EQ(Game::MakeDisplay(), nullptr);
-    EXPECT_EQ(game.BoxedCoins(), 0);
+    EXPECT_EQ(game.HeldCoins(), 0);
 }
 
 TEST_F(LevelHooksTest, WithoutTheRoofTheLevelHasNoParticlesOrGrassAndItsCallsDoNothing)
@@ -68,6 +68,12 @@ TEST_F(LevelHooksTest, WithoutTheRoofNoWindowIsShownAndRequestsDoNothing)
     LevelWindows::FocusDialogButtons();
     LevelWindows::ShowIntroDialog();
     LevelWindows::ForgetVideoContinue();
+    LevelWindows::Deactivate();
+    LevelWindows::ShowResults();
+    LevelWindows::ZoomOutMap(Vector2(0.0f, 0.0f));
+    LevelWindows::ShowBossDialog(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    EXPECT_FALSE(LevelWindows::ShowSoonDialog(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f)));
+    EXPECT_FALSE(LevelWindows::DialogShown());
     EXPECT_FALSE(LevelWindows::IsShow("MainWindow"));
     EXPECT_FALSE(LevelWindows::IsVisible("MainWindow"));
     EXPECT_TRUE(LevelWindows::MapInLoop());

@@ -6,7 +6,7 @@
 #include "game/AppDelegate.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/FontHelper.h"
 #include "platform/Shell.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/GameSystem.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "graphics/CacheData.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/SimpleSpriteManager.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "support/HeroWorld.h"
 #include "ui/Map.h"
 

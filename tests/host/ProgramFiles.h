@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 
 // Reading what the program leaves in its data folder and log, for the tests
 // that run it.

@@ -6,7 +6,7 @@
 
 #include "app/events/Current.h"
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "objects/rides/AttachCycler.h"
 #include "objects/decor/BackAniObject.h"
 #include "objects/level/BonusLPManager.h"

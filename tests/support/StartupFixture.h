@@ -10,7 +10,7 @@
 #include "game/FrameDrawing.h"
 #include "app/engine/GameSystem.h"
 #include "game/IntroAni.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "game/MainLoop.h"
 #include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"

@@ -4,10 +4,11 @@
 
 #include <memory>
 
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "support/HeroWorld.h"
 #include "support/LevelWorld.h"
 #include "ui/LevelCompleteWindow.h"
+#include "world/LevelResult.h"
 #include "world/ScoreSystem.h"
 
 namespace {
@@ -58,13 +59,22 @@ TEST_F(LevelResultTest, TheShareOfWhatWasTakenGivesTheStarsAndTheBonus)
         game->enemies_killed = c.kills;
         game->secrets_total = c.secrets;
         game->secrets_found = c.found;
-        players->SetCurLevelNum(3);
-        window->SaveLevelResult();
-        EXPECT_EQ(window->Stars(), c.stars);
-        EXPECT_EQ(window->Bonus(), c.bonus);
-        EXPECT_EQ(players->GetLevelStars(3), c.stars);
-        EXPECT_EQ(players->GetMaxScore(), static_cast<int>(ScoreSystem::Instance()->GetAbsolute()) + c.bonus);
-        EXPECT_EQ(players->GetCurLevelNum(), 4);
+        // The step alone, as a level that ends without the window takes it,
+        // then through the window: the same result, saved alike.
+        LevelResult alone;
+        for (const LevelResult* result : {&alone, &window->result}) {
+            SCOPED_TRACE(result == &alone ? "alone" : "through the window");
+            players->SetCurLevelNum(3);
+            if (result == &alone)
+                alone.Save();
+            else
+                window->SaveLevelResult();
+            EXPECT_EQ(result->Stars(), c.stars);
+            EXPECT_EQ(result->Bonus(), c.bonus);
+            EXPECT_EQ(players->GetLevelStars(3), c.stars);
+            EXPECT_EQ(players->GetMaxScore(), static_cast<int>(ScoreSystem::Instance()->GetAbsolute()) + c.bonus);
+            EXPECT_EQ(players->GetCurLevelNum(), 4);
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/GameEngine.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontProvider.h"
 #include "support/HeroSoundWorld.h"

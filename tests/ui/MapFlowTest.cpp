@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/player/PlayerRecord.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayerRecord.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "support/StartupFixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "ui/FlyWindow.h"
 #include "ui/Window.h"
 #include "ui/controls/Button.h"

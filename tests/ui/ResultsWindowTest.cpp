@@ -126,7 +126,7 @@ TEST_F(ResultsWindowTest, TheShareOfWhatWasTakenGivesStarsAndABonusThatIsSavedWh
         asked.clear();
         rated.clear();
         Show();
-        ASSERT_EQ(window->totalCoins, c.coins) << "the level holds no coins of its own";
+        ASSERT_EQ(window->result.totalCoins, c.coins) << "the level holds no coins of its own";
         EXPECT_EQ(window->Stars(), c.stars);
         EXPECT_EQ(window->Bonus(), c.bonus);
         EXPECT_EQ(players->GetLevelStars(kForest04), c.stars);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "graphics/DrawLog.h"
 #include "graphics/FontHelper.h"
 #include "support/StartupFixture.h"

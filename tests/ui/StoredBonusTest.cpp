@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/player/PlayerRecord.h"
+#include "player/PlayerRecord.h"
 #include "hero/Hero.h"
 #include "support/VectorNear.h"
 #include "ui/DialogManager.h"

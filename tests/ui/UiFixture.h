@@ -8,7 +8,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/SimpleSpriteManager.h"
 #include "platform/AssetManager.h"

@@ -8,7 +8,7 @@
 #include "RoomsWorld.h"
 #include "app/engine/GameEngine.h"
 #include "app/engine/MyInput.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "ui/DialogManager.h"
 #include "ui/Menu.h"
 #include "ui/RestoreWindow.h"

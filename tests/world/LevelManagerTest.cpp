@@ -7,7 +7,7 @@
 
 #include "app/files/AssetIndex.h"
 #include "app/engine/GameSystem.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/AnimatedSprite.h"
 #include "graphics/DXRenderSystem.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
 #include "world/FrameStep.h"

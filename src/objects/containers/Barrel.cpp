@@ -10,7 +10,7 @@
 #include "app/engine/DeviceQueries.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "app/core/Countdown.h"
 #include "effects/particles/ParticleEffectsFactory.h"
 #include "effects/particles/ParticleSystem.h"

@@ -1,13 +1,13 @@
 #include "objects/level/GameIntroManager.h"
 
 #include "app/events/Current.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "app/core/Countdown.h"
-#include "ui/Menu.h"
 #include "world/FrameStep.h"
 #include "world/LevelManager.h"
 #include "world/DisplayEvents.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -99,8 +99,7 @@ void GameIntroManager::SetGameOver()
     Enter(kDarkening);
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->PlayIDSur("GameOver", 1.0f, false);
-    if (Menu* menu = Menu::Instance())
-        menu->active = false;
+    LevelWindows::Deactivate();
 }
 
 void GameIntroManager::PostPostDraw()

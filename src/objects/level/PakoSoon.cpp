@@ -7,12 +7,10 @@
 #include "graphics/SimpleSprite.h"
 #include "hero/Hero.h"
 #include "physics/ColliderSystem.h"
-#include "ui/DialogManager.h"
-#include "ui/LevelCompleteWindow.h"
-#include "ui/Menu.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -32,7 +30,6 @@ constexpr float kViewGrowth = 256.0f;
 constexpr float kStandShift = 38.0f;
 constexpr float kWifeStandShift = 50.0f;
 constexpr float kWifeEndShare = 5.0f;
-const Vector2 kWindowFrom(0.0f, 900.0f);
 
 const struct {
     const char* stand;
@@ -188,8 +185,7 @@ void PakoSoon::Trigger()
     Enter(kCameraIn);
     if (DisplayEvents* display = DisplayEvents::Current())
         display->show.Raise(false);
-    if (Menu* menu = Menu::Instance())
-        menu->active = false;
+    LevelWindows::Deactivate();
     if (const Camera* camera = Camera::Instance())
         camera_start = camera->GetBox().GetCentre();
     SoundManager* sounds = SoundManager::Instance();
@@ -212,8 +208,7 @@ void PakoSoon::AskForDialog()
     const bool wife = kind == kWife;
     const Vector2 heroSpeaker = heroCorner + (wife ? Vector2(42.0f, -15.0f) : Vector2(42.0f, 0.0f));
     const Vector2 otherSpeaker = ownCorner + (wife ? Vector2(-95.0f, -5.0f) : Vector2(-50.0f, 5.0f));
-    DialogManager* dialogs = DialogManager::Instance();
-    const bool started = dialogs && dialogs->ShowSoonDialog(heroSpeaker, otherSpeaker);
+    const bool started = LevelWindows::ShowSoonDialog(heroSpeaker, otherSpeaker);
     Enter(kCameraOut);
     SoundManager* sounds = SoundManager::Instance();
     if (started && sounds)
@@ -225,17 +220,10 @@ void PakoSoon::AskForDialog()
 void PakoSoon::ShowResults()
 {
     Enter(kDone);
-    const DialogManager* dialogs = DialogManager::Instance();
     const Game* game = Game::Instance();
-    if ((dialogs && dialogs->isShowDialog()) || (game && game->boss_level))
+    if (LevelWindows::DialogShown() || (game && game->boss_level))
         return;
-    Menu* menu = Menu::Instance();
-    if (!menu)
-        return;
-    menu->ShowWindow("LevelCompleteWindow");
-    if (LevelCompleteWindow* window = LevelCompleteWindow::Instance())
-        window->BeginFly(kWindowFrom);
-    menu->active = true;
+    LevelWindows::ShowResults();
 }
 
 void PakoSoon::DrawFrame(AnimatedSprite& animation, float share, const Vector2& at, float alpha)

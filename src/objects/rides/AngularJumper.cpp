@@ -119,6 +119,20 @@ bool AngularJumper::TouchesFace(PhysicsObject& other, Vector2 a, Vector2 b)
     return Flatland::Intersection::Test(*other.GetObject()->GetGeometry(), face);
 }
 
+Hero* AngularJumper::ThrowHero(PhysicsObject& body, Vector2& v, const std::string& tag, float alongY, float speed,
+                               float jumpShare)
+{
+    Hero* hero = body.GetClassName() == "Hero" ? dynamic_cast<Hero*>(&body) : nullptr;
+    if (!hero)
+        return nullptr;
+    if (tag == "NoV")
+        v.y = 0.0f;
+    const float dY = v.y / (v.Length() + 1e-7f);
+    if (dY > jumpShare)
+        hero->SetJump(alongY + speed * dY, false, false);
+    return hero;
+}
+
 const char* AngularJumper::LaunchSound(int counter)
 {
     static const char* const kSounds[] = {"M_Jumper1", "M_Jumper2", "M_Jumper3", "M_Jumper4"};
@@ -227,18 +241,11 @@ void AngularJumper::Launch(Vector2 v)
         const Vector2 d = v / (v.Length() + 1e-7f);
         body->SetVelocity(p + d * (kLaunchFactor * speed));
         body->MoveOffset(d * kLaunchLift);
-        Hero* hero = body->GetClassName() == "Hero" ? dynamic_cast<Hero*>(body) : nullptr;
-        if (!hero) {
+        if (!ThrowHero(*body, v, tag, p.y, speed, kJumpShare)) {
             bodyThrown = true;
             continue;
         }
         heroThrown = true;
-        // A "NoV" springboard throws the hero without a jump.
-        if (tag == "NoV")
-            v.y = 0.0f;
-        const float dY = v.y / (v.Length() + 1e-7f);
-        if (dY > kJumpShare)
-            hero->SetJump(p.y + speed * dY, false, false);
         PlayAt(LaunchSound(++launch_sounds), GetPos(), 1.0f);
     }
     if (bodyThrown && !heroThrown)

@@ -13,6 +13,7 @@
 #include "world/LoadedGameObject.h"
 
 class File;
+class Hero;
 class PhysicsSystem;
 
 // A spring plate on a slider along its own up direction (a floor
@@ -62,6 +63,12 @@ public:
     static PhysicsObject* Queued(const PhysicsSystem* physics, const JumpObjectData& queued);
     // Whether the body's geometry meets the segment from a to b.
     static bool TouchesFace(PhysicsObject& other, Vector2 a, Vector2 b);
+    // The hero among the bodies a springboard throws along v, or null for
+    // any other body: a "NoV" board throws it flat (v keeps that for the
+    // bodies after it), and a throw whose rise passes jumpShare of it is a
+    // jump from the hero's speed up along the board (alongY) plus the rise.
+    static Hero* ThrowHero(PhysicsObject& body, Vector2& v, const std::string& tag, float alongY, float speed,
+                           float jumpShare);
     // The spring sound for a launch counter: "M_Jumper1" for 0 mod 4 and
     // so on.
     static const char* LaunchSound(int counter);

@@ -162,17 +162,12 @@ void BokJumper2::Launch(Vector2 v)
         const Vector2 p = u * (bv.x * u.x + bv.y * u.y);
         const Vector2 d = v / (v.Length() + 1e-7f);
         body->SetVelocity(p + d * speed);
-        Hero* hero = body->GetClassName() == "Hero" ? dynamic_cast<Hero*>(body) : nullptr;
+        Hero* hero = AngularJumper::ThrowHero(*body, v, tag, p.y, speed, kJumpShare);
         if (!hero) {
             bodyThrown = true;
             continue;
         }
         heroThrown = true;
-        if (tag == "NoV")
-            v.y = 0.0f;
-        const float dY = v.y / (v.Length() + 1e-7f);
-        if (dY > kJumpShare)
-            hero->SetJump(p.y + speed * dY, false, false);
         const char* sound = AngularJumper::LaunchSound(++launch_sounds);
         if (!hero->paused)
             PlayAt(sound, GetPos(), 1.0f);

@@ -7,10 +7,10 @@
 #include "app/log/Globals.h"
 #include "graphics/SimpleSprite.h"
 #include "hero/Hero.h"
-#include "ui/DialogManager.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ constexpr const char* kControlsHint = "HELP_CONTROL";
 
 bool IntroDialogInUse()
 {
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->IsUsedIntroDialog();
+    return LevelWindows::IntroDialogPending();
 }
 
 // Whether a help point of the controls tutorial is active. Found once a

@@ -6,8 +6,8 @@
 #include "graphics/FontHelper.h"
 #include "hero/Hero.h"
 #include "text/Lexicon.h"
-#include "ui/DialogManager.h"
 #include "world/FrameStep.h"
+#include "world/LevelWindows.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ constexpr float kDegrees = 3.14159265f / 180.0f;
 
 bool DialogShown()
 {
-    const DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->isShowDialog();
+    return LevelWindows::DialogShown();
 }
 
 }  // namespace

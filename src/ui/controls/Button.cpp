@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/engine/GameEngine.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"

@@ -1,7 +1,7 @@
 #include "ui/map/MapWindow.h"
 
 #include "app/events/Current.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/Map.h"
 #include "ui/Menu.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/IAPManager.h"
 
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 
 namespace {
 

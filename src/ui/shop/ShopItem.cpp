@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/engine/GameEngine.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/AboutWindow.h"
 
 #include "app/events/Current.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "audio/SoundManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/events/Current.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "ui/GameInterface.h"

@@ -2,8 +2,8 @@
 
 #include "app/engine/DeviceQueries.h"
 #include "app/events/Current.h"
-#include "app/player/JNIMetods.h"
-#include "app/player/PlayersManager.h"
+#include "player/JNIMetods.h"
+#include "player/PlayersManager.h"
 #include "audio/SoundManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/ResetWindow.h"
 
 #include "app/events/Current.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "graphics/FontHelper.h"
 #include "text/Lexicon.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "WaterFixture.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "effects/particles/ParticleManager.h"
 #include "effects/water/SplineWater.h"
 #include "hero/Hero.h"

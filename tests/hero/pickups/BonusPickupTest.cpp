@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/events/DelegateProvider.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "hero/pickups/BotyBonus.h"
 #include "hero/pickups/FlyBonus.h"
 #include "hero/pickups/HeartBonus.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "hero/pickups/Monetka.h"
 #include "hero/pickups/PhysicsMonetka.h"
 #include "platform/ck/CkSound.h"

@@ -8,7 +8,7 @@
 
 #include "app/events/DelegateProvider.h"
 #include "app/log/Globals.h"
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 #include "graphics/DXRenderSystem.h"
 #include "hero/pickups/PhysicsMonetka.h"
 #include "objects/containers/Barrel.h"

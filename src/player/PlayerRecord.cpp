@@ -1,4 +1,4 @@
-#include "app/player/PlayerRecord.h"
+#include "player/PlayerRecord.h"
 
 #include <algorithm>
 #include <cmath>

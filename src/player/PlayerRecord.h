@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/player/LevelTable.h"
+#include "player/LevelTable.h"
 
 // The player's persistent data as one fixed 728-byte record: also, byte for
 // byte (little-endian), the layout of the save file. Every member holds its

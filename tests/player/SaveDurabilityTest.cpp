@@ -1,4 +1,4 @@
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/player/PlayersManager.h"
+#include "player/PlayersManager.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +9,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 #include "graphics/FontHelper.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"

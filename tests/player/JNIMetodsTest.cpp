@@ -1,4 +1,4 @@
-#include "app/player/JNIMetods.h"
+#include "player/JNIMetods.h"
 
 #include <dirent.h>
 

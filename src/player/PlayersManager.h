@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/events/Current.h"
-#include "app/player/PlayerRecord.h"
+#include "player/PlayerRecord.h"
 
 // The player's persistent data: the record itself, saved whole as
 // "saves.dat" in the data path, with its progress mirrored into the Java

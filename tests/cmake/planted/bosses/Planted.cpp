@@ -1,0 +1,2 @@
+// A boss that opens the results window itself.
+#include "ui/Menu.h"
