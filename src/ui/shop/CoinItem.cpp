@@ -22,6 +22,8 @@ constexpr float kPulseRate = 6.0f;
 // Titles longer than this many bytes break before their brackets.
 constexpr size_t kLongTitle = 25;
 constexpr int kCaptionFont = 10;
+// The share of the button's picture its caption may cover.
+constexpr float kCaptionShare = 0.75f;
 constexpr int kTitleFont = 21;
 constexpr int kDescFont = 22;
 constexpr int kPriceFont = 17;
@@ -81,7 +83,8 @@ void CoinsWindow::CoinItem::Draw(const Vector2& P, float a)
                           1.0f, 1.0f, 1.0f, a * a);
     }
     FontHelper* fonts = FontHelper::Instance();
-    fonts->PrintC(kCaptionFont, B, TR(buyCaption), a, -1);
+    // A long caption shrinks to the button's face.
+    fonts->PrintCFit(kCaptionFont, B, TR(buyCaption), a, size * scale * kCaptionShare);
     hitBox.Set1(B, size * (kScale * 0.5f * kHitShare));
     const Vector2 Q(P.x + kScale * (h - w / 2.0f) + 1.0f, P.y + 20.0f);
     fonts->PrintL(kTitleFont, Q, BreakTitle(TR(titleKey)), a, -1);
