@@ -129,6 +129,11 @@ void FontHelper::PrintCFit(int id, const Vector2& pos, const std::string& text, 
     PrintLine(id, 0, pos, text, alpha, fit);
 }
 
+void FontHelper::PrintLFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit)
+{
+    PrintLine(id, -1, pos, text, alpha, fit);
+}
+
 void FontHelper::PrintRFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit)
 {
     PrintLine(id, 1, pos, text, alpha, fit);

@@ -31,6 +31,8 @@ public:
     // As PrintC, shrunk as a whole when the line would be wider or taller
     // than the box of the size given, in units.
     void PrintCFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit);
+    // As PrintL, shrunk as a whole to the box of the size given.
+    void PrintLFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit);
     // As PrintR, shrunk as a whole to the box of the size given.
     void PrintRFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit);
     // A line print wrapped at wrap units into centred lines about pos, the

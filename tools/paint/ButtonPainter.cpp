@@ -257,6 +257,7 @@ void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
     Shapes::UseVertical(cr, Colour::Hex(0xFFFFFF, 0.6), Colour::Hex(0xFFFFFF, 0.05), m, h / 2);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (!Captioned(job.name))
+    // A stored-bonus back shows the bonus's icon and count over it, no glyph.
+    if (!Captioned(job.name) && x0 == 0.0)
         Glyph(cr, job.name, x0 + w / 2, h / 2 - m * 0.3, std::fmin(w, h) * 0.3);
 }
