@@ -49,8 +49,9 @@ bool WriteFiles(const PackSection::Writer& write, std::string& error)
 }
 
 // The active-bonus icons stand 26 units from the right edge at a scale of
-// 0.88: 56 texels keep them whole.
-constexpr int kIndicatorIcon = 56;
+// 0.88, and the stored-bonus buttons' icons 16 from the left edge at up to
+// 0.66: 48 texels keep them whole.
+constexpr int kIndicatorIcon = 48;
 
 }  // namespace
 

@@ -43,8 +43,9 @@ PackSection PackSections::Shop()
         {"plus_back.png", 224, 64, Family::Ui, true, Look::Box},
         {"button_hiscore.png", 128, 128, Family::Ui, true, Look::Disc},
         {"shop_scroll.png", 16, 64, Family::Plain, true, Look::Fill},
-        // The not-enough-coins window's offer bar.
-        {"coin_line_back.png", 1024, 128, Family::Ui, true, Look::Box},
+        // The not-enough-coins window's offer bar: narrow enough that the
+        // row's button and price, placed from the bar's width, stay on it.
+        {"coin_line_back.png", 560, 128, Family::Ui, true, Look::Box},
         // The options and about windows' text buttons, tall enough for their
         // labels' letters with room above and below.
         {"button_reset.png", 576, 64, Family::Ui, true, Look::Box},

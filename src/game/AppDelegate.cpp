@@ -1,5 +1,6 @@
 #include "game/AppDelegate.h"
 
+#include "app/engine/TouchPads.h"
 #include "app/log/Globals.h"
 #include "audio/SoundManager.h"
 #include "game/HostScene.h"
@@ -51,6 +52,13 @@ bool AppDelegate::DidFinishLaunching()
     shell_.RunScene(std::move(scene));
     shell_.onBackKey = onBackButton;
     return true;
+}
+
+void AppDelegate::DidResize(int width, int height)
+{
+    AddToLog("*** resized %d %d", width, height);
+    s_width = width;
+    s_height = height;
 }
 
 void AppDelegate::DidEnterBackground()

@@ -18,6 +18,9 @@ public:
     bool DidFinishLaunching() override;
     void DidEnterBackground() override;
     void WillEnterForeground() override;
+    // The virtual screen stays as it was made: the frame letterboxes it into
+    // the new size and touches map through the same box.
+    void DidResize(int width, int height) override;
 
 private:
     explicit AppDelegate(Shell& shell) : shell_(shell) {}

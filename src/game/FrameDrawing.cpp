@@ -53,8 +53,8 @@ void DrawBonus()
 }
 
 // Black over the parts of a wide window that lie beside the virtual screen,
-// a unit beyond the visible edge.
-void CoverSideStrips(float g)
+// and of a narrow one above and below it, a unit beyond the visible edge.
+void CoverStrips(float g, float v)
 {
     Sprite white;
     white.Load("white.tga");
@@ -63,10 +63,19 @@ void CoverSideStrips(float g)
     const float w = g + 1.0f;
     const Vector2 rel[4] = {Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(1.0f, 0.99f),
                             Vector2(0.0f, 0.99f)};
-    const Vector2 left[4] = {Vector2(0.0f, 0.0f), Vector2(-w, 0.0f), Vector2(-w, H), Vector2(0.0f, H)};
-    const Vector2 right[4] = {Vector2(W, 0.0f), Vector2(W + w, 0.0f), Vector2(W + w, H), Vector2(W, H)};
-    white.DrawQuad(left, rel, 0.0f, 0.0f, 0.0f, 1.0f);
-    white.DrawQuad(right, rel, 0.0f, 0.0f, 0.0f, 1.0f);
+    if (g > 1.0f) {
+        const Vector2 left[4] = {Vector2(0.0f, 0.0f), Vector2(-w, 0.0f), Vector2(-w, H), Vector2(0.0f, H)};
+        const Vector2 right[4] = {Vector2(W, 0.0f), Vector2(W + w, 0.0f), Vector2(W + w, H), Vector2(W, H)};
+        white.DrawQuad(left, rel, 0.0f, 0.0f, 0.0f, 1.0f);
+        white.DrawQuad(right, rel, 0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    if (v > 1.0f) {
+        const float h = v + 1.0f;
+        const Vector2 below[4] = {Vector2(-w, -h), Vector2(W + w, -h), Vector2(W + w, 0.0f), Vector2(-w, 0.0f)};
+        const Vector2 above[4] = {Vector2(-w, H), Vector2(W + w, H), Vector2(W + w, H + h), Vector2(-w, H + h)};
+        white.DrawQuad(below, rel, 0.0f, 0.0f, 0.0f, 1.0f);
+        white.DrawQuad(above, rel, 0.0f, 0.0f, 0.0f, 1.0f);
+    }
 }
 
 // The shop and the coins window keep a last pass at the end of every
@@ -89,6 +98,17 @@ float LetterboxWidening()
     return std::max(0.0f, H * (aspect - W / (H + 0.001f))) * 0.5f;
 }
 
+float LetterboxHeightening()
+{
+    const float W = DXRenderSystem::screen_size.x;
+    const float H = DXRenderSystem::screen_size.y;
+    const float tallness = static_cast<float>(s_height) / (static_cast<float>(s_width) + 0.001f);
+    const float v = std::max(0.0f, W * tallness - H) * 0.5f;
+    // The virtual screen's height is rounded to a unit: a window of the
+    // screen's own shape has no bands.
+    return v > 0.5f ? v : 0.0f;
+}
+
 void mRender()
 {
     if (JNIMetods::isSkipUpdate())
@@ -101,7 +121,8 @@ void mRender()
         return;
     }
     const float g = LetterboxWidening();
-    DXRenderSystem::BeginFrameView(g);
+    const float v = LetterboxHeightening();
+    DXRenderSystem::BeginFrameView(g, v);
     // Cleared within the view, so that a frame whose drawing covers the
     // whole screen is not cleared first.
     DXRenderSystem::ClearFrame();
@@ -116,7 +137,7 @@ void mRender()
         ADManager::Instance()->Draw();
     DrawShopsLast();
     game_system.render->RenderCommands();
-    if (g > 1.0f)
-        CoverSideStrips(g);
+    if (g > 1.0f || v > 1.0f)
+        CoverStrips(g, v);
     DXRenderSystem::EndFrameView();
 }

@@ -358,13 +358,13 @@ void DXRenderSystem::ClearFrame()
         glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void DXRenderSystem::BeginFrameView(float g)
+void DXRenderSystem::BeginFrameView(float g, float v)
 {
     FrameBatch::Instance().Close();
     glPushMatrix();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrthof(-g, screen_size.x + g, 0.0f, screen_size.y, -20.0f, 20.0f);
+    glOrthof(-g, screen_size.x + g, -v, screen_size.y + v, -20.0f, 20.0f);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_BLEND);

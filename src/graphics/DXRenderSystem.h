@@ -126,10 +126,10 @@ public:
     // with the draws, which leave it out when they cover every pixel.
     static void ClearFrame();
     // The view of the virtual screen, widened by g units on either side for
-    // a wide window; blending and texturing on, the vertex and texture-
+    // a wide window and by v units above and below for a narrow one; blending and texturing on, the vertex and texture-
     // coordinate arrays on, the other arrays and fixed-function tests off.
     // Draws from then on are held back until the view is taken back.
-    static void BeginFrameView(float g);
+    static void BeginFrameView(float g, float v = 0.0f);
     // Draws the held-back draws, takes the view back and leaves the arrays
     // on as the shell expects.
     static void EndFrameView();

@@ -66,6 +66,34 @@ void DrawLog::NotePicture(const Sprite& sprite, const Vector2& pos, float scaleX
     Add(entry, r, g, b, a);
 }
 
+DrawLog::Quiet::Quiet()
+{
+    if (DrawLog* log = Current<DrawLog>::Get())
+        ++log->quiet_;
+}
+
+DrawLog::Quiet::~Quiet()
+{
+    if (DrawLog* log = Current<DrawLog>::Get())
+        log->quiet_ = std::max(0, log->quiet_ - 1);
+}
+
+void DrawLog::NoteQuad(const Sprite& sprite, const Vector2* points, float r, float g, float b, float a)
+{
+    if (!Current<DrawLog>::Get() || Current<DrawLog>::Get()->quiet_ > 0)
+        return;
+    Entry entry;
+    entry.name = sprite.name;
+    entry.quad = true;
+    entry.box.min = entry.box.max = points[0];
+    for (int i = 1; i < 4; ++i) {
+        entry.box.min = Vector2(std::min(entry.box.min.x, points[i].x), std::min(entry.box.min.y, points[i].y));
+        entry.box.max = Vector2(std::max(entry.box.max.x, points[i].x), std::max(entry.box.max.y, points[i].y));
+    }
+    entry.anchor = entry.box.GetCentre();
+    Add(entry, r, g, b, a);
+}
+
 void DrawLog::NoteText(const std::string& text, const Vector2& anchor, const Box2& box, float r, float g, float b,
                        float a)
 {
@@ -88,7 +116,7 @@ void DrawLog::Add(Entry entry, float r, float g, float b, float a)
     const Vector2 q = t.Apply(entry.box.max);
     entry.box.min = Vector2(std::min(p.x, q.x), std::min(p.y, q.y));
     entry.box.max = Vector2(std::max(p.x, q.x), std::max(p.y, q.y));
-    entry.shadow = r == 0.0f && g == 0.0f && b == 0.0f;
+    entry.shadow = !entry.quad && r == 0.0f && g == 0.0f && b == 0.0f;
     entry.clear = a <= 0.0f;
     Current<DrawLog>::Get()->entries.push_back(std::move(entry));
 }

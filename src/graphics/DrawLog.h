@@ -30,6 +30,9 @@ public:
         bool clear = false;
         // Drawn under a matrix that moves or scales: a part of the world.
         bool world = false;
+        // A picture stretched over four corners: a band or panel, whose
+        // colour is its own and never a shadow.
+        bool quad = false;
     };
 
     // Opens this log; the one open before comes back when it closes.
@@ -39,9 +42,21 @@ public:
     DrawLog& operator=(const DrawLog&) = delete;
 
     static bool IsOpen() { return Current<DrawLog>::Get() != nullptr; }
+
+    // While one lives, quads go unnoted: the letters of a text, which is
+    // noted as a whole.
+    class Quiet {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
     // A picture drawn about pos, its half sizes scaled as given, without rotation.
     static void NotePicture(const Sprite& sprite, const Vector2& pos, float scaleX, float scaleY, float r, float g,
                             float b, float a);
+    // A picture stretched over the four corners given, by the box around them.
+    static void NoteQuad(const Sprite& sprite, const Vector2* points, float r, float g, float b, float a);
     static void NoteText(const std::string& text, const Vector2& anchor, const Box2& box, float r, float g, float b,
                          float a);
 
@@ -69,4 +84,5 @@ private:
     std::vector<Transform> pushed_;
 
     DrawLog* before_ = nullptr;
+    int quiet_ = 0;
 };

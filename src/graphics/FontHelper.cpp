@@ -15,6 +15,7 @@ constexpr int kFrench = 2;
 constexpr int kSmallRaster = 24;
 constexpr int kLargeRaster = 32;
 constexpr int kHelp2Wrap = 300;
+constexpr float kLeastShrink = 0.25f;
 const Vector2 kBaseShift(3.0f, 0.0f);
 const Vector2 kShadowShift(2.0f, -2.0f);
 
@@ -128,6 +129,16 @@ void FontHelper::PrintCFit(int id, const Vector2& pos, const std::string& text, 
     PrintLine(id, 0, pos, text, alpha, fit);
 }
 
+void FontHelper::PrintLFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit)
+{
+    PrintLine(id, -1, pos, text, alpha, fit);
+}
+
+void FontHelper::PrintRFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit)
+{
+    PrintLine(id, 1, pos, text, alpha, fit);
+}
+
 void FontHelper::PrintLine(int id, int alignment, const Vector2& pos, const std::string& text, float alpha,
                            const Vector2& fit)
 {
@@ -177,22 +188,39 @@ void FontHelper::PrintCHelp(int id, const Vector2& pos, float wrap, const std::s
 void FontHelper::PrintCHelpFit(int id, const Vector2& pos, float wrap, float height, const std::string& text,
                                float alpha)
 {
-    if (hold_off != 0)
+    if (hold_off == 0)
+        PrintBlockFit(BlockStyle(id, Language()), 32, pos, wrap, height, text, alpha);
+}
+
+void FontHelper::PrintCWrapFit(int id, const Vector2& pos, float wrap, float height, const std::string& text,
+                               float alpha)
+{
+    if (hold_off == 0)
+        PrintBlockFit(Style{LineSize(id, Language()), 1.0f, 1.0f, 1.0f}, 40, pos, wrap, height, text, alpha);
+}
+
+void FontHelper::PrintBlockFit(const Style& style, int largeFrom, const Vector2& pos, float wrap, float height,
+                               const std::string& text, float alpha)
+{
+    if (wrap <= 0.0f)
         return;
-    const Style style = BlockStyle(id, Language());
-    const int raster = style.size > 32 ? kLargeRaster : kSmallRaster;
+    const int raster = style.size > largeFrom ? kLargeRaster : kSmallRaster;
     float k = static_cast<float>(style.size) / static_cast<float>(raster);
+    // Letters shrink to a quarter of their size at most, however small the box.
+    const float least = k * kLeastShrink;
     Sprite sprite(text, raster, static_cast<int>(wrap / k));
     const float tall = static_cast<float>(sprite.GetYSize()) * k;
     if (height > 0.0f && tall > height) {
         // Smaller letters take more words a line: wrap again at the smaller size.
-        k *= height / tall;
+        k = std::max(least, k * height / tall);
         sprite = Sprite(text, raster, static_cast<int>(wrap / k));
     }
     // A block that still reaches past the box shrinks to it.
-    k = std::min(k, wrap / static_cast<float>(sprite.GetXSize()));
-    if (height > 0.0f)
+    if (sprite.GetXSize() > 0)
+        k = std::min(k, wrap / static_cast<float>(sprite.GetXSize()));
+    if (height > 0.0f && sprite.GetYSize() > 0)
         k = std::min(k, height / static_cast<float>(sprite.GetYSize()));
+    k = std::max(k, least);
     Shadowed(sprite, pos + kBaseShift, k, alpha, style.r, style.g, style.b);
 }
 

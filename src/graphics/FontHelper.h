@@ -31,6 +31,13 @@ public:
     // As PrintC, shrunk as a whole when the line would be wider or taller
     // than the box of the size given, in units.
     void PrintCFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit);
+    // As PrintL, shrunk as a whole to the box of the size given.
+    void PrintLFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit);
+    // As PrintR, shrunk as a whole to the box of the size given.
+    void PrintRFit(int id, const Vector2& pos, const std::string& text, float alpha, const Vector2& fit);
+    // A line print wrapped at wrap units into centred lines about pos, the
+    // block shrunk as a whole when it would be taller than height units.
+    void PrintCWrapFit(int id, const Vector2& pos, float wrap, float height, const std::string& text, float alpha);
     // A block wrapped at wrap units, centred on pos, in the id's colour.
     void PrintCHelp(int id, const Vector2& pos, float wrap, const std::string& text, float alpha,
                     int n);
@@ -69,6 +76,10 @@ private:
     // A line at the id's size, or smaller to fit the box (no limit where it is 0).
     void PrintLine(int id, int alignment, const Vector2& pos, const std::string& text, float alpha,
                    const Vector2& fit);
+    // A block of the size and colour given wrapped at wrap units, shrunk to
+    // the box; rasterised large above largeFrom pixels.
+    void PrintBlockFit(const Style& style, int largeFrom, const Vector2& pos, float wrap, float height,
+                       const std::string& text, float alpha);
     // The shadow, then the text, centred on pos.
     static void Shadowed(Sprite& sprite, const Vector2& pos, float scale, float alpha, float r,
                          float g, float b);

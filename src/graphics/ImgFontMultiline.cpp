@@ -154,6 +154,7 @@ float ImgFontMultiline::Literal(float r, float g, float b, float a, float scale,
     const float lift = GetMsgYLen(text) * scale / 2;
     float pen = 0.0f;
     Box2 inked(pos, pos);
+    const DrawLog::Quiet letters;
     for (const char c : text) {
         const auto found = glyphs.find(c);
         if (found == glyphs.end())

@@ -308,13 +308,21 @@ void Sprite::DrawCRS(const Vector2& pos, float scaleX, float scaleY, float angle
                     Rotate({0, 1}, c, s));
     const Vector2 points[4] = {box.GetPoint(0), box.GetPoint(1), box.GetPoint(2), box.GetPoint(3)};
     const Vector2 rel[4] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
-    DrawQuad(points, rel, r, g, b, a);
+    // Noted above as a picture, not again as a quad.
+    if (!Prepare())
+        return;
+    Vector2 uvs[4];
+    for (int i = 0; i < 4; ++i)
+        uvs[i] = Map(rel[i]) + tex_offset;
+    texture->DrawQuad(points, uvs, r, g, b, a);
 }
 
 void Sprite::DrawQuad(const Vector2* points, const Vector2* rel, float r, float g, float b, float a)
 {
     if (!Prepare())
         return;
+    if (DrawLog::IsOpen())
+        DrawLog::NoteQuad(*this, points, r, g, b, a);
     Vector2 uvs[4];
     for (int i = 0; i < 4; ++i)
         uvs[i] = Map(rel[i]) + tex_offset;
@@ -430,6 +438,11 @@ void Sprite::DrawClipped(const Vector2& pos, const Box2& clip, float r, float g,
 void Sprite::DrawClipped(const Box2& area, const Box2& clip, float r, float g, float b, float a)
 {
     TexturedQuad q;
-    if (texture && ClippedQuad(area, clip, q))
-        DrawQuad(q.points, q.rel, r, g, b, a);
+    // A part of a picture, not a band of its own: it goes unnoted.
+    if (!texture || !ClippedQuad(area, clip, q) || !Prepare())
+        return;
+    Vector2 uvs[4];
+    for (int i = 0; i < 4; ++i)
+        uvs[i] = Map(q.rel[i]) + tex_offset;
+    texture->DrawQuad(q.points, uvs, r, g, b, a);
 }

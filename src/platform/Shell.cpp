@@ -92,19 +92,29 @@ bool Shell::CreateView(const std::string& name)
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs_.multisamplingCount);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | (options_.headless ? 0 : SDL_WINDOW_SHOWN);
+    title_ = name;
+    width_ = options_.width;
+    height_ = options_.height;
+    return MakeWindow(width_, height_) && MakeContext();
+}
+
+bool Shell::MakeWindow(int width, int height)
+{
+    // The desktop may resize the window; the game letterboxes its picture
+    // into whatever size it gets.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options_.headless ? 0 : SDL_WINDOW_SHOWN);
     // A frame nobody sees is drawn into one pixel: the game makes and submits
     // every draw of the full frame with the same projection, and the driver
     // shades almost nothing.
-    const int surfaceWidth = DrawsPixels() ? options_.width : 1;
-    const int surfaceHeight = DrawsPixels() ? options_.height : 1;
-    window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               surfaceWidth, surfaceHeight, flags);
+    const int surfaceWidth = DrawsPixels() ? width : 1;
+    const int surfaceHeight = DrawsPixels() ? height : 1;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surfaceWidth,
+                               surfaceHeight, flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    return MakeContext();
+    return true;
 }
 
 bool Shell::MakeContext()
@@ -134,8 +144,8 @@ bool Shell::RecreateView()
 
 void Shell::GetFrameSize(float& width, float& height) const
 {
-    int w = options_.width;
-    int h = options_.height;
+    int w = width_ > 0 ? width_ : options_.width;
+    int h = height_ > 0 ? height_ : options_.height;
     if (window_ && DrawsPixels())
         SDL_GL_GetDrawableSize(window_, &w, &h);
     width = static_cast<float>(w);
@@ -261,6 +271,12 @@ void Shell::PlayScript(ShellApplication& application)
                 onBackKey();
             break;
         case TouchScript::Kind::Close: PushClose(); break;
+        case TouchScript::Kind::Resize:
+            // The window's own resize, whose size-changed event the next
+            // frame's polling hands on as the desktop's would be.
+            if (window_)
+                SDL_SetWindowSize(window_, static_cast<int>(event.x), static_cast<int>(event.y));
+            break;
         }
     }
 }
@@ -290,6 +306,8 @@ void Shell::PollEvents(ShellApplication& application)
                 EnterBackground(application);
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 EnterForeground(application);
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Resized(application, e.window.data1, e.window.data2);
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && onBackKey)
@@ -312,7 +330,7 @@ void Shell::PollEvents(ShellApplication& application)
         case SDL_FINGERUP: {
             if (e.tfinger.fingerId != 0)
                 break; // one touch at a time: the first finger only
-            ShellTouch touch{e.tfinger.x * options_.width, e.tfinger.y * options_.height};
+            ShellTouch touch{e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)};
             if (e.type == SDL_FINGERDOWN)
                 DeliverTouch(TouchKind::Began, touch);
             else if (e.type == SDL_FINGERMOTION)
@@ -325,6 +343,34 @@ void Shell::PollEvents(ShellApplication& application)
             break;
         }
     }
+}
+
+void Shell::Resized(ShellApplication& application, int width, int height)
+{
+    if (width < 1 || height < 1 || (width == width_ && height == height_))
+        return;
+    // A headless surface is a buffer of the size it was made with: the
+    // context moves to one of the new size.
+    if (options_.headless && DrawsPixels() && context_) {
+        SDL_Window* old = window_;
+        if (!MakeWindow(width, height)) {
+            PlatformLog("Shell: %s", error_.c_str());
+            window_ = old;
+            return;
+        }
+        SDL_GL_MakeCurrent(window_, context_);
+        SDL_DestroyWindow(old);
+    }
+    if (DrawsPixels() && context_) {
+        int w = width;
+        int h = height;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        glViewport(0, 0, w, h);
+    }
+    width_ = width;
+    height_ = height;
+    PlatformLog("Shell: the window is now %d x %d", width, height);
+    application.DidResize(width, height);
 }
 
 void Shell::EnterBackground(ShellApplication& application)

@@ -49,7 +49,7 @@ public:
     // while the program is away; raises the surface-recreated mark.
     bool RecreateView();
     // The size the game draws for, in pixels, also when the surface is
-    // smaller because nothing reads it.
+    // smaller because nothing reads it; it follows the window's resizes.
     void GetFrameSize(float& width, float& height) const;
     // A window, or a headless run that captures frames or is asked to
     // rasterise, has a surface of the frame's size; any other headless run
@@ -83,6 +83,10 @@ private:
     void PlayScript(ShellApplication& application);
     // Queues the window's close as the window manager would.
     void PushClose();
+    // The window now has the size given: the game learns it, and an
+    // offscreen surface, which keeps the size it was made with, is made anew.
+    void Resized(ShellApplication& application, int width, int height);
+    bool MakeWindow(int width, int height);
     void EnterBackground(ShellApplication& application);
     void EnterForeground(ShellApplication& application);
     void TouchBegan(const ShellTouch& touch);
@@ -106,6 +110,9 @@ private:
     std::unique_ptr<ShellSignals> signals_;
     std::string error_;
     SDL_Window* window_ = nullptr;
+    std::string title_;
+    int width_ = 0;
+    int height_ = 0;
     void* context_ = nullptr;
     std::unique_ptr<ShellScene> scene_;
     double frameInterval_ = 1.0 / 60.0;

@@ -12,4 +12,6 @@ public:
     virtual bool DidFinishLaunching() = 0;
     virtual void DidEnterBackground() = 0;
     virtual void WillEnterForeground() = 0;
+    // The desktop resized the window to width x height pixels.
+    virtual void DidResize(int /*width*/, int /*height*/) {}
 };

@@ -17,6 +17,7 @@ bool KindFromWord(const std::string& word, TouchScript::Kind& kind)
         {"foreground", TouchScript::Kind::Foreground},
         {"back", TouchScript::Kind::Back},
         {"close", TouchScript::Kind::Close},
+        {"resize", TouchScript::Kind::Resize},
     };
     for (const auto& k : kinds) {
         if (word == k.word) {
@@ -30,7 +31,16 @@ bool KindFromWord(const std::string& word, TouchScript::Kind& kind)
 bool HasPoint(TouchScript::Kind kind)
 {
     return kind == TouchScript::Kind::Began || kind == TouchScript::Kind::Moved ||
-           kind == TouchScript::Kind::Ended || kind == TouchScript::Kind::Cancelled;
+           kind == TouchScript::Kind::Ended || kind == TouchScript::Kind::Cancelled ||
+           kind == TouchScript::Kind::Resize;
+}
+
+// A window is at least a pixel each way.
+bool Sized(const TouchScript::Event& event)
+{
+    return event.kind != TouchScript::Kind::Resize ||
+           (event.x >= 1.0f && event.y >= 1.0f && event.x == static_cast<float>(static_cast<int>(event.x)) &&
+            event.y == static_cast<float>(static_cast<int>(event.y)) && event.x <= 16384.0f && event.y <= 16384.0f);
 }
 
 } // namespace
@@ -65,9 +75,10 @@ bool TouchScript::Parse(const std::string& text, std::string& error)
         std::istringstream frameField(word);
         if (!(frameField >> event.frame) || !frameField.eof() || event.frame < 0 ||
             !(fields >> word) || !KindFromWord(word, event.kind) ||
-            (HasPoint(event.kind) && !(fields >> event.x >> event.y)) || (fields >> word)) {
+            (HasPoint(event.kind) && !(fields >> event.x >> event.y)) || (fields >> word) || !Sized(event)) {
             error = "line " + std::to_string(number) +
-                    ": expected \"FRAME began|moved|ended|cancelled X Y\" or \"FRAME background|foreground|back|close\"";
+                    ": expected \"FRAME began|moved|ended|cancelled X Y\", \"FRAME resize W H\" or "
+                    "\"FRAME background|foreground|back|close\"";
             return false;
         }
         events_.push_back(event);

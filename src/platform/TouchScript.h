@@ -6,15 +6,17 @@
 // Scripted input for headless runs: one event a line,
 // "FRAME began|moved|ended|cancelled X Y" in window pixels (y down), or
 // "FRAME background" / "FRAME foreground", "FRAME back" (the device's back
-// key) and "FRAME close" (the window closing). Blank lines and lines
+// key), "FRAME close" (the window closing) and "FRAME resize W H" (the
+// desktop resizing the window to W x H pixels). Blank lines and lines
 // starting with '#' are skipped.
 class TouchScript {
 public:
-    enum class Kind { Began, Moved, Ended, Cancelled, Background, Foreground, Back, Close };
+    enum class Kind { Began, Moved, Ended, Cancelled, Background, Foreground, Back, Close, Resize };
 
     struct Event {
         long frame = 0;
         Kind kind = Kind::Began;
+        // A touch's point, or a resize's width and height.
         float x = 0.0f;
         float y = 0.0f;
     };

@@ -79,6 +79,8 @@ const Row kRowTable[LevelCompleteWindow::kRows] = {
 };
 constexpr float kFirstRowBelow = 196.0f * 0.65f;
 constexpr float kRowsRight = 20.0f;
+// The labels keep this far from the panel's left border.
+constexpr float kLabelMargin = 12.0f;
 constexpr float kLabelRise = 2.0f;
 constexpr int kLabelFont = 15;
 constexpr int kValueFont = 0;
@@ -511,7 +513,10 @@ void LevelCompleteWindow::DrawRows(const Vector2& offset)
             continue;
         const Row& row = kRowTable[i];
         const Vector2 at = first - Vector2(0.0f, row.below);
-        FontHelper::Instance()->PrintR(kLabelFont, at + Vector2(0.0f, kLabelRise), TR(row.label), a, -1);
+        // A long label shrinks to the panel's room left of its row point.
+        const float room = at.x - (W() - H()) / 2.0f - kLabelMargin;
+        FontHelper::Instance()->PrintRFit(kLabelFont, at + Vector2(0.0f, kLabelRise), TR(row.label), a,
+                                          Vector2(std::max(room, 1.0f), 0.0f));
         if (lexicon && fonts) {
             const std::string value = lexicon->ReadString(row.value, values[i][0], values[i][1]);
             fonts->fonts[kValueFont].PrintL(1.0f, 1.0f, 1.0f, a, 1.0f, at, "%s", value.c_str());

@@ -180,8 +180,12 @@ TEST_F(ControlTest, WindowPointsBecomeVirtualUnits)
         {2400, 1080, 100, 540, 0, 300},
         {2400, 1080, 1200, 1080, 533.33f, 0},
         {2400, 1080, 2300, 0, 1066.67f, 600},
-        // A narrow window has no strips; y is never clamped.
-        {1024, 768, 512, 800, 533.33f, -25},
+        // A window made narrower than the screen: its bands above and
+        // below count at the screen's edges.
+        {1024, 768, 512, 384, 533.33f, 300},
+        {1024, 768, 0, 100, 0, 595.83f},
+        {1024, 768, 512, 800, 533.33f, 0},
+        {1024, 768, 10, 50, 10.42f, 600},
     };
     for (const auto& c : cases) {
         s_width = c.width;

@@ -54,6 +54,30 @@ TEST_F(DrawLogTest, APictureCountsByItsSolidBodyWhereItIsDrawn)
     EXPECT_EQ(log.entries[2].box.max, Vector2(8, 2));
 }
 
+TEST_F(DrawLogTest, AQuadCountsByItsCornersAndIsNeverAShadow)
+{
+    Sprite body("body.tga");
+    const Vector2 rel[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vector2 band[4] = {{-1, 300}, {801, 300}, {801, 601}, {-1, 601}};
+    DrawLog log;
+    body.DrawQuad(band, rel, 0, 0, 0, 0.3f);
+    {
+        // A text's letters are noted with the text.
+        const DrawLog::Quiet letters;
+        body.DrawQuad(band, rel, 1, 1, 1, 1);
+    }
+    ASSERT_EQ(log.entries.size(), 1u);
+    const Entry& quad = log.entries[0];
+    EXPECT_TRUE(quad.quad);
+    EXPECT_EQ(quad.kind, Entry::kPicture);
+    EXPECT_EQ(quad.name, "body.tga");
+    EXPECT_EQ(quad.box.min, Vector2(-1, 300));
+    EXPECT_EQ(quad.box.max, Vector2(801, 601));
+    EXPECT_EQ(quad.anchor, Vector2(400, 450.5f));
+    EXPECT_FALSE(quad.shadow) << "a black band is a panel, not a drop shadow";
+    EXPECT_FALSE(quad.clear);
+}
+
 TEST_F(DrawLogTest, DrawsUnderTheRenderersMatrixLandWhereTheyShow)
 {
     Sprite body("body.tga");

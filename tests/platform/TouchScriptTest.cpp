@@ -19,10 +19,11 @@ TEST(TouchScriptTest, ReadsEventsInFrameOrder)
                              "40 foreground\n"
                              "12 cancelled 0 0\n"
                              "50 back\n"
-                             "60 close\n",
+                             "60 close\n"
+                             "70 resize 1000 750\n",
                              error))
         << error;
-    ASSERT_EQ(script.Events().size(), 8u);
+    ASSERT_EQ(script.Events().size(), 9u);
     EXPECT_EQ(script.Events()[0].kind, Kind::Began);
     std::vector<TouchScript::Event> twelve = script.EventsAt(12);
     ASSERT_EQ(twelve.size(), 2u);
@@ -32,6 +33,10 @@ TEST(TouchScriptTest, ReadsEventsInFrameOrder)
     EXPECT_EQ(script.EventsAt(30).at(0).kind, Kind::Background);
     EXPECT_EQ(script.EventsAt(50).at(0).kind, Kind::Back);
     EXPECT_EQ(script.EventsAt(60).at(0).kind, Kind::Close);
+    const TouchScript::Event resize = script.EventsAt(70).at(0);
+    EXPECT_EQ(resize.kind, Kind::Resize);
+    EXPECT_FLOAT_EQ(resize.x, 1000.0f);
+    EXPECT_FLOAT_EQ(resize.y, 750.0f);
     EXPECT_TRUE(script.EventsAt(13).empty());
 }
 
@@ -47,6 +52,9 @@ TEST(TouchScriptTest, RejectsMalformedLinesWithTheirNumber)
         "3 close now",       // nor the window's close
         "3 began 1 2 3",     // trailing field
         "3.5 began 1 2",     // fractional frame
+        "3 resize 1000",     // a resize takes a width and a height
+        "3 resize 0 750",    // of at least a pixel
+        "3 resize 1000.5 750", // in whole pixels
     };
     for (const char* line : bad) {
         TouchScript script;

@@ -24,6 +24,7 @@
 #include "ui/Map.h"
 #include "ui/Menu.h"
 #include "ui/controls/Button.h"
+#include "ui/shop/CoinsWindow.h"
 #include "world/Camera.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
@@ -35,14 +36,18 @@ struct WindowSize {
     int height;
 };
 
-constexpr WindowSize kSizes[] = {{1024, 768}, {1280, 720}, {1280, 800}, {1920, 1080}, {2560, 1080}};
+constexpr WindowSize kSizes[] = {{800, 600},   {1024, 768},  {1280, 720},
+                                 {1280, 800}, {1920, 1080}, {2560, 1080}};
 
 struct Language {
     const char* name;
     int id;
 };
 
-constexpr Language kLanguages[] = {{"English", 0}, {"Russian", 5}, {"German", 1}, {"Japanese", 8}};
+constexpr Language kLanguages[] = {{"English", 0},    {"German", 1},     {"French", 2},
+                                   {"Italian", 3},    {"Spanish", 4},    {"Russian", 5},
+                                   {"Brazilian", 6},  {"Korean", 7},     {"Japanese", 8},
+                                   {"Traditional", 9}, {"Simplified", 10}};
 
 // Rounding of the inked boxes: a texel at the scales drawn.
 constexpr float kSlack = 1.5f;
@@ -173,7 +178,8 @@ protected:
     }
 
     // A text on the screen lies inside the picture drawn last before it
-    // under its centre.
+    // under its centre, and crosses no edge of a bar or border drawn across
+    // the screen before it: it is either on one or beside it.
     void CheckOnPanel(const std::vector<Entry>& entries, size_t text)
     {
         const Entry& t = entries[text];
@@ -181,16 +187,38 @@ protected:
         const Vector2 size = DXRenderSystem::screen_size;
         if (!Near(t.box, Box2(size, Vector2(0.0f, 0.0f)), 0.0f))
             return;
+        bool under = false;
         for (size_t j = text; j-- > 0;) {
             const Entry& p = entries[j];
-            const Vector2 extent = p.box.max - p.box.min;
-            if (p.kind != Entry::kPicture || p.shadow || p.clear || !IsLaidOut(p) || extent.x >= size.x ||
-                extent.y >= size.y || !Contains(p.box, centre))
+            if (p.kind != Entry::kPicture || p.shadow || p.clear || !IsLaidOut(p) || Covers(p))
                 continue;
-            EXPECT_TRUE(Inside(t.box, p.box)) << "the text \"" << t.name << "\" " << Describe(t.box)
-                                              << " leaves \"" << p.name << "\" " << Describe(p.box);
-            return;
+            const Vector2 extent = p.box.max - p.box.min;
+            const bool backdrop = extent.x >= size.x || extent.y >= size.y;
+            if (!under && Contains(p.box, centre) && (p.quad || !backdrop)) {
+                under = true;
+                EXPECT_TRUE(Inside(t.box, p.box)) << "the text \"" << t.name << "\" " << Describe(t.box)
+                                                  << " leaves \"" << p.name << "\" " << Describe(p.box);
+            } else if (p.quad && backdrop && Overlap(t.box, p.box) > kSlack) {
+                EXPECT_TRUE(Inside(t.box, p.box)) << "the text \"" << t.name << "\" " << Describe(t.box)
+                                                  << " crosses the edge of \"" << p.name << "\" "
+                                                  << Describe(p.box) << " by " << Overlap(t.box, p.box);
+            }
         }
+    }
+
+    // A picture over the whole screen: a dim or a backdrop, no panel.
+    static bool Covers(const Entry& p)
+    {
+        const Vector2 size = DXRenderSystem::screen_size;
+        return p.box.min.x <= 0.0f && p.box.min.y <= 0.0f && p.box.max.x >= size.x && p.box.max.y >= size.y;
+    }
+
+    // How far the boxes reach into each other: the smaller of the two depths.
+    static float Overlap(const Box2& a, const Box2& b)
+    {
+        const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+        const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+        return std::min(x, y);
     }
 
     // No two of the window's buttons come nearer than the gap where they are drawn.
@@ -247,6 +275,18 @@ TEST_P(ScreenFitTest, TheFrontEndsWindowsFitTheScreenInEveryLanguage)
             ASSERT_NE(window, nullptr) << w.name;
             Check(w.name, Drawn(), window, w.scrolls);
         }
+        // The coins window as the shop opens it, over the shop's bar: the
+        // question, then the offer.
+        Show("ShopWindow");
+        Drawn();
+        pmenu->ShowWindow("CoinsWindow");
+        auto* coins = dynamic_cast<CoinsWindow*>(pmenu->GetWindow("CoinsWindow"));
+        ASSERT_NE(coins, nullptr);
+        coins->neededCoins = PlayersManager::Instance()->tcoins + 500;
+        coins->BeginFly(Vector2(0.0f, 900.0f));
+        Check("the coins question over the shop", Drawn(), coins, true);
+        coins->agreed = true;
+        Check("the coins offer over the shop", Drawn(), coins, true);
         pmenu->ClearWindowStatck();
         pmap->state = Map::kIdle;
         pmenu->ShowWindow("MapWindow");
@@ -300,10 +340,13 @@ TEST_P(ScreenFitTest, TheLevelsScreensFitTheScreenInEveryLanguage)
         talk = kept;
         dialogs->Hide();
         pmenu->ClearWindowStatck();
-        for (const char* name : {"GameMenuWindow", "OptionsWindow", "LevelCompleteWindow", "RestoreWindow"}) {
+        for (const char* name : {"GameMenuWindow", "OptionsWindow", "RestoreWindow"}) {
             Window* window = Show(name);
             Check(name, Drawn(), window);
         }
+        // The results with every row in, their tally run to its end.
+        Window* results = Show("LevelCompleteWindow");
+        Check("LevelCompleteWindow", Drawn(480), results);
         pmenu->ClearWindowStatck();
         game->pause = false;
     }
@@ -316,6 +359,9 @@ TEST_P(ScreenFitTest, TheHeadUpDisplayAndABossBarFitTheScreen)
     pmenu->ClearWindowStatck();
     GameInterface* hud = GameInterface::Instance();
     ASSERT_NE(hud, nullptr);
+    // Every kind of stored bonus, so that the whole column shows.
+    PlayersManager* players = PlayersManager::Instance();
+    players->acc_c = players->imm_c = players->magnet_c = players->krug_c = 3;
     hud->Show(true);
     std::vector<Entry> entries = Drawn(90);
     {

@@ -219,10 +219,13 @@ void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
         return;
     }
     cairo_t* cr = canvas.Cr();
-    const double w = canvas.W(), h = canvas.H();
+    // A stored-bonus back is drawn about a point near the screen's left
+    // edge: its body is the picture's right part, a tab that starts at the edge.
+    const double x0 = job.Has("button_bonus") ? canvas.W() * 0.4 : 0.0;
+    const double w = canvas.W() - x0, h = canvas.H();
     const bool disabled = job.Has("_dis") || job.Has("off") || (job.name.size() > 2 && job.name.substr(job.name.size() - 2) == "_d");
     const bool pressed = job.Has("_on") || job.Has("glow");
-    const bool wide = w >= 1.6 * h;
+    const bool wide = x0 > 0.0 || w >= 1.6 * h;
     const double m = std::fmin(w, h) * 0.08;
     Colour base = Colour::Hex(job.Has("btn_") ? 0x4A90E8 : 0x5AC04A);
     if (job.Has("exit") || job.Has("save") || job.Has("game_over"))
@@ -238,9 +241,9 @@ void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
         base = Colour::Hex(0xF4F4F8);
     const auto shape = [&](cairo_t* c) {
         if (wide)
-            Shapes::RoundedRect(c, m, m, w - 2 * m, h - 2.6 * m, (h - 2.6 * m) / 2);
+            Shapes::RoundedRect(c, x0 + m, m, w - 2 * m, h - 2.6 * m, (h - 2.6 * m) / 2);
         else
-            Shapes::Ellipse(c, w / 2, h / 2 - m * 0.3, w / 2 - m, h / 2 - m * 1.3);
+            Shapes::Ellipse(c, x0 + w / 2, h / 2 - m * 0.3, w / 2 - m, h / 2 - m * 1.3);
     };
     canvas.Shadow(shape, 0, m * 0.6, m * 1.2, 0.45);
     shape(cr);
@@ -250,10 +253,11 @@ void ButtonPainter::Paint(Canvas& canvas, const PaintJob& job)
     cairo_save(cr);
     shape(cr);
     cairo_clip(cr);
-    Shapes::Ellipse(cr, w / 2, m + (h - 2 * m) * 0.18, (w - 2 * m) * 0.42, (h - 2 * m) * 0.22);
+    Shapes::Ellipse(cr, x0 + w / 2, m + (h - 2 * m) * 0.18, (w - 2 * m) * 0.42, (h - 2 * m) * 0.22);
     Shapes::UseVertical(cr, Colour::Hex(0xFFFFFF, 0.6), Colour::Hex(0xFFFFFF, 0.05), m, h / 2);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (!Captioned(job.name))
-        Glyph(cr, job.name, w / 2, h / 2 - m * 0.3, std::fmin(w, h) * 0.3);
+    // A stored-bonus back shows the bonus's icon and count over it, no glyph.
+    if (!Captioned(job.name) && x0 == 0.0)
+        Glyph(cr, job.name, x0 + w / 2, h / 2 - m * 0.3, std::fmin(w, h) * 0.3);
 }

@@ -72,8 +72,15 @@ void ToCoord(float& x, float& y)
     const float sw = static_cast<float>(s_width);
     const float sh = static_cast<float>(s_height);
     const float d = std::max(0.0f, (sw / (sh + 0.001f) - W / (H + 0.001f)) * sh) * 0.5f;
+    // A window made narrower than the screen shows it between bands above
+    // and below; a touch on a band counts at the screen's edge.
+    float v = std::max(0.0f, W * sh / (sw + 0.001f) - H) * 0.5f;
+    if (v <= 0.5f)
+        v = 0.0f;
     x = W * std::clamp((x - d) / (sw - 2.0f * d), 0.0f, 1.0f);
-    y = H * (1.0f - y / sh);
+    y = (H + 2.0f * v) * (1.0f - y / sh) - v;
+    if (v > 0.0f)
+        y = std::clamp(y, 0.0f, H);
 }
 
 int mGetPointNum(Vector2 p, float* distance)

@@ -22,6 +22,10 @@ constexpr float kPulseRate = 6.0f;
 // Titles longer than this many bytes break before their brackets.
 constexpr size_t kLongTitle = 25;
 constexpr int kCaptionFont = 10;
+// The share of the button's picture its caption may cover.
+constexpr float kCaptionShare = 0.75f;
+// The title and description keep this far from the button.
+constexpr float kTextGap = 10.0f;
 constexpr int kTitleFont = 21;
 constexpr int kDescFont = 22;
 constexpr int kPriceFont = 17;
@@ -81,11 +85,14 @@ void CoinsWindow::CoinItem::Draw(const Vector2& P, float a)
                           1.0f, 1.0f, 1.0f, a * a);
     }
     FontHelper* fonts = FontHelper::Instance();
-    fonts->PrintC(kCaptionFont, B, TR(buyCaption), a, -1);
+    // A long caption shrinks to the button's face.
+    fonts->PrintCFit(kCaptionFont, B, TR(buyCaption), a, size * scale * kCaptionShare);
     hitBox.Set1(B, size * (kScale * 0.5f * kHitShare));
     const Vector2 Q(P.x + kScale * (h - w / 2.0f) + 1.0f, P.y + 20.0f);
-    fonts->PrintL(kTitleFont, Q, BreakTitle(TR(titleKey)), a, -1);
-    fonts->PrintL(kDescFont, Vector2(Q.x, P.y - 30.0f), TRP<const char*>(descKey, param.c_str()), a, -1);
+    // The texts shrink to the room left of the button.
+    const Vector2 room(std::max(1.0f, B.x - size.x * scale / 2.0f - kTextGap - Q.x), 0.0f);
+    fonts->PrintLFit(kTitleFont, Q, BreakTitle(TR(titleKey)), a, room);
+    fonts->PrintLFit(kDescFont, Vector2(Q.x, P.y - 30.0f), TRP<const char*>(descKey, param.c_str()), a, room);
     DrawNoM(P, a);
 }
 

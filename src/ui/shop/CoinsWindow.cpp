@@ -25,6 +25,18 @@ const Vector2 kFlyAway(0.0f, 900.0f);
 constexpr float kDimAlpha = 0.6f;
 constexpr float kTopBarDepth = 135.0f;
 constexpr float kTopBarAlpha = 0.3f;
+// The answers stand either side of the centre, below it.
+constexpr float kAnswerDx = 160.0f;
+constexpr float kAnswerDrop = 110.0f;
+// The shop's line under its top bar.
+constexpr float kLineDepth = 16.0f;
+// The question's panel keeps this far from the answers and the shop's bar
+// and from the screen's sides, and its text this far inside it.
+constexpr float kPanelGap = 16.0f;
+constexpr float kPanelPadding = 16.0f;
+constexpr float kPanelMaxHeight = 180.0f;
+constexpr float kPanelMaxHalfWidth = 380.0f;
+constexpr float kPanelAlpha = 0.45f;
 constexpr int kQuestionFont = 19;
 constexpr int kAnswerFont = 24;
 constexpr int kGroupFont = 3;
@@ -89,10 +101,10 @@ CoinsWindow::CoinsWindow()
         const char* label;
         int key;
     };
-    const Answer answers[] = {{yesButton, 160.0f, &CoinsWindow::OnYes, "Buy_Y", Button::kKeyA},
-                              {noButton, -160.0f, &CoinsWindow::OnNo, "Buy_N", Button::kKeyD}};
+    const Answer answers[] = {{yesButton, kAnswerDx, &CoinsWindow::OnYes, "Buy_Y", Button::kKeyA},
+                              {noButton, -kAnswerDx, &CoinsWindow::OnNo, "Buy_N", Button::kKeyD}};
     for (const Answer& answer : answers) {
-        Button* button = MakeButton(Vector2(W / 2.0f + answer.dx, cy - 110.0f), "button_buy.png");
+        Button* button = MakeButton(Vector2(W / 2.0f + answer.dx, cy - kAnswerDrop), "button_buy.png");
         button->onClick.Add(delegates.NewDelegate(this, answer.handler));
         button->scale = Vector2(1.1f * k, 0.6f);
         button->label = TR(answer.label);
@@ -282,17 +294,36 @@ void CoinsWindow::DrawAgree(const Vector2& v)
 {
     const float W = DXRenderSystem::screen_size.x;
     const float H = DXRenderSystem::screen_size.y;
-    const Vector2 c = DXRenderSystem::screen_center;
     const float x = dimFrom + (dimTo - dimFrom) * (1.0f - flyProgress);
     if (x != 0.0f)
         Band(whitePicture, Vector2(-1.0f, -1.0f), Vector2(W + 1.0f, H + 1.0f), 0.0f, 0.0f, 0.0f, kDimAlpha * x);
-    FontHelper::Instance()->PrintC(kQuestionFont, Vector2(c.x, c.y + 114.0f) + ofs, TR("Buy_Q"), x, -1);
+    const Box2 panel = QuestionPanel();
+    const float a = kPanelAlpha * x;
+    Band(whitePicture, panel.min + ofs, panel.max + ofs, 0.0f, 0.0f, 0.0f, a);
+    const Vector2 room = panel.max - panel.min - Vector2(2.0f, 2.0f) * kPanelPadding;
+    FontHelper::Instance()->PrintCWrapFit(kQuestionFont, panel.GetCentre() + ofs, room.x, room.y, TR("Buy_Q"), x);
     // Looked up every frame, so a language change shows at once.
     noButton->label = TR("Buy_N");
     yesButton->label = TR("Buy_Y");
     noButton->labelFont = yesButton->labelFont = kAnswerFont;
     ShowButtons(false, x);
     Window::Draw(v);
+}
+
+// The question's panel: over the answers, under the shop's top bar, as
+// wide as the screen lets it be.
+Box2 CoinsWindow::QuestionPanel() const
+{
+    const float W = DXRenderSystem::screen_size.x;
+    const float H = DXRenderSystem::screen_size.y;
+    const float cx = DXRenderSystem::screen_center.x;
+    // Where the answers stand once flown in: their controls move with the fly.
+    const float answersTop = DXRenderSystem::screen_center.y - kAnswerDrop +
+                             yesButton->picture.height * yesButton->scale.x / 2.0f;
+    const float bottom = answersTop + kPanelGap;
+    const float top = std::min(H - kTopBarDepth - kLineDepth - kPanelGap, bottom + kPanelMaxHeight);
+    const float half = std::min(W / 2.0f - kPanelGap, kPanelMaxHalfWidth);
+    return Box2(Vector2(cx + half, top), Vector2(cx - half, bottom));
 }
 
 void CoinsWindow::DrawCoins(float a)
@@ -323,7 +354,7 @@ void CoinsWindow::DrawOffer(const Vector2& v)
     const float a = x * alpha;
     const float T = ofs.y + H - kTopBarDepth;
     Band(whitePicture, Vector2(-1.0f, T), Vector2(W + 1.0f, H + 1.0f), 0.0f, 0.0f, 0.0f, kTopBarAlpha * a);
-    Band(linePicture, Vector2(-1.0f, T - 16.0f), Vector2(W + 1.0f, T), 1.0f, 1.0f, 1.0f, kTopBarAlpha * a);
+    Band(linePicture, Vector2(-1.0f, T - kLineDepth), Vector2(W + 1.0f, T), 1.0f, 1.0f, 1.0f, kTopBarAlpha * a);
     FontHelper* fonts = FontHelper::Instance();
     const Vector2 R = Vector2(c.x, c.y - 238.0f) + ofs;
     fonts->PrintC(kGroupFont, R + Vector2(0.0f, 80.0f), TR("BuyGroup_4"), a, -1);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "app/core/Box2.h"
 #include "app/core/Vector2.h"
 #include "graphics/Sprite.h"
 #include "ui/FlyWindow.h"
@@ -70,6 +71,7 @@ public:
 
 private:
     void DrawOffer(const Vector2& v);
+    Box2 QuestionPanel() const;
     void DrawCoins(float a);
     // Which buttons of the two states take input, and how they show.
     void ShowButtons(bool offer, float alpha);
