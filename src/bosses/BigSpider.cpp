@@ -359,6 +359,11 @@ void BigSpider::Climb()
 void BigSpider::Dying()
 {
     DyingStep(stateTimer);
+    const Camera* camera = Camera::Instance();
+    if (tornStrand && camera && GetAABB().max.y < camera->GetBox().min.y) {
+        tornStrand->alive = false;
+        tornStrand = nullptr;
+    }
     if (stateTimer == 0.0f)
         OnDead();
 }
@@ -402,7 +407,7 @@ void BigSpider::TearStrand()
     std::vector<Vector2> chain;
     for (int i = 0; i < kTornPoints; ++i)
         chain.push_back(line.a + (line.b - line.a) * (static_cast<float>(i) / static_cast<float>(kTornPoints - 1)));
-    Rope::Hang(chain, "web_part.tga", z_level);
+    tornStrand = Rope::Hang(chain, "web_part.tga", z_level);
 }
 
 void BigSpider::Draw()

@@ -17,6 +17,8 @@
 #include "physics/PhysicsCircleObject.h"
 #include "physics/PhysicsLineObject.h"
 
+class Rope;
+
 class File;
 class PhysicsObject;
 
@@ -56,6 +58,9 @@ public:
     std::unique_ptr<PhysicsLineObject> ropeLine;
     std::unique_ptr<PhysicsBoxObject> anchorBox;
     dJointID spiderJoint = nullptr;
+    // The strand torn by the last stomp, until the spider has fallen out
+    // of sight; it goes with the spider.
+    Rope* tornStrand = nullptr;
     // Per frame point: where the strand's top goes to lift the spider out of
     // view, and where it hangs the spider on the point.
     std::deque<Vector2> anchorPoints;

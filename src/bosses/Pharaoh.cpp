@@ -92,6 +92,8 @@ constexpr float kBounce = 500.0f;
 constexpr float kHeroLift = 4.0f;
 constexpr float kHitSpeed = 2.0f;
 constexpr float kDyingTime = 5.0f;
+// Beaten, it sinks behind the hero, in front of the tomb's decoration.
+constexpr int kBeatenZ = 0;
 constexpr float kDeadAt = 0.1f;
 
 // Drawing: what lies below the ground line is clipped away.
@@ -412,6 +414,7 @@ void Pharaoh::Hit(bool lastLife)
         return;
     state = kDying;
     stateTimer = kDyingTime;
+    z_level = kBeatenZ;
     boxPart->GetObject()->properties.category = kEverything;
     bodyPart->GetObject()->properties.category = kEverything;
 }

@@ -11,6 +11,7 @@
 #include "bosses/BigSpider.h"
 #include "bosses/BigSpiderBullet.h"
 #include "effects/decoration/Rope.h"
+#include "world/Camera.h"
 
 namespace {
 
@@ -136,10 +137,22 @@ TEST_F(BigSpiderTest, TheLastStompTearsItFromItsStrandAndLeavesARope)
     ASSERT_EQ(torn->GetChain().size(), 20u);
     EXPECT_NEAR(torn->GetChain().front().x, strand.a.x, 30.0f);
     EXPECT_NEAR(torn->GetChain().front().y, strand.a.y, 30.0f);
-    // It falls through everything, out of the level.
+    // It falls through everything, out of the level; the torn strand goes
+    // with it once it is out of sight, long before the results come.
     const float top = spider->GetAABB().max.y;
     Steps(60);
     EXPECT_LT(spider->GetAABB().max.y, top - 100.0f);
+    const auto ropes = [this] {
+        int n = 0;
+        for (GameObject* object : game->GetAllObjects())
+            n += dynamic_cast<const Rope*>(object) != nullptr;
+        return n;
+    };
+    const int gone = StepUntil([&] { return ropes() == 0; }, 120);
+    ASSERT_EQ(ropes(), 0);
+    EXPECT_LT(spider->GetAABB().max.y, Camera::Instance()->GetBox().min.y);
+    EXPECT_LE(gone, 120);
+    EXPECT_FALSE(menu->IsShow("LevelCompleteWindow"));
 }
 
 }  // namespace

@@ -127,6 +127,20 @@ TEST_F(PharaohTest, OnlyTheOpenSarcophagusTakesAStompAndItHurtsAHeroStandingBesi
     EXPECT_NEAR(closing * kDt, 1.0f / 6.0f, 2.5f * kDt);
 }
 
+TEST_F(PharaohTest, BeatenItIsDrawnBehindTheHeroAndBeforeTheScenery)
+{
+    StartArena(true);
+    EXPECT_GT(pharaoh->GetZLevel(), hero->GetZLevel());
+    while (pharaoh->lives > 1)
+        pharaoh->DecLife();
+    ASSERT_LE(StepUntil([this] { return In(Pharaoh::kReleasing); }, 900), 900);
+    pharaoh->OnCollision2(hero, Sole());
+    ASSERT_EQ(pharaoh->state, Pharaoh::kDying);
+    EXPECT_LT(pharaoh->GetZLevel(), hero->GetZLevel());
+    // The backdrops and the scenery behind the floor lie below z 0.
+    EXPECT_GE(pharaoh->GetZLevel(), 0);
+}
+
 TEST_F(PharaohTest, ABlastShutsTheOpeningLidOnceAnOpening)
 {
     StartArena(true);

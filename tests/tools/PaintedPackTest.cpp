@@ -173,3 +173,66 @@ TEST(PaintedPackTest, TheContactSheetShowsEveryPicture)
                                      ContactSheet::kGap);
     EXPECT_FALSE(fs::exists(fs::path(TOBB_SAMPLE_ASSETS) / "sheet.png"));
 }
+
+namespace {
+
+// The alpha of a 32-bit TGA of the pack, rows from the top.
+struct Alpha {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> a;
+    unsigned char At(int x, int y) const { return a[static_cast<size_t>(y) * width + x]; }
+};
+
+Alpha ReadAlpha(const std::string& name)
+{
+    const Bytes file = ReadWhole(fs::path(TOBB_SAMPLE_ASSETS) / name);
+    Alpha out;
+    if (file.size() < 18 || file[2] != 2 || file[16] != 32)
+        return out;
+    out.width = file[12] | file[13] << 8;
+    out.height = file[14] | file[15] << 8;
+    if (file.size() < 18 + static_cast<size_t>(out.width) * out.height * 4)
+        return {};
+    out.a.resize(static_cast<size_t>(out.width) * out.height);
+    for (int row = 0; row < out.height; ++row)
+        for (int x = 0; x < out.width; ++x)
+            out.a[static_cast<size_t>(out.height - 1 - row) * out.width + x] =
+                file[18 + (static_cast<size_t>(row) * out.width + x) * 4 + 3];
+    return out;
+}
+
+} // namespace
+
+// The devil hangs as one whole body: every frame of its animations keeps
+// clear of its picture's sides, and its record's picture, drawn under the
+// animation, is the faint glow it hangs over, not a second devil.
+TEST(PaintedPackTest, TheDevilIsPaintedWholeAndOnce)
+{
+    int frames = 0;
+    for (const AnimationAssets::Row& row : AnimationAssets::Rows()) {
+        if (row.anm.rfind("satana_", 0) != 0)
+            continue;
+        for (const std::string& frame : AnimationAssets::FrameNames(row)) {
+            SCOPED_TRACE(frame);
+            const Alpha picture = ReadAlpha(frame);
+            ASSERT_GT(picture.width, 0);
+            ++frames;
+            for (int y = 0; y < picture.height; ++y) {
+                EXPECT_LT(picture.At(0, y), 128) << "left side, row " << y;
+                EXPECT_LT(picture.At(picture.width - 1, y), 128) << "right side, row " << y;
+            }
+        }
+    }
+    EXPECT_GT(frames, 0);
+    const Alpha glow = ReadAlpha("satana.tga");
+    ASSERT_GT(glow.width, 0);
+    int upper = 0, solid = 0;
+    for (int y = 0; y < glow.height; ++y)
+        for (int x = 0; x < glow.width; ++x) {
+            upper += y < glow.height / 2 && glow.At(x, y) > 0;
+            solid += glow.At(x, y) >= 240;
+        }
+    EXPECT_EQ(upper, 0);
+    EXPECT_EQ(solid, 0);
+}

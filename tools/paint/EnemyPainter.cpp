@@ -1,5 +1,6 @@
 #include "EnemyPainter.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cmath>
 #include <map>
@@ -168,6 +169,51 @@ void Place(cairo_t* cr, const CritterPose& p, const Extent& e)
     cairo_translate(cr, -cx, -cy);
 }
 
+// How much a posed body must shrink about the picture's middle so that
+// none of it leaves the picture: 1 when it stays inside.
+double Shrink(Body body, const Critter& critter, const CritterPose& pose, const Extent& extent, int w, int h)
+{
+    const int room = std::max(w, h) / 2;
+    Canvas probe(w + 2 * room, h + 2 * room);
+    cairo_translate(probe.Cr(), room, room);
+    Fit(probe.Cr(), w, h, extent);
+    Place(probe.Cr(), pose, extent);
+    body(probe.Cr(), critter, pose);
+    RgbaPicture picture(w + 2 * room, h + 2 * room);
+    probe.CopyTo(picture);
+    const std::vector<unsigned char>& px = picture.GetPixels();
+    const int side = w + 2 * room;
+    double reachX = 0.0, reachY = 0.0;
+    for (int y = 0; y < h + 2 * room; ++y)
+        for (int x = 0; x < side; ++x)
+            if (px[(static_cast<size_t>(y) * side + x) * 4 + 3] >= 16) {
+                reachX = std::fmax(reachX, std::fabs(x + 0.5 - room - w / 2.0));
+                reachY = std::fmax(reachY, std::fabs(y + 0.5 - room - h / 2.0));
+            }
+    const double fitX = reachX > w / 2.0 ? (w / 2.0 - 1.0) / reachX : 1.0;
+    const double fitY = reachY > h / 2.0 ? (h / 2.0 - 1.0) / reachY : 1.0;
+    return std::fmin(fitX, fitY);
+}
+
+// The devil's record picture is the glow of hellfire under its hooves that
+// it hangs over, not a second devil: a soft ember ellipse low in the frame.
+void Embers(cairo_t* cr, double w, double h)
+{
+    const double cx = w / 2, cy = h * 0.82, rx = w * 0.34, ry = h * 0.12;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(glow, 0.0, 1.0, 0.78, 0.3, 0.85);
+    cairo_pattern_add_color_stop_rgba(glow, 0.5, 0.95, 0.35, 0.1, 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 1.0, 0.6, 0.1, 0.05, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 void EnemyPainter::Paint(Canvas& canvas, const PaintJob& job)
@@ -176,6 +222,10 @@ void EnemyPainter::Paint(Canvas& canvas, const PaintJob& job)
     if (job.Has("gnom_show")) {
         // Snow over the winter gnomes, earth elsewhere.
         Burrow(cr, canvas.W(), canvas.H(), job.name == "gnom_show");
+        return;
+    }
+    if (job.name == "satana") {
+        Embers(cr, canvas.W(), canvas.H());
         return;
     }
     const Kind* kind = KindOf(job);
@@ -193,6 +243,14 @@ void EnemyPainter::Paint(Canvas& canvas, const PaintJob& job)
         Place(cr, pose, Extent{0, 20, kStage, kStage * 0.96});
     } else {
         const Extent extent = ExtentOf(body, critter, pose.slide);
+        // A tilted or squashed pose may reach past the frame: it shrinks.
+        const int w = static_cast<int>(canvas.W()), h = static_cast<int>(canvas.H());
+        const double shrink = Shrink(body, critter, pose, extent, w, h);
+        if (shrink < 1.0) {
+            cairo_translate(cr, w / 2.0, h / 2.0);
+            cairo_scale(cr, shrink, shrink);
+            cairo_translate(cr, -w / 2.0, -h / 2.0);
+        }
         Fit(cr, canvas.W(), canvas.H(), extent);
         Place(cr, pose, extent);
     }
