@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -134,7 +135,8 @@ struct Kept {
     std::map<std::string, int32_t> values;
     bool loaded = false;
     int batches = 0;
-    bool pending = false;
+    // The keys changed since the file was written, in the order set.
+    std::vector<std::string> pending;
 };
 
 Kept& Store()
@@ -155,7 +157,7 @@ std::map<std::string, int32_t>& SettingsStore::Values()
         kept.path = path;
         kept.stamp = stamp;
         kept.loaded = true;
-        kept.pending = false;
+        kept.pending.clear();
     }
     return kept.values;
 }
@@ -175,15 +177,13 @@ bool SettingsStore::Set(const std::string& key, int32_t value)
     }
     Values()[key] = value;
     Kept& kept = Store();
-    if (kept.batches > 0) {
-        kept.pending = true;
-        return true;
-    }
-    return Write(key);
+    if (std::find(kept.pending.begin(), kept.pending.end(), key) == kept.pending.end())
+        kept.pending.push_back(key);
+    return kept.batches > 0 || Write();
 }
 
-// The whole store into its file; key names the change in a failure's line.
-bool SettingsStore::Write(const std::string& key)
+// The whole store into its file; a failure is logged for each change lost.
+bool SettingsStore::Write()
 {
     Kept& kept = Store();
     std::string text;
@@ -192,12 +192,13 @@ bool SettingsStore::Write(const std::string& key)
     std::string reason;
     const bool stored = AtomicFile::Replace(kept.path, text, &reason);
     if (!stored) {
-        PlatformLog("Settings: %s not stored: %s", key.c_str(), reason.c_str());
+        for (const std::string& key : kept.pending)
+            PlatformLog("Settings: %s not stored: %s", key.c_str(), reason.c_str());
         // What the file holds is what a next lookup must see.
         kept.loaded = false;
     }
     kept.stamp = StampOf(kept.path);
-    kept.pending = false;
+    kept.pending.clear();
     return stored;
 }
 
@@ -209,6 +210,6 @@ SettingsStore::Batch::Batch()
 SettingsStore::Batch::~Batch()
 {
     Kept& kept = Store();
-    if (--kept.batches == 0 && kept.pending)
-        Write("a batch of changes");
+    if (--kept.batches == 0 && !kept.pending.empty())
+        Write();
 }

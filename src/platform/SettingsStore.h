@@ -44,5 +44,5 @@ public:
 private:
     static std::map<std::string, int32_t>& Values();
     static std::map<std::string, int32_t> Load(const std::string& path);
-    static bool Write(const std::string& key);
+    static bool Write();
 };
