@@ -115,7 +115,7 @@ const char* ProgramOptions::Usage()
            "  --audio-out FILE.wav  keep what the game played as a WAV file (default: none)\n"
            "  --check-save FILE     say whether FILE is a whole save record (status 0) or not (1), then exit\n"
            "  --level FILE.bin      after start-up, enter that level of the level table, forest01.bin ..\n"
-           "                        helowin10.bin; a path is taken by its file name (default: the title)\n"
+           "                        hell09.bin; a path is taken by its file name (default: the title)\n"
            "  --videos              rewarded videos stand in as available and watched at once (default: none)\n"
            "  --physics-threads N   run the physics on N threads, 1-8 (default: the machine's cores, at most 8)\n"
            "\n"
@@ -168,7 +168,7 @@ bool ProgramOptions::Parse(int argc, const char* const* argv, std::string& error
         else if (option == "--check-save")
             checkSave = value;
         else if (option == "--level")
-            ok = LevelName(value, level), wanted = "a level name of the level table, forest01.bin .. helowin10.bin";
+            ok = LevelName(value, level), wanted = "a level name of the level table, forest01.bin .. hell09.bin";
         else if (option == "--touches")
             shell.touchScript = value;
         else if (option == "--capture")

@@ -115,7 +115,7 @@ TEST(ProgramOptionsTest, ABadValueSaysWhatTheOptionTakes)
          "bad value for --capture-every: 0 (takes a whole number of frames, 1 or more)"},
         {{"--level", "nowhere.bin"},
          "bad value for --level: nowhere.bin (takes a level name of the level table, forest01.bin .. "
-         "helowin10.bin)"},
+         "hell09.bin)"},
         {{"--capture-every", "5"}, "--capture-every needs --capture DIR"},
     };
     for (const auto& c : cases) {
