@@ -27,7 +27,7 @@ constexpr float kBackdropMargin = 2000.0f;
 const Vector2 kFarFactor(0.85f, 0.9f), kNearFactor(0.65f, 0.8f);
 constexpr float kBlockSide = 128.0f;
 // Plain decoration kinds of the level file.
-constexpr int kSplineKind = 1, kRepeatKind = 8;
+constexpr int kSplineKind = 1, kScaledKind = 5, kRepeatKind = 8;
 constexpr const char* kWaterKey = "water_surface";
 
 // A picture repeated over the box from min to max. The level file gives the
@@ -317,6 +317,16 @@ bool SetField(const std::string& word, Object& o, std::string& error)
     return false;
 }
 
+// A picture drawn over a box, or a trigger filling one: both corners given,
+// the far one less the picture's own size. Corners that coincide draw a lone
+// stamp where a box was meant, so a source may not write one.
+bool IsBox(const Object& o)
+{
+    const std::string& key = o.key;
+    return o.record.kind == kScaledKind || o.record.kind == kRepeatKind || key.rfind("script_enabler_", 0) == 0 ||
+           key == "water_ud_script";
+}
+
 // The points and fields after an object's name, then the checks the
 // level reader makes, so that a source never yields a broken file.
 bool ReadObject(const std::vector<std::string>& words, Object& o, std::string& error)
@@ -345,6 +355,10 @@ bool ReadObject(const std::vector<std::string>& words, Object& o, std::string& e
     }
     if (o.record.z_level < LevelFile::kMinZLevel || o.record.z_level > LevelFile::kMaxZLevel) {
         error = "z out of " + std::to_string(LevelFile::kMinZLevel) + ".." + std::to_string(LevelFile::kMaxZLevel);
+        return false;
+    }
+    if (IsBox(o) && points > 1 && o.record.points[0] == o.record.points[1]) {
+        error = "a box of no size";
         return false;
     }
     return true;

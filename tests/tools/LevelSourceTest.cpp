@@ -248,6 +248,10 @@ TEST_F(LevelSourceTest, ABrokenSourceFailsNamingItsLine)
         {"box 0,0 10,10\ndeco a.tga 1,2 colour=1,1,1\n", "line 2: bad colour '1,1,1'"},
         {"box 0,0 10,10\ndeco @rock 1,2\n", "line 2: unknown scene picture '@rock'"},
         {"box 0,0 10,10\ndeco a.tga 1,2 tag=\"open\n", "line 2: unclosed quote"},
+        {"box 0,0 10,10\ndeco @post 3,2 3,2 kind=8\n", "line 2: a box of no size"},
+        {"box 0,0 10,10\ndeco a.tga 3,2 3,2 kind=5\n", "line 2: a box of no size"},
+        {"box 0,0 10,10\nplace script_enabler_3 4,4 4,4\n", "line 2: a box of no size"},
+        {"box 0,0 10,10\nplace water_ud_script 4,4 4,4\n", "line 2: a box of no size"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -258,6 +262,22 @@ TEST_F(LevelSourceTest, ABrokenSourceFailsNamingItsLine)
     for (int i = 0; i < 65; ++i)
         many += " 1,1";
     EXPECT_EQ(Fails(many), "forest05.bin line 2: an object needs 1 to 64 points");
+}
+
+// The far corner of a box is given less the picture's size, so a box one
+// picture high (or wide) has corners of one height; only a box whose corners
+// coincide is refused, and only where the points make a box.
+TEST_F(LevelSourceTest, BoxesOnePictureHighAndPathsOfOnePlaceAreKept)
+{
+    const Read read = Parse("box 0,0 5000,2000\n"
+                            "deco @block 100,100 484,100 kind=8\n"
+                            "deco @post 300,100 300,180 kind=8\n"
+                            "place lava_stone.tga 700,10 700,10\n"
+                            "place script_enabler_3 800,100 800,300\n");
+    ASSERT_EQ(read.records.size(), 4u);
+    EXPECT_EQ(read.records[0].points[1].x, 484.0f);
+    EXPECT_EQ(read.records[1].points[1].y, 180.0f);
+    EXPECT_EQ(read.records[2].points.size(), 2u);
 }
 
 TEST_F(LevelSourceTest, EveryLevelOfTheTableHasItsSource)
