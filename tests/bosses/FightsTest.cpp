@@ -71,10 +71,11 @@ protected:
         // of the boss and whatever it made during the fight.
         const LevelCompleteWindow* results = LevelCompleteWindow::Instance();
         ASSERT_NE(results, nullptr);
-        EXPECT_EQ(results->enemiesKilled, 1);
-        EXPECT_EQ(results->totalEnemies, game->enemies_total);
-        if (alone)
-            EXPECT_EQ(results->totalEnemies, 1);
+        EXPECT_EQ(results->result.enemiesKilled, 1);
+        EXPECT_EQ(results->result.totalEnemies, game->enemies_total);
+        if (alone) {
+            EXPECT_EQ(results->result.totalEnemies, 1);
+        }
         // The fight is off the record, in the save file too, and the level is done.
         EXPECT_EQ(players->GetString1(), "");
         EXPECT_GE(players->GetLevelStars(levels->GetCurLevelIndex()), 0);
