@@ -71,7 +71,7 @@ protected:
 // first two levels to the family member, who takes him in, alive at the end
 // and with every coin of the level picked up. The second is a walk; the first
 // teaches jumping and asks for it where the player learns it: over the two
-// blocks, onto the box's underside, onto the barrel (whose coins scatter, so
+// blocks, onto the worm, onto the box's underside, onto the barrel (whose coins scatter, so
 // the hero turns back for them), onto the spring along its arc of coins and
 // over the last knoll's coins.
 TEST_F(RunThroughLevelsTest, RunningRightReachesTheFamilyMemberWithEveryCoin)
@@ -83,7 +83,7 @@ TEST_F(RunThroughLevelsTest, RunningRightReachesTheFamilyMemberWithEveryCoin)
         int thrown;
     } cases[] = {
         {0,
-         {{3400, Move::Jump}, {3700, Move::Jump}, {5430, Move::Jump}, {6400, Move::Jump}, {7000, Move::Left},
+         {{3400, Move::Jump}, {3700, Move::Jump}, {4700, Move::Jump}, {5430, Move::Jump}, {6400, Move::Jump}, {7000, Move::Left},
           {6300, Move::Right}, {7030, Move::Jump}, {9820, Move::Jump}},
          6},
         {1, {}, 0},
@@ -102,10 +102,10 @@ TEST_F(RunThroughLevelsTest, RunningRightReachesTheFamilyMemberWithEveryCoin)
     }
 }
 
-// The secret ledges of the walking levels are reached with the air jump
-// from the hilltop before them: standing on one counts its secret, a jump
-// from it opens the box over it, and running on from there still ends at
-// the family member. The same jump without the air jump falls short.
+// The secret ledge of the walking level, the second, is reached with the
+// air jump from the hilltop before it: standing on it counts its secret, a
+// jump from it opens the box over it, and running on from there still ends
+// at the family member. The same jump without the air jump falls short.
 TEST_F(RunThroughLevelsTest, TheAirJumpFromTheHilltopReachesTheSecretLedgePastIt)
 {
     const struct {
@@ -117,7 +117,6 @@ TEST_F(RunThroughLevelsTest, TheAirJumpFromTheHilltopReachesTheSecretLedgePastIt
         int thrown;
     } cases[] = {
         {1, {12200.0f, 250.0f}, {{12790, Move::Jump}, {13060, Move::Jump}, {13320, Move::Jump}}, 1},
-        {4, {3700.0f, 140.0f}, {{4390, Move::Jump}, {4660, Move::Jump}, {4950, Move::Jump}}, 5},
     };
     for (const auto& c : cases) {
         for (const bool airJump : {true, false}) {
