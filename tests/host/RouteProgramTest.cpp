@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ProgramFiles.h"
@@ -11,7 +12,8 @@
 #include "tools/LevelAssets.h"
 
 // Every level with a kept route in scripts/routes/ is played by it through
-// the program, headless, from entering the level to its results.
+// the program, headless, from entering the level to its results, at three
+// frame times.
 namespace {
 
 // Frames run past a route's last touch: the results window opens within
@@ -46,6 +48,17 @@ long LastFrame(const std::string& route)
     return last;
 }
 
+// A route still made for one exact trajectory says so in a comment line
+// of its own, "# knife-edge: ...", and is played at 1/60 only until it is
+// made again with margins.
+bool KnifeEdge(const std::string& route)
+{
+    for (const std::string& line : Lines(route))
+        if (line.rfind("# knife-edge", 0) == 0)
+            return true;
+    return false;
+}
+
 // The level's number in "finish_level_N": its place in the table from 1.
 int LevelNumber(const std::string& level)
 {
@@ -58,27 +71,47 @@ std::string Quote(const std::string& s)
     return "'" + s + "'";
 }
 
-class RouteProgramTest : public ::testing::TestWithParam<std::string> {};
+// A route is kept with room to spare: it finishes at the frame time it was
+// made for and at frame times a hair shorter and longer, whose rounding
+// moves every body a little off the first run's paths.
+struct FrameTime {
+    const char* name;
+    const char* seconds;
+};
+const FrameTime kFrameTimes[] = {
+    {"at_1_60", "0.016666667"},
+    {"shorter", "0.0166660667"},
+    {"longer", "0.0166672667"},
+};
+
+class RouteProgramTest : public ::testing::TestWithParam<std::tuple<std::string, FrameTime>> {};
 
 TEST_P(RouteProgramTest, TheRoutePlaysItsLevelToTheResults)
 {
-    const std::string level = GetParam();
+    const std::string level = std::get<0>(GetParam());
+    const FrameTime dt = std::get<1>(GetParam());
     const std::string route = RoutePath(level);
-    const long frames = LastFrame(ReadAll(route)) + kSettleFrames;
+    const std::string touches = ReadAll(route);
+    if (std::string(dt.name) != kFrameTimes[0].name && KnifeEdge(touches))
+        GTEST_SKIP() << level << "'s route finishes at 1/60 only";
+    const long frames = LastFrame(touches) + kSettleFrames;
     TempDir dir;
-    const ProgramRun run = RunProgram("--headless --dt 0.016666667 --frames " + std::to_string(frames) + " --level " +
-                                      level + " --touches " + Quote(route) + " --data " + Quote(dir / "data") +
-                                      " --log " + Quote(dir / "log.txt") + " --assets " + Quote(TOBB_SAMPLE_ASSETS));
+    const ProgramRun run = RunProgram("--headless --dt " + std::string(dt.seconds) + " --frames " +
+                                      std::to_string(frames) + " --level " + level + " --touches " + Quote(route) +
+                                      " --data " + Quote(dir / "data") + " --log " + Quote(dir / "log.txt") +
+                                      " --assets " + Quote(TOBB_SAMPLE_ASSETS));
     ASSERT_EQ(run.status, 0) << run.stderrText;
     const std::vector<std::string> events = Lines(ReadAll(dir / "data/events.log"));
     const std::string finished = "finish_level_" + std::to_string(LevelNumber(level));
     EXPECT_NE(std::find(events.begin(), events.end(), finished), events.end())
-        << level << " not finished in " << frames << " frames";
+        << level << " not finished in " << frames << " frames of " << dt.seconds << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, RouteProgramTest, ::testing::ValuesIn(RoutedLevels()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             return info.param.substr(0, info.param.rfind('.'));
+INSTANTIATE_TEST_SUITE_P(Routes, RouteProgramTest,
+                         ::testing::Combine(::testing::ValuesIn(RoutedLevels()), ::testing::ValuesIn(kFrameTimes)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, FrameTime>>& info) {
+                             const std::string& level = std::get<0>(info.param);
+                             return level.substr(0, level.rfind('.')) + "_" + std::get<1>(info.param).name;
                          });
 
 } // namespace
