@@ -143,8 +143,10 @@ void FrameBatch::View::Apply() const
 
 FrameBatch& FrameBatch::Instance()
 {
-    static FrameBatch batch;
-    return batch;
+    // Never destroyed: textures freed while the process ends (after a fatal
+    // error, by objects destroyed at exit) still ask it whether to flush.
+    static auto* batch = new FrameBatch();
+    return *batch;
 }
 
 void FrameBatch::Open()

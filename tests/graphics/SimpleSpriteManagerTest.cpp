@@ -8,6 +8,7 @@
 #include "PictureBytes.h"
 #include "PictureFolder.h"
 #include "graphics/TexturePixels.h"
+#include "support/ExitStatus.h"
 
 namespace {
 
@@ -276,6 +277,35 @@ TEST_F(SimpleSpriteManagerTest, ClearingTheRegistryDeletesItsTextures)
     ASSERT_TRUE(glIsTexture(name));
     registry().Clear();
     EXPECT_FALSE(glIsTexture(name));
+}
+
+// The rasteriser refuses a text whose picture would be too big; the sprite
+// asking for it ends the program with the fatal error, cleanly, even in the
+// middle of a frame whose drawn textures the process's end frees.
+TEST_F(SimpleSpriteManagerTest, ATextTooLargeToRasteriseEndsTheProgramWithItsMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct TooLarge {
+        const char* what;
+        std::string text;
+        int size;
+        int width;
+    };
+    const TooLarge cases[] = {
+        {"too wide", std::string(200, 'W'), 200, 0},
+        {"too many lines", std::string(60, 'W'), 400, 1},
+    };
+    for (const TooLarge& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                render().BeginFrameView(0.0f, 0.0f);
+                Draw(*registry().getFromText("Drawn", 24, 0));
+                registry().getFromText(c.text, c.size, c.width);
+            },
+            ExitedNonZero,
+                    "Text sprite W+: text too large to rasterise");
+    }
 }
 
 } // namespace
