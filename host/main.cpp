@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "ProgramOptions.h"
 #include "game/AppDelegate.h"
 #include "app/engine/GameEngine.h"
@@ -39,6 +41,28 @@ int CheckSave(const std::string& path)
     return 0;
 }
 
+// A folder where the save file belongs would fail every save of the run.
+bool SaveFileIsFolder(std::string& error)
+{
+    const std::string save = FileUtils::GetWritablePath() + PlayersManager::kSaveFile;
+    struct stat info;
+    if (stat(save.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    error = save + " is a folder, where the game keeps its save file: move it away";
+    return true;
+}
+
+// A window needs a display unless the video driver is named outright (the
+// offscreen driver, say); without one SDL would run on, showing nothing.
+bool NoDisplay(const ProgramOptions& options)
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return !options.shell.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,13 +86,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "stupendous-tobb: %s\n", error.c_str());
         return 2;
     }
+    if (NoDisplay(options)) {
+        std::fputs("stupendous-tobb: no display: set DISPLAY, or run with --headless\n", stderr);
+        return 2;
+    }
     InstallPlatformLog();
     if (!options.log.empty())
         SetLogFile(options.log.c_str());
     AssetManager::SetRoot(options.assets);
     if (!options.data.empty())
         FileUtils::SetDataPath(options.data);
-    if (!FileUtils::PrepareWritablePath(error)) {
+    if (!FileUtils::PrepareWritablePath(error) || SaveFileIsFolder(error)) {
         std::fprintf(stderr, "stupendous-tobb: %s\n", error.c_str());
         return 2;
     }

@@ -17,6 +17,7 @@
 #include "world/ComboManager.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -59,12 +60,10 @@ bool KeepsCameraGround(const std::string& name)
     return name == "Batman" || name == "Spider" || name == "Pump" || name == "Spider2" || name == "Bee";
 }
 
-float Number(const TiXmlElement* element, const char* name)
+// The body's corners on the picture, in units.
+float Corner(const TiXmlElement* element, const char* name)
 {
-    double value = 0.0;
-    if (element)
-        element->QueryDoubleAttribute(name, &value);
-    return static_cast<float>(value);
+    return static_cast<float>(RegistryNumber(element, name, 0.0, {-10000.0, 10000.0}));
 }
 
 std::string Text(const TiXmlElement* element, const char* name)
@@ -118,10 +117,11 @@ BaseFragMovingAI::BaseFragMovingAI(const std::string& spriteName, const Vector2&
 
 void BaseFragMovingAI::ReadBody(const TiXmlElement* element, float bodyScale)
 {
-    bodyMin = Vector2(Number(element, "XMin"), Number(element, "YMin")) * bodyScale;
-    bodyMax = Vector2(Number(element, "XMax"), Number(element, "YMax")) * bodyScale;
-    geomType = static_cast<int>(Number(element, "GeomType"));
-    aiType = static_cast<int>(Number(element, "AIType"));
+    bodyMin = Vector2(Corner(element, "XMin"), Corner(element, "YMin")) * bodyScale;
+    bodyMax = Vector2(Corner(element, "XMax"), Corner(element, "YMax")) * bodyScale;
+    // A whole number here; which ones make a body is for the body's builder to say.
+    geomType = RegistryInt(element, "GeomType", 0, {-1000000, 1000000});
+    aiType = RegistryInt(element, "AIType", 0, {0, 100});
 }
 
 void BaseFragMovingAI::BuildBody(const TiXmlElement* element)

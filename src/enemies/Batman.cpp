@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "app/core/Circle2.h"
 #include "app/core/Countdown.h"
@@ -12,6 +11,7 @@
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/RecordParams.h"
 
 namespace {
 
@@ -65,13 +65,6 @@ constexpr float kDeathTime = 5.0f;
 constexpr int kBounceUpdates = 5;
 constexpr float kSpinFactor = 0.1f;
 
-float Param(const unsigned char* param, int index)
-{
-    float value = 0.0f;
-    std::memcpy(&value, param + 4 * index, sizeof value);
-    return value;
-}
-
 float Sign(float v)
 {
     return static_cast<float>((v > 0.0f) - (v < 0.0f));
@@ -113,8 +106,9 @@ Batman::Batman(File& file, const std::string& key, const TiXmlElement* element)
     EnableGravity(false);
     collisionEvent.Add(delegates.NewDelegate(this, &Batman::OnCollision));
     PhysicsSystem::Instance()->Add(this);
-    loopDepth = Param(param2, 0);
-    loopWidth = Param(param2, 1);
+    // The loop's depth and width, in units either way.
+    loopDepth = RecordFloat(*this, 0, {-10000.0f, 10000.0f});
+    loopWidth = RecordFloat(*this, 1, {-10000.0f, 10000.0f});
     if (loopDepth == 0.0f)
         loopDepth = kDefaultReach;
     if (loopWidth == 0.0f)

@@ -15,6 +15,7 @@
 #include "world/FrameStep.h"
 #include "world/Game.h"
 #include "world/LevelManager.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -68,10 +69,7 @@ Gnom::Gnom(File& file, const std::string& key, const TiXmlElement* element) : Ba
     SetMass(kMass);
     if (Game* game = Game::Instance())
         game->explosion.Add(delegates.NewDelegate(this, &Gnom::OnExplore));
-    int push = 0;
-    if (element)
-        element->QueryIntAttribute("Push", &push);
-    pusher = push != 0;
+    pusher = RegistryInt(element, "Push", 0, {0, 1}) != 0;
     if (!pusher)
         return;
     if (points.size() != 2)

@@ -1,7 +1,6 @@
 #include "enemies/Spider.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "app/core/Circle2.h"
 #include "app/log/Globals.h"
@@ -10,6 +9,7 @@
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/RecordParams.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ Spider::Spider(File& file, const std::string& key, const TiXmlElement* element) 
     moveAnim.Load("spider_move.anm");
     fallAnim.Load("spider_fall.anm");
     home = GetSpriteBox().GetCentre() + kNudges[++built % 3];
-    std::memcpy(&wanderRadius, param2, sizeof wanderRadius);
+    wanderRadius = RecordFloat(*this, 0, {0.0f, 10000.0f});
     if (wanderRadius == 0.0f)
         wanderRadius = kDefaultRadius;
     EnableFixedAxis(false);

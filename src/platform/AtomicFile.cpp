@@ -30,6 +30,20 @@ bool WriteAll(std::FILE* file, const std::string& path, const void* bytes, size_
     return error == 0 || Fail("write", path, error, reason);
 }
 
+// The rename reaches the disk only with its folder's entry. The new file
+// stands under the name already, so a folder that cannot be synced (some
+// file systems refuse) changes nothing of the answer.
+void SyncFolder(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
 } // namespace
 
 bool AtomicFile::Replace(const std::string& path, const void* bytes, size_t size,
@@ -48,6 +62,7 @@ bool AtomicFile::Replace(const std::string& path, const void* bytes, size_t size
         std::remove(temp.c_str());
         return Fail("rename", temp, error, reason);
     }
+    SyncFolder(path);
     return true;
 }
 

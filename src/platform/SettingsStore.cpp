@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +8,8 @@
 #include <set>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
@@ -50,6 +53,34 @@ void ReportIgnored(const std::string& path, const std::string& text, const std::
     PlatformLog("Settings: %s: ignored %s", path.c_str(), list.c_str());
 }
 
+// Tells a file changed from outside from the one written or read last.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified == o.modified;
+    }
+};
+
+FileStamp StampOf(const std::string& path)
+{
+    FileStamp stamp;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
 } // namespace
 
 std::string SettingsStore::Path()
@@ -57,9 +88,8 @@ std::string SettingsStore::Path()
     return FileUtils::GetWritablePath() + kFileName;
 }
 
-std::map<std::string, int32_t> SettingsStore::Load()
+std::map<std::string, int32_t> SettingsStore::Load(const std::string& path)
 {
-    const std::string path = Path();
     std::ifstream in(path, std::ios::binary);
     std::string text(kMaxBytes, '\0');
     in.read(&text[0], static_cast<std::streamsize>(text.size()));
@@ -96,9 +126,45 @@ std::map<std::string, int32_t> SettingsStore::Load()
     return values;
 }
 
+namespace {
+
+// The store as read: which file, as it stood on the disk, and its values.
+struct Kept {
+    std::string path;
+    FileStamp stamp;
+    std::map<std::string, int32_t> values;
+    bool loaded = false;
+    int batches = 0;
+    // The keys changed since the file was written, in the order set.
+    std::vector<std::string> pending;
+};
+
+Kept& Store()
+{
+    static Kept kept;
+    return kept;
+}
+
+} // namespace
+
+std::map<std::string, int32_t>& SettingsStore::Values()
+{
+    Kept& kept = Store();
+    const std::string path = Path();
+    const FileStamp stamp = StampOf(path);
+    if (!kept.loaded || kept.path != path || !(kept.stamp == stamp)) {
+        kept.values = Load(path);
+        kept.path = path;
+        kept.stamp = stamp;
+        kept.loaded = true;
+        kept.pending.clear();
+    }
+    return kept.values;
+}
+
 int32_t SettingsStore::Get(const std::string& key)
 {
-    const auto values = Load();
+    const auto& values = Values();
     const auto found = values.find(key);
     return found == values.end() ? kUnset : found->second;
 }
@@ -109,14 +175,41 @@ bool SettingsStore::Set(const std::string& key, int32_t value)
         PlatformLog("Settings: key \"%s\" cannot be stored", key.c_str());
         return false;
     }
-    auto values = Load();
-    values[key] = value;
+    Values()[key] = value;
+    Kept& kept = Store();
+    if (std::find(kept.pending.begin(), kept.pending.end(), key) == kept.pending.end())
+        kept.pending.push_back(key);
+    return kept.batches > 0 || Write();
+}
+
+// The whole store into its file; a failure is logged for each change lost.
+bool SettingsStore::Write()
+{
+    Kept& kept = Store();
     std::string text;
-    for (const auto& [name, number] : values)
+    for (const auto& [name, number] : kept.values)
         text += name + "=" + std::to_string(number) + "\n";
     std::string reason;
-    if (AtomicFile::Replace(Path(), text, &reason))
-        return true;
-    PlatformLog("Settings: %s not stored: %s", key.c_str(), reason.c_str());
-    return false;
+    const bool stored = AtomicFile::Replace(kept.path, text, &reason);
+    if (!stored) {
+        for (const std::string& key : kept.pending)
+            PlatformLog("Settings: %s not stored: %s", key.c_str(), reason.c_str());
+        // What the file holds is what a next lookup must see.
+        kept.loaded = false;
+    }
+    kept.stamp = StampOf(kept.path);
+    kept.pending.clear();
+    return stored;
+}
+
+SettingsStore::Batch::Batch()
+{
+    ++Store().batches;
+}
+
+SettingsStore::Batch::~Batch()
+{
+    Kept& kept = Store();
+    if (--kept.batches == 0 && !kept.pending.empty())
+        Write();
 }

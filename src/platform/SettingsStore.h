@@ -5,11 +5,13 @@
 #include <string>
 
 // The activity's persistent settings: 32-bit integers by text key, kept as
-// "key=value" lines in a file in the data path. The file is read at every
-// lookup and rewritten at every change, so it always holds what was set
-// last, whatever data path is current. Lines that are not ours (garbage,
-// over-long lines, numbers that are no 32-bit integers, a key given twice)
-// are logged once and read as unset; the next change writes them away.
+// "key=value" lines in a file in the data path. The file is read once and
+// kept (again only when another data path is current, or the file was
+// changed from outside), and rewritten whole at every change, or once at
+// the end of a batch of changes, so it always holds what was set last.
+// Lines that are not ours (garbage, over-long lines, numbers that are no
+// 32-bit integers, a key given twice) are logged once and read as unset;
+// the next change writes them away.
 class SettingsStore {
 public:
     SettingsStore() = delete;
@@ -29,6 +31,18 @@ public:
 
     static std::string Path();
 
+    // While one lives, changes are kept and the file is written once, when
+    // the last one goes.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
 private:
-    static std::map<std::string, int32_t> Load();
+    static std::map<std::string, int32_t>& Values();
+    static std::map<std::string, int32_t> Load(const std::string& path);
+    static bool Write();
 };

@@ -1,6 +1,8 @@
 #include "platform/TouchScript.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -49,7 +51,7 @@ bool TouchScript::Load(const std::string& path, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read touch script " + path;
+        error = "cannot read touch script " + path + ": " + std::strerror(errno);
         return false;
     }
     std::stringstream text;

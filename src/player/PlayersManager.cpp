@@ -7,12 +7,15 @@
 #include <iterator>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
 #include "player/JNIMetods.h"
 #include "graphics/FontHelper.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
+#include "platform/SettingsStore.h"
 
 static_assert(sizeof(PlayersManager) == sizeof(PlayerRecord), "the manager is the record");
 
@@ -122,6 +125,22 @@ int CurrentLanguage()
     return PlayersManager::Instance()->lang_id;
 }
 
+// The fields a comma-separated list of field names names.
+int FieldCount(const std::string& names)
+{
+    return names.empty() ? 0 : 1 + static_cast<int>(std::count(names.begin(), names.end(), ','));
+}
+
+// A failed save is told on standard error once a run; the log has each one.
+bool save_failure_told = false;
+
+// Whether anything, even a file nobody may read, stands under the name.
+bool Taken(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
 } // namespace
 
 PlayersManager::PlayersManager()
@@ -186,7 +205,8 @@ bool PlayersManager::LoadFile()
         why = OutOfRange();
         if (why.empty())
             return true;
-        KeepBadFile(path, "has fields out of their ranges (" + why + "), brought into range");
+        KeepBadFile(path, "has fields out of their ranges (" + why + "), brought into range",
+                    std::to_string(FieldCount(why)) + " fields out of range", "play goes on from the repaired record");
         // The rest come into range with the settings merged.
         check_point = 0;
         return true;
@@ -199,16 +219,23 @@ bool PlayersManager::LoadFile()
     case SaveFile::NotARecord:
         break;
     }
-    KeepBadFile(path, why + ", not a record");
+    KeepBadFile(path, why + ", not a record", why + ", not a record", "play starts from a new record");
     return false;
 }
 
-void PlayersManager::KeepBadFile(const std::string& path, const std::string& what)
+void PlayersManager::KeepBadFile(const std::string& path, const std::string& what, const std::string& damage,
+                                 const char* playGoesOn)
 {
-    const std::string kept = FileUtils::GetWritablePath() + kBadSaveFile;
+    // Every damaged file is kept for a look: none overwrites an earlier one.
+    std::string kept;
+    for (int n = 1; kept.empty() || Taken(kept); ++n)
+        kept = FileUtils::GetWritablePath() + BadSaveName(n);
     const bool moved = std::rename(path.c_str(), kept.c_str()) == 0;
     AddToLog("Save file %s %s: %s %s", path.c_str(), what.c_str(), moved ? "kept as" : "could not be moved to",
              kept.c_str());
+    std::fprintf(stderr, "the saved game was damaged: %s; %s %s; %s\n", damage.c_str(),
+                 moved ? "kept as" : "could not be moved to", kept.c_str(), playGoesOn);
+    std::fflush(stderr);
 }
 
 int PlayersManager::StoredValue(const char* key, int32_t low, int32_t high)
@@ -241,7 +268,11 @@ void PlayersManager::SaveState()
     AddToLog(" PlayersManager::SaveState ");
     if (!Current<PlayersManager>::Get())
         return;
-    MirrorSettings();
+    {
+        // The mirrored values go into the store's file in one write.
+        SettingsStore::Batch batch;
+        MirrorSettings();
+    }
     WriteFile();
 }
 
@@ -265,7 +296,7 @@ void PlayersManager::MirrorSettings()
     JNIMetods::setSettingsValue("version", version);
 }
 
-void PlayersManager::WriteFile() const
+void PlayersManager::WriteFile()
 {
     const std::string path = SavePath();
     AddToLog("Writable PATH: %s", path.c_str());
@@ -276,7 +307,18 @@ void PlayersManager::WriteFile() const
     if (AtomicFile::Replace(path, &saved, sizeof saved, &reason))
         AddToLog(" PlayersManager::SaveState End ");
     else
-        AddToLog("Not Save %s: %s", path.c_str(), reason.c_str());
+        TellSaveFailure(path, reason);
+}
+
+void PlayersManager::TellSaveFailure(const std::string& path, const std::string& reason)
+{
+    AddToLog("Not Save %s: %s", path.c_str(), reason.c_str());
+    if (save_failure_told)
+        return;
+    save_failure_told = true;
+    std::fprintf(stderr, "the game could not be saved to %s: %s; play goes on unsaved\n", path.c_str(),
+                 reason.c_str());
+    std::fflush(stderr);
 }
 
 int PlayersManager::GetLevelStars(int level) const

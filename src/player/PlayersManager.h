@@ -11,8 +11,10 @@
 class PlayersManager : public PlayerRecord {
 public:
     static constexpr const char* kSaveFile = "saves.dat";
-    // Where a save file that is not a record is kept.
+    // A damaged save file is kept as this name with "-1", "-2", ... added:
+    // the first that no earlier one took.
     static constexpr const char* kBadSaveFile = "saves.dat.bad";
+    static std::string BadSaveName(int n) { return std::string(kBadSaveFile) + "-" + std::to_string(n); }
 
     // New-record values, then the save file, then the settings store.
     PlayersManager();
@@ -76,13 +78,17 @@ public:
 private:
     static std::string SavePath();
     bool LoadFile();
-    // Moves the save file aside as kBadSaveFile and logs what it holds.
-    static void KeepBadFile(const std::string& path, const std::string& what);
+    // Moves the save file aside under the next free bad-save name, logs
+    // what it holds and tells the player on stderr how play goes on.
+    static void KeepBadFile(const std::string& path, const std::string& what, const std::string& damage,
+                            const char* playGoesOn);
     // A mirrored value of the store, clamped into the field's range; a
     // clamp is logged.
     static int StoredValue(const char* key, int32_t low, int32_t high);
     void MergeSettings();
     void MirrorSettings();
-    void WriteFile() const;
+    void WriteFile();
+    // Logs a failed save, and tells the player of the first one.
+    static void TellSaveFailure(const std::string& path, const std::string& reason);
     void ClearExtData();
 };

@@ -113,8 +113,9 @@ Header ReadHeader(File& file, const std::string& levelName)
         CheckBound(F32(bytes + 4 * i), levelName);
     if (header.bounds.max.x < header.bounds.min.x || header.bounds.max.y < header.bounds.min.y)
         AppError("Level %s: level bounds are broken (maximum below minimum)", levelName.c_str());
-    const int64_t count = header.object_count > 0 ? header.object_count : 0;
-    const int64_t need = kHeaderSize + count * (kKeySize + kRecordSize);
+    if (header.object_count < 0)
+        AppError("Level %s: object count is %d, below zero", levelName.c_str(), header.object_count);
+    const int64_t need = kHeaderSize + int64_t{header.object_count} * (kKeySize + kRecordSize);
     if (file.GetLength() < need)
         AppError("Level %s: file is %d bytes, %d records need %lld", levelName.c_str(), file.GetLength(),
                  header.object_count, static_cast<long long>(need));
@@ -185,6 +186,16 @@ void SkipRecord(File& file)
     ++current_record;
     unsigned char bytes[kRecordSize];
     file.Read(bytes, kRecordSize);
+}
+
+const std::string& CurrentLevel()
+{
+    return current_level;
+}
+
+int CurrentRecord()
+{
+    return current_record;
 }
 
 }  // namespace LevelFile

@@ -83,6 +83,10 @@ Key ReadKey(File& file);
 Record ReadRecord(File& file);
 // Moves past one record unread.
 void SkipRecord(File& file);
+// The level being read and the number of the record read last, which the
+// errors of the records' parameters name.
+const std::string& CurrentLevel();
+int CurrentRecord();
 
 // Field offsets inside a record, shared with the level writer.
 namespace Offset {

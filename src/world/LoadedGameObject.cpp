@@ -36,6 +36,7 @@ constexpr float kNearZeroSq = 0.0001f;
 LoadedGameObject::LoadedGameObject(File& file, const std::string& key, bool)
 {
     const LevelFile::Record r = LevelFile::ReadRecord(file);
+    record_number = LevelFile::CurrentRecord();
     if (key == kPostKey)
         alive = false;
     blend = r.blend;

@@ -122,6 +122,9 @@ public:
     std::string tag2;
     unsigned char param1[8] = {};
     unsigned char param2[8] = {};
+    // The record's number in its level file (0 for objects made in code),
+    // named by the errors of its parameters.
+    int record_number = 0;
     bool visible = true;
     std::vector<TexturedTriangle> triangles;
     std::vector<TexturedQuad> quads;

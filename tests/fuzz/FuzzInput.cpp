@@ -89,12 +89,12 @@ void FuzzInput::PutDataFile(const std::string& name, const uint8_t* data, size_t
     WriteFile(Folder() / "data" / name, data, size);
 }
 
-void FuzzInput::LinkAssets(const std::string& folder)
+void FuzzInput::LinkAssets(const std::string& folder, const std::string& except)
 {
     Install();
     std::ifstream index(fs::path(folder) / "files.txt");
     for (std::string name; std::getline(index, name);) {
-        if (name.empty() || name == "files.txt")
+        if (name.empty() || name == "files.txt" || name == except)
             continue;
         const fs::path link = Folder() / "assets" / name;
         fs::create_directories(link.parent_path());

@@ -18,8 +18,9 @@ void PutIndex(const uint8_t* data, size_t size);
 // belongs to.
 void AddFixedAsset(const std::string& name, const std::string& bytes);
 // Links every file that folder's index lists beside every input, as a
-// whole pack of assets for the input to use.
-void LinkAssets(const std::string& folder);
+// whole pack of assets for the input to use, but for the one named except
+// (which the inputs stand for).
+void LinkAssets(const std::string& folder, const std::string& except = "");
 // The writable data folder, as the save file reader finds it.
 void PutDataFile(const std::string& name, const uint8_t* data, size_t size);
 

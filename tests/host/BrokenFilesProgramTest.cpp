@@ -85,7 +85,7 @@ TEST(BrokenFilesProgramTest, ASaveTheCheckRejectsIsKeptAsideAndTheGameGoesOnFrom
     ChildProgram child(With(HeadlessRun(data, dir / "log.txt"), {"--level", "forest01.bin", "--frames", "300"}));
     ASSERT_TRUE(child.Wait(kPatience));
     ASSERT_EQ(child.ExitStatus(), 0) << child.ErrorText();
-    EXPECT_EQ(ReadAll(data + "/" + PlayersManager::kBadSaveFile), filled);
+    EXPECT_EQ(ReadAll(data + "/" + PlayersManager::BadSaveName(1)), filled);
     const std::string log = ReadAll(dir / "log.txt");
     EXPECT_NE(log.find("Save file " + save + " has fields out of their ranges (cur_level, check_point,"),
               std::string::npos)
@@ -150,6 +150,62 @@ TEST(BrokenFilesProgramTest, TheSaveCheckTellsAWholeRecordFromABrokenOne)
         else
             EXPECT_NE(run.stderrText.find(path + ": " + c.says), std::string::npos) << run.stderrText;
     }
+}
+
+TEST(BrokenFilesProgramTest, ASaveDamagedTwiceIsKeptTwiceAndThePlayerIsToldEachTimeInOneLine)
+{
+    TempDir dir;
+    const std::string data = dir / "data";
+    ASSERT_EQ(mkdir(data.c_str(), 0755), 0);
+    const std::string save = data + "/saves.dat";
+    PlayerRecord outside;
+    outside.cur_level = 50;
+    outside.lives = -3;
+    const std::string damaged[] = {std::string(reinterpret_cast<const char*>(&outside), sizeof outside),
+                                   std::string(sizeof(PlayerRecord), '\xff')};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        std::ofstream(save, std::ios::binary) << damaged[run];
+        ChildProgram child(With(HeadlessRun(data, dir / "log.txt"), {"--level", "forest01.bin", "--frames", "60"}));
+        ASSERT_TRUE(child.Wait(kPatience));
+        EXPECT_EQ(child.ExitStatus(), 0) << child.ErrorText();
+        const std::string kept = data + "/" + PlayersManager::BadSaveName(run + 1);
+        const std::string text = child.ErrorText();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_EQ(text.rfind("the saved game was damaged: ", 0), 0u) << text;
+        EXPECT_NE(text.find(" fields out of range; kept as " + kept + "; play goes on from the repaired record\n"),
+                  std::string::npos)
+            << text;
+        if (run == 0) {
+            EXPECT_EQ(text.rfind("the saved game was damaged: 2 fields out of range;", 0), 0u) << text;
+        }
+    }
+    EXPECT_EQ(ReadAll(data + "/" + PlayersManager::BadSaveName(1)), damaged[0]);
+    EXPECT_EQ(ReadAll(data + "/" + PlayersManager::BadSaveName(2)), damaged[1]);
+}
+
+TEST(BrokenFilesProgramTest, ASaveFileThatIsAFolderIsRefusedAtStartAndASaveThatFailsIsToldOnce)
+{
+    TempDir dir;
+    const std::string data = dir / "data";
+    ASSERT_EQ(mkdir(data.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((data + "/saves.dat").c_str(), 0755), 0);
+    const ProgramRun refused = RunProgram("--headless --frames 10 --data " + Quote(data) + " --assets " +
+                                          Quote(TOBB_SAMPLE_ASSETS));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.stderrText, "stupendous-tobb: " + data + "/saves.dat is a folder, where the game keeps its "
+                                  "save file: move it away\n");
+
+    // A save that cannot even open its temporary file fails every time.
+    ASSERT_EQ(rmdir((data + "/saves.dat").c_str()), 0);
+    ASSERT_EQ(mkdir((data + "/saves.dat.tmp").c_str(), 0755), 0);
+    ChildProgram child(With(HeadlessRun(data, dir / "log.txt"), {"--level", "forest01.bin", "--frames", "300"}));
+    ASSERT_TRUE(child.Wait(kPatience));
+    EXPECT_EQ(child.ExitStatus(), 0) << child.ErrorText();
+    EXPECT_EQ(child.ErrorText(), "the game could not be saved to " + data + "/saves.dat: open " + data +
+                                     "/saves.dat.tmp: Is a directory; play goes on unsaved\n");
+    const std::string log = ReadAll(dir / "log.txt");
+    EXPECT_NE(log.find("Not Save " + data + "/saves.dat: open"), std::string::npos) << log;
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST(KillProgramTest, KillsDuringPlayNeverLeaveATornOrEmptyRecord)
         previousOne += record.version == stored - 1;
         EXPECT_GE(record.version, last) << "a save was lost";
         last = record.version;
-        EXPECT_FALSE(Exists(data + "/" + PlayersManager::kBadSaveFile));
+        EXPECT_FALSE(Exists(data + "/" + PlayersManager::BadSaveName(1)));
     }
 
     ChildProgram after(With(HeadlessRun(data, dir / "after.txt"), {"--frames", "60"}));

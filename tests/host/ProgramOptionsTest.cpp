@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "ProgramOptions.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -96,6 +98,82 @@ TEST(ProgramOptionsTest, MissingAssetsFolderFailsTheCheck)
     std::string error;
     EXPECT_FALSE(o.Check(error));
     EXPECT_NE(error.find("/nonexistent/assets"), std::string::npos);
+}
+
+TEST(ProgramOptionsTest, ABadValueSaysWhatTheOptionTakes)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* says;
+    } cases[] = {
+        {{"--lang", "11"}, "bad value for --lang: 11 (takes a language id 0-10)"},
+        {{"--frames", "-3"}, "bad value for --frames: -3 (takes a whole number of frames, 0 or more)"},
+        {{"--dt", "2"}, "bad value for --dt: 2 (takes seconds above 0 and at most 1)"},
+        {{"--size", "8x8"}, "bad value for --size: 8x8 (takes WxH pixels, each 16-16384)"},
+        {{"--physics-threads", "9"}, "bad value for --physics-threads: 9 (takes a whole number of threads, 1-8)"},
+        {{"--capture", "/c", "--capture-every", "0"},
+         "bad value for --capture-every: 0 (takes a whole number of frames, 1 or more)"},
+        {{"--level", "nowhere.bin"},
+         "bad value for --level: nowhere.bin (takes a level name of the level table, forest01.bin .. "
+         "hell09.bin)"},
+        {{"--capture-every", "5"}, "--capture-every needs --capture DIR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ProgramOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, o, error));
+        EXPECT_EQ(error, c.says);
+    }
+}
+
+TEST(ProgramOptionsTest, ALevelGivenByAPathIsTakenByItsName)
+{
+    for (const char* value : {"forest02.bin", "build/release/assets/forest02.bin", "/abs/forest02.bin"}) {
+        ProgramOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse({"--level", value}, o, error)) << value << ": " << error;
+        EXPECT_EQ(o.level, "forest02.bin");
+    }
+}
+
+TEST(ProgramOptionsTest, AnUnwritableLogAndAMissingOrBadTouchScriptFailTheCheck)
+{
+    TempDir dir;
+    const std::string bad = dir / "bad.txt";
+    std::ofstream(bad) << "ten began 1 2\n";
+    const struct {
+        const char* log;
+        std::string touches;
+        std::string says;
+    } cases[] = {
+        {"/nonexistent/folder/log.txt", "", "cannot write log /nonexistent/folder/log.txt: No such file or directory"},
+        {"", "/nonexistent/touches.txt", "cannot read touch script /nonexistent/touches.txt: No such file or directory"},
+        {"", bad, bad + ": line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ProgramOptions o;
+        o.assets = TOBB_SAMPLE_ASSETS;
+        o.log = c.log;
+        o.shell.touchScript = c.touches;
+        std::string error;
+        EXPECT_FALSE(o.Check(error));
+        EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
+    }
+}
+
+TEST(ProgramOptionsTest, TheHelpGivesEachOptionsMeaningDefaultAndRange)
+{
+    const std::string usage = ProgramOptions::Usage();
+    for (const char* line : {"  --lang ID             language id 0-10 (default: from the locale)",
+                             "  --size WxH            window size in pixels, each 16-16384 (default 1280x720)",
+                             "  --physics-threads N   run the physics on N threads, 1-8 (default: the machine's",
+                             "  --capture-every N     with --capture, write only frames N, 2N, ..., N >= 1 (default 1)"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    for (const char* option : {"--assets", "--data", "--headless", "--frames", "--dt", "--touches", "--capture ",
+                               "--log", "--audio-out", "--check-save", "--level", "--videos", "--help"})
+        EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
 }
 
 } // namespace

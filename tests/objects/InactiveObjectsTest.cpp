@@ -151,7 +151,7 @@ TEST_F(InactiveObjectsTest, FogDriftsAtItsSpeedAndTheFragmentMakerRemovesItself)
     auto* maker = Make<FragGen>(Record(), &typed);
     EXPECT_FALSE(maker->alive);
     EXPECT_EQ(maker->type, 3);
-    EXPECT_EQ(RecordFloat(*maker, 0), FragGen::kDefaultFirst);
+    EXPECT_EQ(RecordFloat(*maker, 0, {0.0f, 1000.0f}), FragGen::kDefaultFirst);
 }
 
 TEST_F(InactiveObjectsTest, AWaterBackdropSwingsItsInnerVerticesAndKeepsItsEdges)

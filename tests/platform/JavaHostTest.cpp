@@ -274,6 +274,27 @@ TEST_F(JavaHostTest, SettingsAreKeptAsKeyValueLinesInTheDataPath)
     EXPECT_EQ(std::get<int32_t>(Call("getSettingsValue", get, {"tcoins"s})), -1);
 }
 
+TEST_F(JavaHostTest, ABatchOfSettingsIsWrittenOnceWhenItEndsAndAFileChangedFromOutsideIsReadAgain)
+{
+    const std::string path = data / SettingsStore::kFileName;
+    {
+        SettingsStore::Batch batch;
+        ASSERT_TRUE(SettingsStore::Set("score", 10));
+        {
+            SettingsStore::Batch inner;
+            ASSERT_TRUE(SettingsStore::Set("lives", 3));
+        }
+        EXPECT_FALSE(std::ifstream(path)) << "nothing is written while a batch lives";
+        EXPECT_EQ(SettingsStore::Get("lives"), 3) << "what was set is read back at once";
+    }
+    EXPECT_EQ(ReadText(path), "lives=3\nscore=10\n");
+
+    // Another writer (a test, the user) replaces the file.
+    std::ofstream(path) << "score=77\n";
+    EXPECT_EQ(SettingsStore::Get("score"), 77);
+    EXPECT_EQ(SettingsStore::Get("lives"), -1);
+}
+
 TEST_F(JavaHostTest, SettingsLinesThatAreNotKeyIntegerPairsAreSkipped)
 {
     std::ofstream(data / SettingsStore::kFileName)

@@ -294,6 +294,7 @@ TEST_F(PlayersManagerTest, ASaveThatCannotBeWrittenLeavesThePreviousFile)
 
 TEST_F(PlayersManagerTest, ASaveFileOfTheWrongSizeIsKeptAsideForANewRecord)
 {
+    int kept = 0;
     for (size_t size : {size_t(0), size_t(100), kRecordSize - 1, kRecordSize + 1, size_t(4000)}) {
         PlayerRecord other;
         other.tcoins = 77;
@@ -305,7 +306,7 @@ TEST_F(PlayersManagerTest, ASaveFileOfTheWrongSizeIsKeptAsideForANewRecord)
         EXPECT_EQ(players.lives, 15) << size;
         EXPECT_EQ(players.lang_id, 3) << "a new record takes the device language";
         EXPECT_FALSE(Exists(SavePath())) << size;
-        EXPECT_EQ(ReadBytes(data / PlayersManager::kBadSaveFile), broken) << size;
+        EXPECT_EQ(ReadBytes(data / PlayersManager::BadSaveName(++kept)), broken) << size;
     }
     EXPECT_NE(Log().find("not a record"), std::string::npos);
 }
@@ -358,17 +359,19 @@ TEST_F(PlayersManagerTest, ASaveWithFieldsOutOfRangeIsKeptAsideAndItsTrustedFiel
         {"three fields", RecordBytes(outside), "(lives, play_time, hslots)"},
         {"all bytes 0xFF", std::string(kRecordSize, '\xff'), "(cur_level, check_point, max_level, score, lives, ext_float1"},
     };
+    int kept = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(SavePath(), c.bytes);
+        const std::string bad = data / PlayersManager::BadSaveName(++kept);
         PlayersManager players;
         EXPECT_TRUE(players.OutOfRange().empty()) << players.OutOfRange();
         EXPECT_FALSE(Exists(SavePath()));
-        EXPECT_EQ(ReadBytes(data / PlayersManager::kBadSaveFile), c.bytes);
+        EXPECT_EQ(ReadBytes(bad), c.bytes);
         EXPECT_NE(Log().find("Save file " + SavePath() + " has fields out of their ranges " + c.fields),
                   std::string::npos)
             << Log();
-        EXPECT_NE(Log().find("brought into range: kept as " + data / PlayersManager::kBadSaveFile), std::string::npos);
+        EXPECT_NE(Log().find("brought into range: kept as " + bad), std::string::npos);
     }
     WriteBytes(SavePath(), RecordBytes(outside));
     PlayersManager players;

@@ -6,6 +6,7 @@
 
 #include "app/core/Line2.h"
 #include "physics/ColliderSystem.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -27,12 +28,10 @@ const char* Text(const TiXmlElement* settings, const char* name)
     return value ? value : "";
 }
 
+// The block's flags.
 int Integer(const TiXmlElement* settings, const char* name)
 {
-    int value = 0;
-    if (settings)
-        settings->Attribute(name, &value);
-    return value;
+    return RegistryInt(settings, name, 0, {0, 1});
 }
 
 LoadedGameObject::TexturedQuad Band(const Vector2& a, const Vector2& b, const Vector2& na, const Vector2& nb,

@@ -10,18 +10,17 @@
 #include "world/LevelHero.h"
 #include "physics/PhysicsHeroObject.h"
 #include "world/Game.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
 // Seconds to wake fully, or to fall asleep, are 1 / kWakeRate.
 constexpr float kWakeRate = 2.0f;
 
+// The face's offset on the picture, in units.
 double Setting(const TiXmlElement* settings, const char* name)
 {
-    double value = 0.0;
-    if (settings)
-        settings->Attribute(name, &value);
-    return value;
+    return RegistryNumber(settings, name, 0.0, {-10000.0, 10000.0});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "app/core/Countdown.h"
 #include "app/engine/GameEngine.h"
@@ -15,6 +14,7 @@
 #include "world/AbstarctFrag.h"
 #include "world/Camera.h"
 #include "world/FrameStep.h"
+#include "world/RecordParams.h"
 
 std::deque<SplineWater*> SplineWater::waters;
 
@@ -25,13 +25,6 @@ constexpr int kSamples = 8;
 constexpr float kLift = 2600.0f;
 constexpr float kDrag = 3.0f;
 constexpr float kSplashRate = 8.0f;
-
-float Param(const unsigned char* param, int index)
-{
-    float value = 0.0f;
-    std::memcpy(&value, param + 4 * index, sizeof value);
-    return value;
-}
 
 Vector2 BSpline(const Vector2& p0, const Vector2& p1, const Vector2& p2, const Vector2& p3, float t)
 {
@@ -87,12 +80,9 @@ SplineWater::SplineWater(File& file, const std::string& name) : LoadedGameObject
     body_picture.Load("water0_128.tga");
     back_picture.Load("water0_128_back.tga");
     back_picture.SetRepeat(true, false);
-    current = Param(param2, 1);
-    depth = Param(param2, 0);
-    if (depth == 0.0f) {
-        depth = kDefaultDepth;
-        std::memcpy(param2, &depth, sizeof depth);
-    }
+    // A current either way, and a depth, in units; both far beyond the levels' own.
+    current = RecordFloat(*this, 1, {-10000.0f, 10000.0f});
+    depth = RecordFloatOr(*this, 0, kDefaultDepth, {0.0f, 100000.0f});
     Box2 box;
     box.Set4(spline, Vector2(0.0f, 0.0f));
     water_box = Box2(Vector2(box.max.x, box.max.y + kBand), Vector2(box.min.x, box.min.y - kBand - depth));

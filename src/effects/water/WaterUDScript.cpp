@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "app/core/Countdown.h"
 #include "world/FrameStep.h"
 #include "effects/water/SplineWater.h"
 #include "world/LevelHero.h"
+#include "world/RecordParams.h"
 
 namespace {
 
@@ -24,13 +24,9 @@ const SpeedTag kSpeedTags[] = {
     {"Speed250", 250.0f}, {"Speed300", 300.0f},
 };
 
-template <typename T>
-T Read(const unsigned char* param, int index)
-{
-    T value{};
-    std::memcpy(&value, param + 4 * index, sizeof value);
-    return value;
-}
+// The two water levels, in units, and the waits at each, in seconds.
+constexpr IntRange kLevels{-1000000, 1000000};
+constexpr FloatRange kWaits{0.0f, 600.0f};
 
 float Sign(float v)
 {
@@ -42,8 +38,8 @@ float Sign(float v)
 WaterUDScript::WaterUDScript(File& file, const std::string& name)
     : LoadedGameObject(file, name, false), sound("Water")
 {
-    level_a = static_cast<float>(Read<int32_t>(param1, 0));
-    level_b = static_cast<float>(Read<int32_t>(param1, 1));
+    level_a = static_cast<float>(RecordInt(*this, 0, kLevels));
+    level_b = static_cast<float>(RecordInt(*this, 1, kLevels));
     current_level = level_a;
     target_level = level_b;
     wait_b = tag2.find("Up") != std::string::npos ? Wait1() : Wait2();
@@ -61,12 +57,12 @@ WaterUDScript::WaterUDScript(File& file, const std::string& name)
 
 float WaterUDScript::Wait1() const
 {
-    return Read<float>(param2, 0);
+    return RecordFloat(*this, 0, kWaits);
 }
 
 float WaterUDScript::Wait2() const
 {
-    return Read<float>(param2, 1);
+    return RecordFloat(*this, 1, kWaits);
 }
 
 bool WaterUDScript::HeroInside() const

@@ -7,6 +7,7 @@
 #include "hero/pickups/MagnetPull.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ float Clock()
 Monetka::Monetka(File& file, const std::string& key, const TiXmlElement* entry)
     : LoadedGameObject(file, key, false)
 {
-    int type = 0;
-    if (entry)
-        entry->QueryIntAttribute("Type", &type);
-    SetUp(type);
+    SetUp(RegistryInt(entry, "Type", 0, {0, 3}));
 }
 
 Monetka::Monetka(int type, const Vector2& position) : LoadedGameObject("empty.tga", position, kCodeZLevel)

@@ -1,13 +1,13 @@
 #include "objects/colliders/AngularCollider.h"
 
 #include "physics/ColliderSystem.h"
+#include "world/RegistryNumber.h"
 
 AngularCollider::AngularCollider(File& file, const std::string& key, const TiXmlElement* settings)
     : LoadedGameObject(file, key, false)
 {
-    int type = 1;
-    if (settings)
-        settings->QueryIntAttribute("ColliderType", &type);
+    // 1 and 2 are the two slopes; any other whole number makes none.
+    const int type = RegistryInt(settings, "ColliderType", 1, {-1000000, 1000000});
     const Box2 box = GetSpriteBox();
     if (type == 1)
         slope = Line2(box.min, box.max);

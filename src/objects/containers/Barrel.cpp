@@ -32,6 +32,9 @@
 
 namespace {
 
+// How long the camera follows the barrel, in seconds.
+constexpr FloatRange kFollowSeconds{0.0f, 600.0f};
+
 constexpr float kDegrees = 3.14159265f / 180.0f;
 // The body is this much narrower than the picture on each side.
 constexpr float kSideInset = 5.0f;
@@ -159,8 +162,7 @@ Barrel::Barrel(File& file, const std::string& key, const TiXmlElement*)
     if (Game* game = Game::Instance())
         game->explosion.Add(delegate_provider.NewDelegate(this, &Barrel::OnExplore));
     contents = key.find("bomb") != std::string::npos ? std::string() : ContentsOf(tag);
-    if (RecordFloat(*this, 0) == 0.0f)
-        SetRecordFloat(*this, 0, kDefaultFollow);
+    RecordFloatOr(*this, 0, kDefaultFollow, kFollowSeconds);
     if (sprite.texture)
         sprite.texture->keep = true;
     start = GetAABB().GetCentre();
@@ -247,7 +249,7 @@ void Barrel::EnableCamera(bool on)
         if (!follow)
             follow = camera && camera->MoveCameraBegin();
         if (follow)
-            follow_timer = RecordFloat(*this, 0);
+            follow_timer = RecordFloat(*this, 0, kFollowSeconds);
         return;
     }
     if (follow && camera)

@@ -58,7 +58,7 @@ FontanBox::FontanBox(File& file, const std::string& key, const TiXmlElement* ent
     Preload("money3.anm");
     if (Game* game = Game::Instance())
         game->level_loaded.Add(fountain_delegates.NewDelegate(this, &FontanBox::OnLoadLevel));
-    coin_type = RecordInt(*this, 0);
+    coin_type = RecordInt(*this, 0, {0, 3});
     if (coin_type == 0)
         coin_type = kDefaultCoinType;
 }

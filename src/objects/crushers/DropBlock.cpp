@@ -18,6 +18,9 @@
 
 namespace {
 
+// How far to either side the hero brings the block down, in units.
+constexpr IntRange kReachRange{0, 1000000};
+
 constexpr uint32_t kGroup = 47;
 constexpr uint32_t kFrictionMask = 47;
 constexpr uint32_t kCategory = 0x8;
@@ -53,6 +56,8 @@ int DropBlock::active_c = 0;
 DropBlock::DropBlock(File& file, const std::string& key) : Press(file, key)
 {
     LoadFrames("drop_block1_");
+    // A broken reach ends the load, not the block's first look at the view.
+    RecordInt(*this, 1, kReachRange);
     Flatland::Object* object = body->GetObject();
     object->properties.group = kGroup;
     object->properties.frictionMask = kFrictionMask;
@@ -153,7 +158,7 @@ bool DropBlock::isInCamera() const
     const Box2 box = body->GetAABB();
     if (tag2 != "SC")
         return box.GetExtBos(Vector2(kReach, 0.0f)).TestIntersection(band);
-    const float reach = static_cast<float>(RecordInt(*this, 1));
+    const float reach = static_cast<float>(RecordInt(*this, 1, kReachRange));
     if (reach == 0.0f)
         return box.TestIntersection(band);
     if (!box.GetExtBos(Vector2(reach, 0.0f)).TestIntersection(band))

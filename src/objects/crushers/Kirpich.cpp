@@ -9,6 +9,9 @@
 
 namespace {
 
+// The passable time and the first delay, in seconds.
+constexpr FloatRange kSeconds{0.0f, 600.0f};
+
 // The body lies inside the picture by these margins.
 const Vector2 kLowerMargin(10.0f, 30.0f);
 const Vector2 kUpperMargin(30.0f, 10.0f);
@@ -33,11 +36,11 @@ Kirpich::Kirpich(File& file, const std::string& key)
       PhysicsBoxObjectStatic(GetSpriteBox().min + kLowerMargin, GetSpriteBox().max - kUpperMargin)
 {
     animation.Load("kirpich.anm");
-    passable_time = RecordFloat(*this, 0);
+    passable_time = RecordFloat(*this, 0, kSeconds);
     if (passable_time == 0.0f)
         passable_time = kDefaultPassable;
     state = kPassable;
-    timer = RecordFloat(*this, 1);
+    timer = RecordFloat(*this, 1, kSeconds);
     SetContactMasks(0.0f, kGroup, kFrictionMask, kCategory, kExclusion);
     SetFriction(kFriction);
     SetMass(kMass);

@@ -44,13 +44,13 @@ LavaStone::LavaStone(File& file, const std::string& name)
     // A single point: the stone leaps straight up and down on the spot.
     point_b = (points.size() > 1 ? points[1] : points[0]) + half;
     rest_point = point_a;
-    rest_time = RecordFloat(*this, 1);
+    rest_time = RecordFloat(*this, 1, {0.0f, 600.0f});
     if (rest_time == 0.0f)
         rest_time = kDefaultRest;
     SetRecordFloat(*this, 1, rest_time);
     wait_timer = rest_time;
     // A negative height is taken by its magnitude: the arc needs a real rise.
-    height = std::fabs(RecordFloat(*this, 0));
+    height = std::fabs(RecordFloat(*this, 0, {-10000.0f, 10000.0f}));
     if (height == 0.0f)
         height = kDefaultHeight;
     flight = 0.0f;

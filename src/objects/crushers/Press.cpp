@@ -102,8 +102,10 @@ Press::Press(File& file, const std::string& key) : LoadedGameObject(file, key, f
     if (points.size() != 2)
         AppError("Press frames size != 2");
     LoadFrames("press1_");
-    travel = RecordFloat(*this, 0);
-    wait = RecordFloat(*this, 1);
+    // Travel either way within a screen's reach many times over; the wait
+    // (a speed for the moving blocks) up to far beyond any level's own.
+    travel = RecordFloat(*this, 0, {-10000.0f, 10000.0f});
+    wait = RecordFloat(*this, 1, {0.0f, 10000.0f});
 
     const Vector2 lo(std::min(points[0].x, points[1].x), std::min(points[0].y, points[1].y));
     const Vector2 hi(std::max(points[0].x, points[1].x), std::max(points[0].y, points[1].y));

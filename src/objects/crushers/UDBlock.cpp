@@ -51,8 +51,9 @@ UDBlock::UDBlock(File& file, const std::string& key) : Press(file, key)
     SetGravity(false);
 
     phase_index = num++;
-    const int32_t p1 = RecordInt(*this, 0);
-    const int32_t p2 = RecordInt(*this, 1);
+    // A phase index among the level's blocks, and a phase offset in degrees.
+    const int32_t p1 = RecordInt(*this, 0, {0, 10000});
+    const int32_t p2 = RecordInt(*this, 1, {-3600, 3600});
     if (p1 != 0)
         phase_index = p1;
     speed = wait != 0.0f ? wait : kDefaultSpeed;

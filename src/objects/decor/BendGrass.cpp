@@ -9,6 +9,7 @@
 #include "physics/PhysicsHeroObject.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -21,19 +22,16 @@ constexpr float kPlainScale = 1.5f;
 
 bool BendGrass::ReadDown(const TiXmlElement* settings)
 {
-    int value = 0;
-    if (settings)
-        settings->Attribute("Down", &value);
-    return value != 0;
+    return RegistryInt(settings, "Down", 0, {0, 1}) != 0;
 }
 
 BendGrass::BendGrass(File& file, const std::string& key, const TiXmlElement* settings)
     : LoadedGameObject(file, key, false), down(ReadDown(settings))
 {
-    if (RecordInt(*this, 0) != 0)
-        segments = std::clamp(RecordInt(*this, 0), 0, kMaxSegments);
-    if (RecordFloat(*this, 0) != 0.0f)
-        max_angle = RecordFloat(*this, 0);
+    if (const int32_t n = RecordInt(*this, 0, {0, kMaxSegments}); n != 0)
+        segments = n;
+    if (const float m = RecordFloat(*this, 0, {-180.0f, 180.0f}); m != 0.0f)
+        max_angle = m;
     angles.assign(static_cast<size_t>(segments), 0.0f);
     angle_copy = angles;
     second_sprite = sprite;

@@ -20,10 +20,10 @@ BendGrass2::BendGrass2(File& file, const std::string& key, const TiXmlElement* s
     : LoadedGameObject(file, key, false), down(BendGrass::ReadDown(settings))
 {
     segments = BendGrass::kDefaultSegments;
-    if (RecordInt(*this, 0) != 0)
-        segments = std::clamp(RecordInt(*this, 0), 0, BendGrass::kMaxSegments);
-    if (RecordFloat(*this, 0) != 0.0f)
-        max_angle = RecordFloat(*this, 0);
+    if (const int32_t n = RecordInt(*this, 0, {0, BendGrass::kMaxSegments}); n != 0)
+        segments = n;
+    if (const float m = RecordFloat(*this, 0, {-180.0f, 180.0f}); m != 0.0f)
+        max_angle = m;
     for (Strand& strand : strands) {
         strand.angles.assign(static_cast<size_t>(segments), 0.0f);
         strand.angle_copy = strand.angles;

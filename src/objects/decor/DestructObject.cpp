@@ -5,6 +5,7 @@
 #include "world/PropServices.h"
 #include "world/Camera.h"
 #include "world/Game.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -15,12 +16,10 @@ constexpr float kLifeMin = 2.0f;
 constexpr float kLifeMax = 4.0f;
 constexpr float kPieceFactor = 2.0f;
 
+// Pieces across and up the outline.
 int Division(const TiXmlElement* settings, const char* name)
 {
-    int value = 0;
-    if (settings)
-        settings->QueryIntAttribute(name, &value);
-    return value;
+    return RegistryInt(settings, name, 0, {0, 64});
 }
 
 }  // namespace

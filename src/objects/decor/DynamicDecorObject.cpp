@@ -14,8 +14,10 @@ DynamicDecorObject::DynamicDecorObject(File& file, const std::string& key)
     : LoadedGameObject(file, key, false), sway(OutlineName(key), key)
 {
     sway.SetAngles(kPhaseStep);
-    if (RecordFloat(*this, 0) != 0.0f)
-        sway_speed = RecordFloat(*this, 0);
+    if (const float speed = RecordFloat(*this, 0, {-1000.0f, 1000.0f}); speed != 0.0f)
+        sway_speed = speed;
+    // A flag: the picture is drawn under the swaying outline.
+    draw_picture = RecordInt(*this, 0, {0, 1}) != 0;
 }
 
 void DynamicDecorObject::Update()
@@ -25,7 +27,7 @@ void DynamicDecorObject::Update()
 
 void DynamicDecorObject::Draw()
 {
-    if (RecordInt(*this, 0) != 0)
+    if (draw_picture)
         sprite.Draw(position, 1.0f, 1.0f, 1.0f, 1.0f);
     sway.Draw(position);
 }

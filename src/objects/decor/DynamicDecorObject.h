@@ -22,4 +22,5 @@ public:
 
     AiAnimation sway;
     float sway_speed = kDefaultSway;
+    bool draw_picture = false;
 };

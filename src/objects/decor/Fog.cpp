@@ -3,13 +3,11 @@
 #include <tinyxml.h>
 
 #include "world/FrameStep.h"
+#include "world/RegistryNumber.h"
 
 Fog::Fog(File& file, const std::string& key, const TiXmlElement* settings) : LoadedGameObject(file, key, false)
 {
-    double value = kDefaultSpeed;
-    if (settings)
-        settings->QueryDoubleAttribute("FogSpeed", &value);
-    speed = static_cast<float>(value);
+    speed = static_cast<float>(RegistryNumber(settings, "FogSpeed", kDefaultSpeed, {-10000.0, 10000.0}));
     sprite.SetRepeat(true, true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/engine/GameEngine.h"
 #include "world/FrameStep.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ constexpr float kPi = 3.14159265f;
 // A missing attribute reads as 0.
 float Factor(const TiXmlElement* settings, const char* name)
 {
-    double value = 0.0;
-    if (settings)
-        settings->QueryDoubleAttribute(name, &value);
-    return static_cast<float>(value);
+    return static_cast<float>(RegistryNumber(settings, name, 0.0, {-1000.0, 1000.0}));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "world/Game.h"
 #include "world/Messager.h"
 #include "world/PictureNameIndex.h"
+#include "world/RecordParams.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -65,8 +67,10 @@ void PlaySound(const std::string& id)
 ScriptEnabler::ScriptEnabler(File& file, const std::string& key, const TiXmlElement* settings)
     : LoadedGameObject(file, key, false)
 {
-    if (settings)
-        settings->Attribute("Type", &type);
+    type = RegistryInt(settings, "Type", type, {0, 100});
+    // Broken parameters end the load, not a trigger in the middle of play.
+    GetParam1();
+    GetParam2();
     if (points.size() == 2) {
         const Vector2 low(std::min(points[0].x, points[1].x), std::min(points[0].y, points[1].y));
         const Vector2 high(std::max(points[0].x, points[1].x), std::max(points[0].y, points[1].y));
@@ -82,18 +86,16 @@ ScriptEnabler::ScriptEnabler(File& file, const std::string& key, const TiXmlElem
         ++game->secrets_total;
 }
 
+// A flag (the trigger also fires when the camera sees its box), and a
+// volume or a boost factor.
 int32_t ScriptEnabler::GetParam1() const
 {
-    int32_t value = 0;
-    std::memcpy(&value, param1, sizeof value);
-    return value;
+    return RecordInt(*this, 0, {0, 1});
 }
 
 float ScriptEnabler::GetParam2() const
 {
-    float value = 0.0f;
-    std::memcpy(&value, param2, sizeof value);
-    return value;
+    return RecordFloat(*this, 0, {0.0f, 100.0f});
 }
 
 void ScriptEnabler::ReadNames(const std::string& text, char* hide, char* show, bool& present)

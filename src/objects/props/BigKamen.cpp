@@ -22,8 +22,12 @@
 #include "world/LevelManager.h"
 #include "world/PropServices.h"
 #include "world/RecordParams.h"
+#include "world/RegistryNumber.h"
 
 namespace {
+
+// How long the camera follows the boulder, in seconds.
+constexpr FloatRange kFollowSeconds{0.0f, 600.0f};
 
 constexpr float kPi = 3.14159265f;
 constexpr float kMassOverWidth = 350.0f;
@@ -101,9 +105,7 @@ float Never()
 
 float Radius(const LoadedGameObject& object, const TiXmlElement* entry)
 {
-    double ofs = 0.0;
-    if (entry)
-        entry->QueryDoubleAttribute("Ofs", &ofs);
+    const double ofs = RegistryNumber(entry, "Ofs", 0.0, {-1000.0, 1000.0});
     return object.GetSpriteBox().GetHalfSize().x - static_cast<float>(ofs);
 }
 
@@ -142,7 +144,7 @@ BigKamen::BigKamen(File& file, const std::string& key, const TiXmlElement* entry
     PhysicsSystem::Instance()->Add(this);
     userFlags |= kUserFlags;
     maxVelocity = kSpeedLimit;
-    RecordFloatOr(*this, 0, kDefaultFollowTime);
+    RecordFloatOr(*this, 0, kDefaultFollowTime, kFollowSeconds);
     if (HasName("[MaxVel]"))
         maxVelocity = kMaxVelSpeedLimit;
     portal = true;
@@ -253,7 +255,7 @@ void BigKamen::EnableCamera(bool on)
     if (!follow)
         follow = camera && camera->MoveCameraBegin();
     if (follow)
-        follow_time = RecordFloat(*this, 0);
+        follow_time = RecordFloat(*this, 0, kFollowSeconds);
 }
 
 void BigKamen::EndFollow()

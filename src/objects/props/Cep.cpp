@@ -69,8 +69,9 @@ Cep::Cep(File& file, const std::string& key) : LoadedGameObject(file, key, false
     // Before the balls: they sleep and wake by it.
     camera_box.Set1(end, Vector2(1.0f, 1.0f) * ((end - pivot).Length() + kViewMargin));
     // A chain always has a ball and a spacing to lay its balls by.
-    const int asked = std::max(RecordInt(*this, 0), 1);
-    float spacing = RecordFloat(*this, 0);
+    const int asked = std::max(RecordInt(*this, 0, {0, 1000}), 1);
+    // A spacing of 0 or below takes the default.
+    float spacing = RecordFloat(*this, 0, {-10000.0f, 10000.0f});
     if (!(spacing > 0.0f))
         spacing = kDefaultSpacing;
     const int fits = static_cast<int>((end - pivot).Length() / spacing) + 1;

@@ -4,6 +4,7 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/flatland/Object.h"
 #include "world/Game.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -21,18 +22,14 @@ constexpr float kBlastPush = 4.0f;
 
 float Inset(const TiXmlElement* entry)
 {
-    double inset = 0.0;
-    if (entry)
-        entry->QueryDoubleAttribute("ExtIn", &inset);
-    return static_cast<float>(inset);
+    return static_cast<float>(RegistryNumber(entry, "ExtIn", 0.0, {-1000.0, 1000.0}));
 }
 
 float MassOf(const TiXmlElement* entry, const std::string& key, const char* className)
 {
-    double mass = 0.0;
-    if (!entry || entry->QueryDoubleAttribute("Mass", &mass) != TIXML_SUCCESS)
+    if (!entry || !entry->Attribute("Mass"))
         AppError("%s: the registry entry \"%s\" has no \"Mass\"", className, key.c_str());
-    return static_cast<float>(mass);
+    return static_cast<float>(RegistryNumber(entry, "Mass", 0.0, {0.0, 1000000.0}));
 }
 
 Vector2 HalfBody(const LoadedGameObject& object, const TiXmlElement* entry)

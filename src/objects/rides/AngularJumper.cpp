@@ -19,6 +19,9 @@
 
 namespace {
 
+// Launch speeds, in units a second.
+constexpr FloatRange kSpeeds{0.0f, 20000.0f};
+
 constexpr float kPi = 3.14159265f;
 // cos(-90 degrees) as the float library gives it.
 constexpr float kCosQuarter = -4.371139e-08f;
@@ -85,14 +88,14 @@ AngularJumper::AngularJumper(File& file, const std::string& key)
     base_point = middle - n * kBaseOffset;
     rest_point = middle + n * kRestOffset;
     AddHousing();
-    RecordFloatOr(*this, 1, kDefaultSpeed);
+    RecordFloatOr(*this, 1, kDefaultSpeed, kSpeeds);
     view_box = GetAABB().GetExtBos(Vector2(kViewMargin, kViewMargin));
     portal = true;
 }
 
 float AngularJumper::GetLaunchSpeed() const
 {
-    return RecordFloat(*this, 1);
+    return RecordFloat(*this, 1, kSpeeds);
 }
 
 void AngularJumper::AddHousing()

@@ -13,6 +13,7 @@
 #include "physics/flatland/Object.h"
 #include "world/FrameStep.h"
 #include "world/Game.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -31,20 +32,15 @@ constexpr float kEaseRun = 50.0f;
 constexpr float kSagRate = 2.0f;
 constexpr float kSagSpeed = 60.0f;
 
-float Real(const TiXmlElement* settings, const char* name)
+// A missing attribute reads as 0.
+float Real(const TiXmlElement* settings, const char* name, RegistryRange range)
 {
-    double value = 0.0;
-    if (settings)
-        settings->QueryDoubleAttribute(name, &value);
-    return static_cast<float>(value);
+    return static_cast<float>(RegistryNumber(settings, name, 0.0, range));
 }
 
-int Integer(const TiXmlElement* settings, const char* name)
+int Integer(const TiXmlElement* settings, const char* name, RegistryRange range = {0, 1})
 {
-    int value = 0;
-    if (settings)
-        settings->QueryIntAttribute(name, &value);
-    return value;
+    return RegistryInt(settings, name, 0, range);
 }
 
 // Counts below 2 read as 1.
@@ -101,17 +97,17 @@ BidirElevator::BidirElevator(File& file, const std::string& key, const TiXmlElem
 
 void BidirElevator::ReadSettings(const TiXmlElement* settings)
 {
-    speed = Real(settings, "Velocity");
-    wait_time = Real(settings, "WaitTime");
+    speed = Real(settings, "Velocity", {-10000.0, 10000.0});
+    wait_time = Real(settings, "WaitTime", {0.0, 600.0});
     wait_for_hero = Integer(settings, "EnableMoveIfCd") != 0 || tag.find("[WaitCM]") != std::string::npos;
     axis_joint = Integer(settings, "EnableJoint") != 0;
     easing = Integer(settings, "EnableAcceleraion") != 0;
-    legs_left = Integer(settings, "RetCount");
+    legs_left = Integer(settings, "RetCount", {-1, 1000000});
     // Platforms in different height bands start one after the other.
-    const int band = AtLeastOne(Integer(settings, "MaxYModValueForWaitMove"));
-    const int cycle = AtLeastOne(Integer(settings, "DelayRepeatCount"));
+    const int band = AtLeastOne(Integer(settings, "MaxYModValueForWaitMove", {0, 1000000}));
+    const int cycle = AtLeastOne(Integer(settings, "DelayRepeatCount", {0, 1000}));
     const int q = static_cast<int>(std::fabs(position.y) / static_cast<float>(band));
-    start_delay = Real(settings, "DelayFactorForMove") * static_cast<float>(q % cycle);
+    start_delay = Real(settings, "DelayFactorForMove", {0.0, 600.0}) * static_cast<float>(q % cycle);
     one_way = Integer(settings, "EnableDirCollider") != 0;
 }
 

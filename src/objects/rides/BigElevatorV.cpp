@@ -16,6 +16,9 @@
 
 namespace {
 
+// The lift's speed, in units a second.
+constexpr FloatRange kSpeeds{0.0f, 10000.0f};
+
 // The lift's body, whatever its picture.
 const Vector2 kHalfBody(384.0f, 22.0f);
 constexpr float kMass = 20000.0f;
@@ -58,7 +61,7 @@ BigElevatorV::BigElevatorV(File& file, const std::string& key, const TiXmlElemen
                           std::max(points[0].y, points[1].y) + size.y + kCameraHeadroom));
     start_point = points[0] + size * 0.5f;
     end_point = points[1] + size * 0.5f;
-    RecordFloatOr(*this, 0, kDefaultSpeed);
+    RecordFloatOr(*this, 0, kDefaultSpeed, kSpeeds);
     SetMass(kMass);
     SetFriction(kFriction);
     SetContactMasks(0.0f, kMasks, kMasks, kCategory, kExclusion);
@@ -82,7 +85,7 @@ BigElevatorV::~BigElevatorV()
 
 float BigElevatorV::GetSpeed() const
 {
-    return RecordFloat(*this, 0);
+    return RecordFloat(*this, 0, kSpeeds);
 }
 
 std::array<Vector2, BigElevatorV::kRowPoints> BigElevatorV::RowPoints() const

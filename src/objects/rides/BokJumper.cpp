@@ -13,6 +13,10 @@
 
 namespace {
 
+// The slide time in seconds and the throw speed in units a second.
+constexpr FloatRange kSlideSeconds{0.0f, 600.0f};
+constexpr FloatRange kSpeeds{0.0f, 20000.0f};
+
 constexpr float kMass = 6000.0f;
 constexpr float kFriction = 15000.0f;
 constexpr uint32_t kMasks = 0x39e;
@@ -48,8 +52,8 @@ BokJumper::BokJumper(File& file, const std::string& key)
         physics->Add(this);
     const float a = rotation * kDegToRad;
     axis = Vector2(std::cos(a), std::sin(a)) * (flip_x ? -1.0f : 1.0f);
-    RecordFloatOr(*this, 0, kDefaultSlide);
-    RecordFloatOr(*this, 1, kDefaultSpeed);
+    RecordFloatOr(*this, 0, kDefaultSlide, kSlideSeconds);
+    RecordFloatOr(*this, 1, kDefaultSpeed, kSpeeds);
     rest_point = GetSpriteBox().GetCentre();
     end_point = rest_point + axis * (static_cast<float>(sprite.GetXSize()) - kTravelShort);
     if (physics) {
@@ -60,12 +64,12 @@ BokJumper::BokJumper(File& file, const std::string& key)
 
 float BokJumper::GetSlideTime() const
 {
-    return RecordFloat(*this, 0);
+    return RecordFloat(*this, 0, kSlideSeconds);
 }
 
 float BokJumper::GetThrowSpeed() const
 {
-    return RecordFloat(*this, 1);
+    return RecordFloat(*this, 1, kSpeeds);
 }
 
 void BokJumper::OnCollision(PhysicsObject* other, const Vector2& point)

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The slide time in seconds and the launch speed in units a second.
+constexpr FloatRange kSlideSeconds{0.0f, 600.0f};
+constexpr FloatRange kSpeeds{0.0f, 20000.0f};
+
 constexpr float kPi = 3.14159265f;
 constexpr float kCosQuarter = -4.371139e-08f;
 // The plate's corners inside the picture.
@@ -68,20 +72,20 @@ BokJumper2::BokJumper2(File& file, const std::string& key)
     plate.Load(picture_name.find("jumper2") != std::string::npos ? "big_jumper2.anm" : "big_jumper.anm");
     draw_point = middle + axis * kDrawOffset;
     rest_point = GetAABB().GetCentre();
-    RecordFloatOr(*this, 0, kDefaultSlide);
-    RecordFloatOr(*this, 1, kDefaultSpeed);
+    RecordFloatOr(*this, 0, kDefaultSlide, kSlideSeconds);
+    RecordFloatOr(*this, 1, kDefaultSpeed, kSpeeds);
     view_box = GetAABB().GetExtBos(Vector2(kViewMargin, kViewMargin));
     portal = true;
 }
 
 float BokJumper2::GetSlideTime() const
 {
-    return RecordFloat(*this, 0);
+    return RecordFloat(*this, 0, kSlideSeconds);
 }
 
 float BokJumper2::GetLaunchSpeed() const
 {
-    return RecordFloat(*this, 1);
+    return RecordFloat(*this, 1, kSpeeds);
 }
 
 bool BokJumper2::TouchesWorkingFace(PhysicsObject& other) const

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Bounce speeds, in units a second.
+constexpr FloatRange kSpeeds{0.0f, 20000.0f};
+
 constexpr float kPi = 3.14159265f;
 constexpr float kOuterDepth = 75.0f;
 constexpr float kInnerDepth = 40.0f;
@@ -58,14 +61,14 @@ DirJumper::DirJumper(File& file, const std::string& key) : LoadedGameObject(file
     }
     if (Game* game = Game::Instance())
         game->level_loaded.Add(delegate_provider.NewDelegate(this, &DirJumper::OnLoadLevel));
-    RecordFloatOr(*this, 0, kDefaultBounce);
+    RecordFloatOr(*this, 0, kDefaultBounce, kSpeeds);
     z_level = kZLevel;
     portal = true;
 }
 
 float DirJumper::GetBounceSpeed() const
 {
-    return RecordFloat(*this, 0);
+    return RecordFloat(*this, 0, kSpeeds);
 }
 
 void DirJumper::OnLoadLevel()

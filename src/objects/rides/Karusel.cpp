@@ -8,6 +8,7 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"
+#include "world/RegistryNumber.h"
 
 namespace {
 
@@ -23,12 +24,9 @@ constexpr float kSeatPictureLift = 58.0f;
 constexpr float kSeatSpin = 5.0f;
 constexpr float kViewMargin = 64.0f;
 
-int Count(const TiXmlElement* settings, const char* name)
+int Count(const TiXmlElement* settings, const char* name, RegistryRange range)
 {
-    int value = 0;
-    if (settings)
-        settings->QueryIntAttribute(name, &value);
-    return value;
+    return RegistryInt(settings, name, 0, range);
 }
 
 Vector2 CentreOf(const LoadedGameObject& o)
@@ -54,9 +52,10 @@ Karusel::Karusel(File& file, const std::string& key, const TiXmlElement* setting
     hub_picture.Load(Picture(settings, key, "CenterTex"));
     plank.SetRepeat(true, false);
     spoke.SetRepeat(true, false);
-    positions = Count(settings, "IterCount");
-    seat_step = Count(settings, "ElevatorIter");
-    spoke_step = Count(settings, "DoskaCenterIter");
+    // The positions round the wheel, and the steps among them (-1: every one).
+    positions = Count(settings, "IterCount", {0, 360});
+    seat_step = Count(settings, "ElevatorIter", {-1, 360});
+    spoke_step = Count(settings, "DoskaCenterIter", {-1, 360});
     BuildHub();
     BuildSeats();
 }

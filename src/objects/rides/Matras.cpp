@@ -15,6 +15,9 @@
 
 namespace {
 
+// The bounce cap, in units a second.
+constexpr FloatRange kSpeeds{0.0f, 20000.0f};
+
 constexpr float kPi = 3.14159265f;
 constexpr float kCosQuarter = -4.371139e-08f;
 constexpr float kLowStop = -0.7f;
@@ -67,7 +70,7 @@ Matras::Matras(File& file, const std::string& key) : LoadedGameObject(file, key,
     const float step = count > 0 ? static_cast<float>(width - height) / static_cast<float>(count) : 0.0f;
     for (int i = 0; i < count; ++i)
         chain_points.push_back(position + Vector2(half_height + static_cast<float>(i) * step, half_height));
-    RecordFloatOr(*this, 0, kDefaultCap);
+    RecordFloatOr(*this, 0, kDefaultCap, kSpeeds);
     BuildChain();
 }
 
@@ -78,7 +81,7 @@ Matras::~Matras()
 
 float Matras::GetBounceCap() const
 {
-    return RecordFloat(*this, 0);
+    return RecordFloat(*this, 0, kSpeeds);
 }
 
 void Matras::BuildChain()

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The speed along the path in units a second, the wait at each end in seconds.
+constexpr FloatRange kSpeeds{0.0f, 10000.0f};
+constexpr FloatRange kWaits{0.0f, 600.0f};
+
 constexpr float kMass = 20000.0f;
 constexpr float kFriction = 150000.0f;
 constexpr uint32_t kMasks = 926;
@@ -71,20 +75,20 @@ PathElevator::PathElevator(File& file, const std::string& key)
     for (size_t i = 0; i + 1 < path.size(); ++i)
         length += (path[i + 1] - path[i]).Length();
     MoveTo(path.front());
-    RecordFloatOr(*this, 0, kDefaultSpeed);
-    RecordFloatOr(*this, 1, kDefaultEndWait);
+    RecordFloatOr(*this, 0, kDefaultSpeed, kSpeeds);
+    RecordFloatOr(*this, 1, kDefaultEndWait, kWaits);
     hideEvent.Add(delegates.NewDelegate(this, &PathElevator::OnHideObject));
     portal = true;
 }
 
 float PathElevator::GetSpeed() const
 {
-    return RecordFloat(*this, 0);
+    return RecordFloat(*this, 0, kSpeeds);
 }
 
 float PathElevator::GetEndWait() const
 {
-    return RecordFloat(*this, 1);
+    return RecordFloat(*this, 1, kWaits);
 }
 
 void PathElevator::ReadFlags()
