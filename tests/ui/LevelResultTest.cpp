@@ -20,7 +20,7 @@ protected:
         HeroWorld::SetUp();
         // The fourth level as flat ground without barrels, so that the
         // level's coins are the ones each case sets.
-        UseOwnFolder({{"forest04.bin", Encode(Flat({}))}});
+        UseOwnFolder({{"forest04.bin", Encode(Flat(Placed()))}});
         players = std::make_unique<PlayersManager>();
         LoadLevel(3);
     }
@@ -31,7 +31,19 @@ protected:
         players.reset();
     }
 
+    virtual std::vector<LevelWriter::Object> Placed() const { return {}; }
+
     std::unique_ptr<PlayersManager> players;
+};
+
+// The same level with two whole barrels on its ground.
+class BarrelsResultTest : public LevelResultTest {
+protected:
+    std::vector<LevelWriter::Object> Placed() const override
+    {
+        return {LevelWriter::Placed("barrel.tga", "barrel.tga", {Vector2(1000.0f, kGround)}, 1),
+                LevelWriter::Placed("barrel.tga", "barrel.tga", {Vector2(1400.0f, kGround)}, 1)};
+    }
 };
 
 TEST_F(LevelResultTest, TheShareOfWhatWasTakenGivesTheStarsAndTheBonus)
@@ -96,6 +108,19 @@ TEST_F(LevelResultTest, ShowingTheWindowSavesTheResultAndEmptiesTheBossRecord)
     players = std::make_unique<PlayersManager>();
     EXPECT_EQ(players->GetString1(), "");
     EXPECT_EQ(players->GetCurLevelNum(), 4);
+}
+
+// Each barrel still whole holds five of the level's coins.
+TEST_F(BarrelsResultTest, EachWholeBarrelAddsFiveCoinsToTheLevelsTotal)
+{
+    ASSERT_EQ(game->GetObjects("Barrel").size(), 2u);
+    ASSERT_EQ(game->HeldCoins(), 0);
+    game->coins_total = 10;
+    game->coins_collected = 10;
+    LevelResult result;
+    result.CalcStats();
+    EXPECT_EQ(result.totalCoins, 20);
+    EXPECT_FLOAT_EQ(result.coinRatio, 0.5f);
 }
 
 }  // namespace
