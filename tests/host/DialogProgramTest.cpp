@@ -35,26 +35,32 @@ int Luminance(const std::array<int, 3>& p)
     return (p[0] + p[1] + p[2]) / 3;
 }
 
-// The hero runs right from frame 200 over the whole way, taking every coin
-// on it; it meets its son, whose closing dialog opens about frame 2750.
-// Taps on Next (window pixels, y down) every half second from 2800 turn its
-// five lines; a tap while a line fades in, or while no dialog shows, does
-// nothing.
-constexpr int kRunFrame = 200;
-constexpr int kFirstNext = 2800;
-constexpr int kLastNext = 3500;
-constexpr int kFrames = 3800;
+// The hero plays the level's kept route to its daughter, whose closing
+// dialog is up by frame 3100; taps on Next (window pixels, y down) every half
+// second from then on, in place of the route's Skip, turn its lines; a tap
+// while a line fades in, or while no dialog shows, does nothing.
+constexpr int kFirstNext = 3100;
+constexpr int kLastNext = 3800;
+constexpr int kFrames = 4100;
 
 std::string Touches()
 {
+    std::ifstream route(std::string(TOBB_SOURCE_DIR) + "/scripts/routes/forest05.txt");
     std::ostringstream script;
-    script << kRunFrame << " began 351 660\n";
+    std::string line;
+    while (std::getline(route, line)) {
+        std::istringstream fields(line);
+        long frame = 0;
+        if (line.empty() || line[0] == '#' || !(fields >> frame) || frame >= kFirstNext)
+            continue;
+        script << line << "\n";
+    }
     for (int f = kFirstNext; f <= kLastNext; f += 30)
         script << f << " began 1150 654\n" << f + 3 << " ended 1150 654\n";
     return script.str();
 }
 
-TEST(DialogProgramTest, ARunToTheSonsReunionTurnsTheDialogsLinesAndEndsInTheResultsWithTheirStars)
+TEST(DialogProgramTest, ARunToTheDaughtersReunionTurnsTheDialogsLinesAndEndsInTheResultsWithTheirStars)
 {
     TempDir dir;
     std::ofstream(dir / "touches.txt") << Touches();
@@ -72,7 +78,7 @@ TEST(DialogProgramTest, ARunToTheSonsReunionTurnsTheDialogsLinesAndEndsInTheResu
     EXPECT_TRUE(Orange(dialog.At(1085, 660))) << "Next";
 
     // At the end the results stand over a dark column with the meter's
-    // middle star filled: every coin of the level was taken.
+    // middle star filled.
     const Frame results = ReadFrame(FramePath(dir, kFrames));
     EXPECT_LT(Luminance(results.At(400, 300)), 90) << "the dark column";
     EXPECT_TRUE(Orange(results.At(640, 112))) << "a gold star";

@@ -120,8 +120,11 @@ protected:
 TEST_F(PackFiguresTest, EveryEnemyAndBossFillsMostOfItsFrame)
 {
     std::vector<std::string> figures;
+    // The devil's record picture is the ember glow it hangs over, not a
+    // body: its body is its animation.
     for (const Manifest::PictureRow& row : Manifest::Pictures())
-        if (row.family == Family::Enemy && IsCreature(row.name, row.width, row.height, row.family))
+        if (row.family == Family::Enemy && IsCreature(row.name, row.width, row.height, row.family) &&
+            std::string(row.name) != "satana.tga")
             figures.push_back(row.name);
     for (const AnimationAssets::Row& row : AnimationAssets::Rows())
         if (row.family == Family::Enemy && IsCreature(row.frame_base, row.width, row.height, row.family))

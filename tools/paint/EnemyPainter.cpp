@@ -243,9 +243,10 @@ void EnemyPainter::Paint(Canvas& canvas, const PaintJob& job)
         Place(cr, pose, Extent{0, 20, kStage, kStage * 0.96});
     } else {
         const Extent extent = ExtentOf(body, critter, pose.slide);
-        // A tilted or squashed pose may reach past the frame: it shrinks.
+        // The devil's tilted and squashed poses reach past their frames:
+        // they shrink to stay whole.
         const int w = static_cast<int>(canvas.W()), h = static_cast<int>(canvas.H());
-        const double shrink = Shrink(body, critter, pose, extent, w, h);
+        const double shrink = job.name.rfind("satana", 0) == 0 ? Shrink(body, critter, pose, extent, w, h) : 1.0;
         if (shrink < 1.0) {
             cairo_translate(cr, w / 2.0, h / 2.0);
             cairo_scale(cr, shrink, shrink);
