@@ -264,9 +264,10 @@ TEST_F(LevelWriterTest, TextsFillingTheirFieldStopAtTheFieldEnd)
 TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
 {
     const std::string registry = LevelAssets::Registry();
-    // The pack's splines of more than two points go through the reader too;
-    // an arena may have none, as every line drawn as ground there is ground.
-    bool spline = false;
+    // The pack's splines of more than two points and its tagged records go
+    // through the reader too; an arena may have neither, as every line drawn
+    // as ground there is ground.
+    bool spline = false, tagged = false;
     for (const std::string& name : LevelAssets::LevelNames()) {
         SCOPED_TRACE(name);
         std::vector<unsigned char> bytes;
@@ -275,7 +276,6 @@ TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
         File file;
         const LevelFile::Header header = Open(bytes, file);
         ASSERT_GT(header.object_count, 0);
-        bool tagged = false;
         for (int k = 0; k < header.object_count; ++k) {
             const LevelFile::Key key = LevelFile::ReadKey(file);
             // Objects the factory builds name a key of the pack's registry.
@@ -286,10 +286,10 @@ TEST_F(LevelWriterTest, TheSampleLevelsPassTheReader)
             spline |= r.kind == 1 && r.points.size() > 2;
             tagged |= !r.tag.empty();
         }
-        EXPECT_TRUE(tagged);
         EXPECT_FALSE(file.Eof());
     }
     EXPECT_TRUE(spline);
+    EXPECT_TRUE(tagged);
 }
 
 // Each class the factory builds stands in at least one sample level, so the
