@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "CapturedFrame.h"
+#include "ProgramFiles.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -18,14 +18,6 @@ namespace {
 std::string Quote(const std::string& s)
 {
     return "'" + s + "'";
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The 1280 x 720 window's title Play button and the world map's first
