@@ -1,16 +1,12 @@
 #include "objects/rides/Telezka.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include <ode/ode.h>
-
-#include "hero/Hero.h"
+#include "objects/rides/RailDrive.h"
 #include "world/PropServices.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"
-#include "world/FrameStep.h"
 
 namespace {
 
@@ -118,14 +114,7 @@ float Telezka::GetMotorVelocity() const
 
 void Telezka::OnCollision(PhysicsObject* other, const Vector2& point)
 {
-    Hero* hero = HeroOf(other);
-    if (!hero)
-        return;
-    if (IsEnableMoution())
-        drive_timer = 1.0f;
-    dVector3 v;
-    dBodyGetPointVel(body->GetObject()->GetBody(), point.x, point.y, 0.0f, v);
-    hero->carrier_velocity = Vector2(v[0], v[1]);
+    RailDrive::OnTouch(other, *body, point, IsEnableMoution(), drive_timer);
 }
 
 void Telezka::SetMotors(float v)
@@ -138,17 +127,10 @@ void Telezka::SetMotors(float v)
 
 void Telezka::Update()
 {
-    const float dt = FrameDeltaTime();
     const bool wasDriven = drive_timer > 0.0f;
-    if (drive_timer > 1e-6f) {
-        drive_timer -= kTimerRate * dt;
-        if (drive_timer <= 0.0f)
-            drive_timer = 1e-8f;
-    } else {
-        drive_timer = 0.0f;
-    }
+    RailDrive::RunDown(drive_timer, kTimerRate);
     if (drive_timer > 0.0f) {
-        SetMotors(std::min(2.0f * drive_timer, 1.0f) * -kMotorSpeed * static_cast<float>(GetDirection()));
+        SetMotors(RailDrive::Share(drive_timer) * -kMotorSpeed * static_cast<float>(GetDirection()));
         // The rolling sound follows the cart while it is driven.
         move_sound.PlayPos(body->GetAABB().GetCentre(), 1.0f, true);
         move_sound.MoveTo(body->GetAABB().GetCentre(), 1.0f);

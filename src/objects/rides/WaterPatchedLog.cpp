@@ -1,16 +1,11 @@
 #include "objects/rides/WaterPatchedLog.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include <ode/ode.h>
-
-#include "hero/Hero.h"
-#include "world/PropServices.h"
+#include "objects/rides/RailDrive.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ShapeGeometry.h"
 #include "physics/flatland/Object.h"
-#include "world/FrameStep.h"
 
 namespace {
 
@@ -101,30 +96,15 @@ float WaterPatchedLog::GetMotorVelocity() const
 
 void WaterPatchedLog::OnCollision(PhysicsObject* other, const Vector2& point)
 {
-    Hero* hero = HeroOf(other);
-    if (!hero)
-        return;
-    if (IsEnableMoution())
-        drive_timer = 1.0f;
-    dVector3 v;
-    dBodyGetPointVel(GetObject()->GetBody(), point.x, point.y, 0.0f, v);
-    hero->carrier_velocity = Vector2(v[0], v[1]);
+    RailDrive::OnTouch(other, *this, point, IsEnableMoution(), drive_timer);
 }
 
 void WaterPatchedLog::Update()
 {
-    const float dt = FrameDeltaTime();
-    const float rate = IsEnableMoution() ? kDrivenRate : kSpentRate;
-    if (drive_timer > 1e-6f) {
-        drive_timer -= rate * dt;
-        if (drive_timer <= 0.0f)
-            drive_timer = 1e-8f;
-    } else {
-        drive_timer = 0.0f;
-    }
+    RailDrive::RunDown(drive_timer, IsEnableMoution() ? kDrivenRate : kSpentRate);
     const float height = static_cast<float>(sprite.GetYSize());
     const float full = height > 0.0f ? -kMotorSpeed * static_cast<float>(GetDirection()) / height : 0.0f;
-    const float v = drive_timer > 0.0f ? std::min(2.0f * drive_timer, 1.0f) * full : 0.0f;
+    const float v = drive_timer > 0.0f ? RailDrive::Share(drive_timer) * full : 0.0f;
     if (PhysicsSystem* physics = PhysicsSystem::Instance())
         for (dJointID motor : motors)
             physics->world.SetMotorVelocity(motor, v);
