@@ -3,6 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BigSpider.h"
+#include "bosses/BossDevil.h"
+#include "bosses/BossPen.h"
+#include "bosses/ForestDragon.h"
+#include "bosses/Hag.h"
+#include "bosses/Pharaoh.h"
+#include "bosses/SnowMan.h"
+#include "bosses/Triton.h"
+
 // The sample pack's bosses: their record pictures (their bodies are insets
 // of these), their projectiles and threads, the health bar's pictures.
 
@@ -66,14 +75,14 @@ PackSection PackSections::Bosses()
         {"fire_ball.tga", 40, 40, Family::Enemy, true, Look::Disc},
     };
     section.registry = {
-        {kTriton, "Triton", {}},
-        {kDevil, "BossDevil", {}},
-        {kSnowMan, "SnowMan", {}},
-        {kSpider, "BigSpider", {}},
-        {kHag, "Hag", {}},
-        {kPharaoh, "Pharaoh", {}},
-        {kPenguin, "BossPen", {}},
-        {kDragon, "ForestDragon", {}},
+        {kTriton, Triton::kClassName, {}},
+        {kDevil, BossDevil::kClassName, {}},
+        {kSnowMan, SnowMan::kClassName, {}},
+        {kSpider, BigSpider::kClassName, {}},
+        {kHag, Hag::kClassName, {}},
+        {kPharaoh, Pharaoh::kClassName, {}},
+        {kPenguin, BossPen::kClassName, {}},
+        {kDragon, ForestDragon::kClassName, {}},
     };
     return section;
 }

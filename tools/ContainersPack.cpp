@@ -3,6 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "effects/decoration/Lantern.h"
+#include "hero/pickups/Meshok.h"
+#include "objects/containers/Barrel.h"
+#include "objects/containers/BarrelBomb.h"
+#include "objects/containers/BombBox.h"
+#include "objects/containers/BotyBox.h"
+#include "objects/containers/DestrBox.h"
+#include "objects/containers/FlyBox.h"
+#include "objects/containers/FontanBox.h"
+#include "objects/containers/HeartsBox.h"
+#include "objects/containers/LifeBox.h"
+#include "objects/containers/MagnitBox.h"
+#include "objects/containers/ManyBombsBox.h"
+#include "objects/containers/PonchikBox.h"
+#include "objects/containers/ScoresBox.h"
+#include "objects/containers/UndeadBox.h"
+
 // The sample pack's containers: the bonus boxes, the bomb and fountain
 // boxes, the coin sack with its web, the barrels and the lantern's chain.
 
@@ -51,12 +68,24 @@ PackSection PackSections::Containers()
         {"chain.tga", 8, 32, Family::Prop, true, Look::Fill},
     };
     section.registry = {
-        {kHeartsKey, "HeartsBox", {}},       {kLifeKey, "LifeBox", {}},       {kMagnitKey, "MagnitBox", {}},
-        {kCoinKey, "ScoresBox", {}},         {kFiveCoinsKey, "ScoresBox", {}}, {kTenCoinsKey, "ScoresBox", {}},
-        {kBombsKey, "ManyBombsBox", {}},     {kFlyKey, "FlyBox", {}},         {kPonchikKey, "PonchikBox", {}},
-        {kBotyKey, "BotyBox", {}},           {kUndeadKey, "UndeadBox", {}},   {kDestrKey, "DestrBox", {}},
-        {kBombKey, "BombBox", {}},           {kFontanKey, "FontanBox", {}},   {kSack, "Meshok", {}},
-        {kBarrel, "Barrel", {}},             {kBombBarrel, "BarrelBomb", {}}, {kLantern, "Lantern", {}},
+        {kHeartsKey, HeartsBox::kClassName, {}},
+        {kLifeKey, LifeBox::kClassName, {}},
+        {kMagnitKey, MagnitBox::kClassName, {}},
+        {kCoinKey, ScoresBox::kClassName, {}},
+        {kFiveCoinsKey, ScoresBox::kClassName, {}},
+        {kTenCoinsKey, ScoresBox::kClassName, {}},
+        {kBombsKey, ManyBombsBox::kClassName, {}},
+        {kFlyKey, FlyBox::kClassName, {}},
+        {kPonchikKey, PonchikBox::kClassName, {}},
+        {kBotyKey, BotyBox::kClassName, {}},
+        {kUndeadKey, UndeadBox::kClassName, {}},
+        {kDestrKey, DestrBox::kClassName, {}},
+        {kBombKey, BombBox::kClassName, {}},
+        {kFontanKey, FontanBox::kClassName, {}},
+        {kSack, Meshok::kClassName, {}},
+        {kBarrel, Barrel::kClassName, {}},
+        {kBombBarrel, BarrelBomb::kClassName, {}},
+        {kLantern, Lantern::kClassName, {}},
     };
     return section;
 }

@@ -3,6 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "objects/crushers/ButtonObject.h"
+#include "objects/crushers/Door.h"
+#include "objects/crushers/DropBlock.h"
+#include "objects/crushers/Kirpich.h"
+#include "objects/crushers/LRBlock.h"
+#include "objects/crushers/LavaStone.h"
+#include "objects/crushers/Press.h"
+#include "objects/crushers/Sasul.h"
+#include "objects/crushers/Trap.h"
+#include "objects/crushers/UDBlock.h"
+
 namespace {
 
 using Family = Manifest::Family;
@@ -63,10 +74,16 @@ PackSection PackSections::Crushers()
     PackSection section;
     section.pictures = Pictures();
     section.registry = {
-        {kPressKey, "Press", {}},         {kDropBlockKey, "DropBlock", {}}, {kUpDownKey, "UDBlock", {}},
-        {kLeftRightKey, "LRBlock", {}},   {kButtonKey, "ButtonObject", {}}, {kDoorKey, "Door", {}},
-        {kTrapKey, "Trap", {}},           {kStoneBlockKey, "Kirpich", {}},  {kIcicleKey, "Sasul", {}},
-        {kLavaStoneKey, "LavaStone", {}},
+        {kPressKey, Press::kClassName, {}},
+        {kDropBlockKey, DropBlock::kClassName, {}},
+        {kUpDownKey, UDBlock::kClassName, {}},
+        {kLeftRightKey, LRBlock::kClassName, {}},
+        {kButtonKey, ButtonObject::kClassName, {}},
+        {kDoorKey, Door::kClassName, {}},
+        {kTrapKey, Trap::kClassName, {}},
+        {kStoneBlockKey, Kirpich::kClassName, {}},
+        {kIcicleKey, Sasul::kClassName, {}},
+        {kLavaStoneKey, LavaStone::kClassName, {}},
     };
     return section;
 }

@@ -3,6 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "objects/decor/AniBack.h"
+#include "objects/decor/Back.h"
+#include "objects/decor/BackAniObject.h"
+#include "objects/decor/BendGrass.h"
+#include "objects/decor/BendGrass2.h"
+#include "objects/decor/DestructObject.h"
+#include "objects/decor/DynamicDecorObject.h"
+#include "objects/decor/Flower.h"
+#include "objects/props/Bacila.h"
+#include "objects/props/Liana.h"
+#include "objects/props/LianaHor.h"
+#include "objects/props/RopeHor.h"
+
 // The sample pack's small decoration props: bending grass, the shimmering
 // backdrop, full-screen and animated backs, the flower, the swaying plant,
 // the destructible stone, soft rings and lianas.
@@ -84,20 +97,20 @@ PackSection PackSections::DecorProps()
     PackSection section;
     section.pictures.assign(std::begin(kPictures), std::end(kPictures));
     section.registry = {
-        {kTuftKey, "BendGrass", {}},
-        {kHangingTuftKey, "BendGrass", {{"Down", "1"}}},
-        {kWideTuftKey, "BendGrass2", {}},
-        {kShimmerKey, "BackAniObject", {}},
-        {kBackKey, "Back", {}},
-        {kLaterBackKey, "Back", {}},
-        {kFireKey, "AniBack", {}},
-        {kFlowerKey, "Flower", {{"AniName", "fl01.anm"}}},
-        {kPlantKey, "DynamicDecorObject", {}},
-        {kStoneKey, "DestructObject", {{"AIFile", "stone_block_all_128.ai"}, {"XDiv", "3"}, {"YDiv", "3"}}},
-        {kRingKey, "Bacila", {}},
-        {kLeafKey, "Liana", {}},
-        {kSpanLeafKey, "LianaHor", {}},
-        {kRopeKey, "RopeHor", {}},
+        {kTuftKey, BendGrass::kClassName, {}},
+        {kHangingTuftKey, BendGrass::kClassName, {{"Down", "1"}}},
+        {kWideTuftKey, BendGrass2::kClassName, {}},
+        {kShimmerKey, BackAniObject::kClassName, {}},
+        {kBackKey, Back::kClassName, {}},
+        {kLaterBackKey, Back::kClassName, {}},
+        {kFireKey, AniBack::kClassName, {}},
+        {kFlowerKey, Flower::kClassName, {{"AniName", "fl01.anm"}}},
+        {kPlantKey, DynamicDecorObject::kClassName, {}},
+        {kStoneKey, DestructObject::kClassName, {{"AIFile", "stone_block_all_128.ai"}, {"XDiv", "3"}, {"YDiv", "3"}}},
+        {kRingKey, Bacila::kClassName, {}},
+        {kLeafKey, Liana::kClassName, {}},
+        {kSpanLeafKey, LianaHor::kClassName, {}},
+        {kRopeKey, RopeHor::kClassName, {}},
     };
     section.files = WriteFiles;
     return section;

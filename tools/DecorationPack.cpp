@@ -3,6 +3,13 @@
 #include <vector>
 
 #include "PackSection.h"
+#include "effects/decoration/RopeBridge.h"
+#include "effects/decoration/Torch.h"
+#include "effects/decoration/TreeFace.h"
+#include "effects/water/Plankton.h"
+#include "effects/water/Ray.h"
+#include "effects/water/Snow.h"
+#include "effects/water/Vodopad.h"
 
 // The sample pack's waterfalls, rope bridges, tree faces, torches, light
 // rays, snow, plankton and keyframe animations.
@@ -72,14 +79,14 @@ PackSection PackSections::Decoration()
         {"keyframe_cloud.tga", 128, 64, Family::Plain, true, Look::Box},
     };
     section.registry = {
-        {"Vodopad.tgi", "Vodopad", {}},
-        {"vodopad_lava.tgi", "Vodopad", {}},
-        {"bridge_post.tga", "RopeBridge", {{"Rope", "bridge_rope.tga"}}},
-        {"treeface_tree.tga", "TreeFace", {{"Anim", "tree1_anim.anm"}, {"XOfs", "0"}, {"YOfs", "40"}}},
-        {"torch.tga", "Torch", {}},
-        {"Ray1.tga", "Ray", {}},
-        {"snow_area.tga", "Snow", {}},
-        {"plankton_area.tga", "Plankton", {}},
+        {"Vodopad.tgi", Vodopad::kClassName, {}},
+        {"vodopad_lava.tgi", Vodopad::kClassName, {}},
+        {"bridge_post.tga", RopeBridge::kClassName, {{"Rope", "bridge_rope.tga"}}},
+        {"treeface_tree.tga", TreeFace::kClassName, {{"Anim", "tree1_anim.anm"}, {"XOfs", "0"}, {"YOfs", "40"}}},
+        {"torch.tga", Torch::kClassName, {}},
+        {"Ray1.tga", Ray::kClassName, {}},
+        {"snow_area.tga", Snow::kClassName, {}},
+        {"plankton_area.tga", Plankton::kClassName, {}},
     };
     section.files = WriteFiles;
     return section;

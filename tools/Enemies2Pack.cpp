@@ -3,6 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "enemies/Batman.h"
+#include "enemies/Bee.h"
+#include "enemies/Crocodile.h"
+#include "enemies/Fish.h"
+#include "enemies/Frog.h"
+#include "enemies/Penguin.h"
+#include "enemies/Rat.h"
+#include "enemies/Spider.h"
+#include "enemies/Spider2.h"
+#include "enemies/Web.h"
+#include "enemies/Worm.h"
+
 namespace {
 
 using Family = Manifest::Family;
@@ -19,10 +31,10 @@ struct ChainRow {
 };
 
 const ChainRow kChains[] = {
-    {"worm.tga", "Worm", 96, 32},
-    {"crocodile.tga", "Crocodile", 160, 56},
-    {"pingwin.tga", "Penguin", 96, 48},
-    {"rat_stand.tga", "Rat", 128, 48},
+    {"worm.tga", Worm::kClassName, 96, 32},
+    {"crocodile.tga", Crocodile::kClassName, 160, 56},
+    {"pingwin.tga", Penguin::kClassName, 96, 48},
+    {"rat_stand.tga", Rat::kClassName, 128, 48},
 };
 
 // The enemies on the moving base: a wheel body inside a 64 x 64 picture;
@@ -35,9 +47,9 @@ struct FlyerRow {
 };
 
 const FlyerRow kFlyers[] = {
-    {"batman.tga", "Batman", "batman.tga", 12}, {"bee.tga", "Bee", "bee.tga", 14},
-    {"frog.tga", "Frog", "frog.tga", 12},       {"fish.tga", "Fish", "fish.tga", 16},
-    {"spider.tga", "Spider", "spider.tga", 14}, {"spider2.tga", "Spider2", "spider.tga", 14},
+    {"batman.tga", Batman::kClassName, "batman.tga", 12}, {"bee.tga", Bee::kClassName, "bee.tga", 14},
+    {"frog.tga", Frog::kClassName, "frog.tga", 12},       {"fish.tga", Fish::kClassName, "fish.tga", 16},
+    {"spider.tga", Spider::kClassName, "spider.tga", 14}, {"spider2.tga", Spider2::kClassName, "spider.tga", 14},
 };
 constexpr int kFlyerSide = 64;
 
@@ -68,7 +80,7 @@ PackSection PackSections::Enemies2()
         if (std::string(row.key) == row.picture)
             section.pictures.push_back({row.picture, kFlyerSide, kFlyerSide, Family::Enemy, true, Look::Disc});
     }
-    section.registry.push_back({kWeb, "Web", {}});
+    section.registry.push_back({kWeb, Web::kClassName, {}});
     const std::vector<Manifest::PictureRow> own = {
         {kWeb, kWebSide, kWebSide, Family::Prop, true, Look::Box},
         {"fish_particle1.tga", 32, 32, Family::Plain, true, Look::Disc, Manifest::TgaKind::TrueColour, Role::Particle},

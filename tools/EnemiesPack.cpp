@@ -3,6 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "enemies/Crab.h"
+#include "enemies/Devil.h"
+#include "enemies/Druid.h"
+#include "enemies/Gnom.h"
+#include "enemies/Mummy.h"
+#include "enemies/Pump.h"
+#include "enemies/Ship.h"
+#include "enemies/Skeleton.h"
+#include "enemies/Snail.h"
+#include "enemies/Tarakan.h"
+#include "enemies/TestFlyingFrag.h"
+#include "enemies/TestMovingFrag.h"
+#include "enemies/Tortoise.h"
+#include "enemies/WinterDruid.h"
+
 namespace {
 
 using Family = Manifest::Family;
@@ -31,21 +46,25 @@ struct EnemyRow {
 const std::vector<EnemyRow>& Enemies()
 {
     static const std::vector<EnemyRow> rows = {
-        {"test_moving_frag.tga", "TestMovingFrag", "test_moving_frag.tga", 64, 64, 0, 10, 2, 54, 62, {}},
-        {"test_flying_frag.tga", "TestFlyingFrag", "test_flying_frag.tga", 64, 64, 2, 8, 8, 56, 56, {{"AIType", "1"}}},
-        {"snail.tga", "Snail", "snail.tga", 64, 64, 1, 4, 2, 60, 62, {}},
-        {"tortoise.tga", "Tortoise", "tortoise.tga", 64, 64, 1, 4, 2, 60, 62, {}},
-        {"devil.tga", "Devil", "devil.tga", 64, 64, 1, 8, 2, 56, 62, {}},
-        {"tarakan.tga", "Tarakan", "tarakan.tga", 64, 64, 1, 4, 4, 60, 60, {}},
-        {"krab.tga", "Crab", "krab.tga", 64, 64, 1, 4, 4, 60, 60, {}},
-        {"druid.tga", "Druid", "druid.tga", 64, 96, 0, 12, 2, 52, 94, {}},
-        {"winter_druid.tga", "WinterDruid", "winter_druid.tga", 64, 96, 0, 12, 2, 52, 94, {}},
-        {"skileton.tga", "Skeleton", "skileton.tga", 64, 96, 0, 12, 2, 52, 94, {}},
-        {"mummy.tga", "Mummy", "mummy.tga", 64, 96, 0, 12, 2, 52, 94, {}},
-        {"sheep.tga", "Ship", "sheep.tga", 96, 64, 1, 6, 2, 90, 62, {}},
-        {"gnom.tga", "Gnom", "gnom.tga", 64, 80, 0, 14, 2, 50, 78, {}},
-        {"gnom_pusher.tga", "Gnom", "gnom.tga", 64, 80, 0, 14, 2, 50, 78, {{"Push", "1"}}},
-        {"pump.tga", "Pump", "pump.tga", 64, 64, 1, 8, 4, 56, 60, {}},
+        {"test_moving_frag.tga", TestMovingFrag::kClassName, "test_moving_frag.tga", 64, 64, 0, 10, 2, 54, 62, {}},
+        {"test_flying_frag.tga",
+         TestFlyingFrag::kClassName,
+         "test_flying_frag.tga",
+         64, 64, 2, 8, 8, 56, 56,
+         {{"AIType", "1"}}},
+        {"snail.tga", Snail::kClassName, "snail.tga", 64, 64, 1, 4, 2, 60, 62, {}},
+        {"tortoise.tga", Tortoise::kClassName, "tortoise.tga", 64, 64, 1, 4, 2, 60, 62, {}},
+        {"devil.tga", Devil::kClassName, "devil.tga", 64, 64, 1, 8, 2, 56, 62, {}},
+        {"tarakan.tga", Tarakan::kClassName, "tarakan.tga", 64, 64, 1, 4, 4, 60, 60, {}},
+        {"krab.tga", Crab::kClassName, "krab.tga", 64, 64, 1, 4, 4, 60, 60, {}},
+        {"druid.tga", Druid::kClassName, "druid.tga", 64, 96, 0, 12, 2, 52, 94, {}},
+        {"winter_druid.tga", WinterDruid::kClassName, "winter_druid.tga", 64, 96, 0, 12, 2, 52, 94, {}},
+        {"skileton.tga", Skeleton::kClassName, "skileton.tga", 64, 96, 0, 12, 2, 52, 94, {}},
+        {"mummy.tga", Mummy::kClassName, "mummy.tga", 64, 96, 0, 12, 2, 52, 94, {}},
+        {"sheep.tga", Ship::kClassName, "sheep.tga", 96, 64, 1, 6, 2, 90, 62, {}},
+        {"gnom.tga", Gnom::kClassName, "gnom.tga", 64, 80, 0, 14, 2, 50, 78, {}},
+        {"gnom_pusher.tga", Gnom::kClassName, "gnom.tga", 64, 80, 0, 14, 2, 50, 78, {{"Push", "1"}}},
+        {"pump.tga", Pump::kClassName, "pump.tga", 64, 64, 1, 8, 4, 56, 60, {}},
     };
     return rows;
 }

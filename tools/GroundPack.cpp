@@ -2,6 +2,13 @@
 
 #include <string>
 
+#include "effects/decoration/Grass.h"
+#include "effects/decoration/Palm.h"
+#include "effects/decoration/PatchedBlock.h"
+#include "effects/decoration/Relsa.h"
+#include "effects/decoration/Seaweed.h"
+#include "effects/water/WaterRelsa.h"
+
 // The sample pack's ground strips, rails and grass.
 
 namespace {
@@ -45,13 +52,15 @@ PackSection PackSections::Ground()
     section.pictures.assign(std::begin(kPictures), std::end(kPictures));
     section.registry = {
         {"ground_strip.tga",
-         "PatchedBlock",
+         PatchedBlock::kClassName,
          {{"Block", "ground_strip_block.tga"}, {"UpSprite", "ground_strip_up.tga"}, {"Shadow", "1"}, {"EnableCD", "1"}}},
-        {"relsa.tga", "Relsa", {{"Block", "relsa_block.tga"}, {"UpSprite", ""}, {"Shadow", "0"}, {"EnableCD", "0"}}},
-        {"water_relsa.tga", "WaterRelsa", {{"Block", "relsa_block.tga"}, {"UpSprite", ""}}},
-        {"grass_tuft.tga", "Grass", {}},
-        {"palm_stem_00.tga", "Palm", {}},
-        {"seaweed.tga", "Seaweed", {}},
+        {"relsa.tga",
+         Relsa::kClassName,
+         {{"Block", "relsa_block.tga"}, {"UpSprite", ""}, {"Shadow", "0"}, {"EnableCD", "0"}}},
+        {"water_relsa.tga", WaterRelsa::kClassName, {{"Block", "relsa_block.tga"}, {"UpSprite", ""}}},
+        {"grass_tuft.tga", Grass::kClassName, {}},
+        {"palm_stem_00.tga", Palm::kClassName, {}},
+        {"seaweed.tga", Seaweed::kClassName, {}},
     };
     return section;
 }

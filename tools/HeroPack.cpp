@@ -3,6 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "hero/Hero.h"
+#include "objects/colliders/AngularCollider.h"
+#include "objects/colliders/Collider.h"
+#include "objects/colliders/DirectionalCollider.h"
+#include "objects/colliders/DirectionalPakomanCollider.h"
+#include "objects/colliders/MovingObjectCollider.h"
+#include "objects/colliders/PatchColliderObject.h"
+#include "objects/rides/Mash.h"
+
 namespace {
 
 using Family = Manifest::Family;
@@ -82,15 +91,15 @@ PackSection PackSections::HeroAndColliders()
         {"star2.tga", 32, 32, Family::Ui, true, Look::Disc},
     };
     section.registry = {
-        {kHeroPicture, "Hero", {}},
-        {kColliderPicture, "Collider", {}},
-        {kMovingColliderPicture, "MovingObjectCollider", {}},
-        {kFloorPicture, "DirectionalCollider", {}},
-        {kHeroWallPicture, "DirectionalPakomanCollider", {}},
-        {kSlopePicture, "AngularCollider", {{"ColliderType", "1"}}},
-        {kFallingSlopeKey, "AngularCollider", {{"ColliderType", "2"}}},
-        {kMashKey, "Mash", {}},
-        {kLedgeKey, "PatchColliderObject", {}},
+        {kHeroPicture, Hero::kClassName, {}},
+        {kColliderPicture, Collider::kClassName, {}},
+        {kMovingColliderPicture, MovingObjectCollider::kClassName, {}},
+        {kFloorPicture, DirectionalCollider::kClassName, {}},
+        {kHeroWallPicture, DirectionalPakomanCollider::kClassName, {}},
+        {kSlopePicture, AngularCollider::kClassName, {{"ColliderType", "1"}}},
+        {kFallingSlopeKey, AngularCollider::kClassName, {{"ColliderType", "2"}}},
+        {kMashKey, Mash::kClassName, {}},
+        {kLedgeKey, PatchColliderObject::kClassName, {}},
     };
     section.files = WriteFiles;
     return section;

@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "hero/pickups/Monetka.h"
+#include "objects/level/PakoSoon.h"
+#include "objects/tutorial/Arrow.h"
+#include "objects/tutorial/HelpPoint.h"
+
 // The sample pack's coins, pick-up pictures, the family waiting at every
 // level's end and the tutorial props.
 
@@ -43,13 +48,13 @@ PackSection PackSections::PickupsAndLevelEnd()
         {"life0001.tga", 64, 64, Family::Prop, true, Look::Disc},
     };
     section.registry = {
-        {kSmallCoin, "Monetka", {{"Type", "2"}}},
-        {kBigCoin, "Monetka", {{"Type", "3"}}},
-        {kSon, "PakoSoon", {}},
-        {kDaughter, "PakoSoon", {}},
-        {kWife, "PakoSoon", {}},
-        {kHelp, "HelpPoint", {}},
-        {kArrow, "Arrow", {}},
+        {kSmallCoin, Monetka::kClassName, {{"Type", "2"}}},
+        {kBigCoin, Monetka::kClassName, {{"Type", "3"}}},
+        {kSon, PakoSoon::kClassName, {}},
+        {kDaughter, PakoSoon::kClassName, {}},
+        {kWife, PakoSoon::kClassName, {}},
+        {kHelp, HelpPoint::kClassName, {}},
+        {kArrow, Arrow::kClassName, {}},
     };
     return section;
 }

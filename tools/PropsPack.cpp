@@ -3,6 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "objects/crushers/Koluchka.h"
+#include "objects/crushers/Thorn.h"
+#include "objects/props/BigKamen.h"
+#include "objects/props/Cep.h"
+#include "objects/props/Club.h"
+#include "objects/props/DropLog.h"
+#include "objects/props/DropingBridge.h"
+#include "objects/props/MostBalka.h"
+#include "objects/props/MostBalka2.h"
+#include "objects/props/MovingBox.h"
+#include "objects/props/MovingCircleStone.h"
+#include "objects/props/ShipStone.h"
+#include "objects/rides/DropPlatform.h"
+
 // The sample pack's rolling, pushed, breaking and swinging props: boulders,
 // pushable boxes, the log and the stone, the breaking bridge and the
 // dropping platform, spikes and planks, the chain, the spiked ball and the
@@ -62,19 +76,19 @@ PackSection PackSections::Props()
     PackSection section;
     section.pictures.assign(std::begin(kPictures), std::end(kPictures));
     section.registry = {
-        {kBoulderKey, "BigKamen", {{"Ofs", kBoulderInset}}},
-        {kShipStoneKey, "ShipStone", {{"Ofs", "2"}}},
-        {kBoxKey, "MovingBox", {{"ExtIn", "2"}, {"Mass", "400"}}},
-        {kLogKey, "DropLog", {{"ExtIn", "0"}, {"Mass", "600"}}},
-        {kStoneKey, "MovingCircleStone", {}},
-        {kBridgeKey, "DropingBridge", {}},
-        {kPlatformKey, "DropPlatform", {}},
-        {kThornKey, "Thorn", {}},
-        {kPlankKey, "MostBalka", {}},
-        {kPostKey, "MostBalka2", {}},
-        {kChainKey, "Cep", {}},
-        {kSpikedBallKey, "Koluchka", {}},
-        {kClubKey, "Club", {}},
+        {kBoulderKey, BigKamen::kClassName, {{"Ofs", kBoulderInset}}},
+        {kShipStoneKey, ShipStone::kClassName, {{"Ofs", "2"}}},
+        {kBoxKey, MovingBox::kClassName, {{"ExtIn", "2"}, {"Mass", "400"}}},
+        {kLogKey, DropLog::kClassName, {{"ExtIn", "0"}, {"Mass", "600"}}},
+        {kStoneKey, MovingCircleStone::kClassName, {}},
+        {kBridgeKey, DropingBridge::kClassName, {}},
+        {kPlatformKey, DropPlatform::kClassName, {}},
+        {kThornKey, Thorn::kClassName, {}},
+        {kPlankKey, MostBalka::kClassName, {}},
+        {kPostKey, MostBalka2::kClassName, {}},
+        {kChainKey, Cep::kClassName, {}},
+        {kSpikedBallKey, Koluchka::kClassName, {}},
+        {kClubKey, Club::kClassName, {}},
     };
     return section;
 }

@@ -3,6 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "objects/rides/AngularJumper.h"
+#include "objects/rides/BidirElevator.h"
+#include "objects/rides/BigElevatorV.h"
+#include "objects/rides/BokJumper.h"
+#include "objects/rides/BokJumper2.h"
+#include "objects/rides/DirJumper.h"
+#include "objects/rides/Karusel.h"
+#include "objects/rides/Matras.h"
+#include "objects/rides/PathElevator.h"
+#include "objects/rides/Telezka.h"
+#include "objects/rides/WaterPatchedLog.h"
+
 // The sample pack's springs and rides: springboards, the spring mat, the
 // trampoline and spring boxes, shuttle, path and rope-lift platforms, the
 // rail cart, the floating log and the carousel.
@@ -67,25 +79,25 @@ PackSection PackSections::Rides()
     PackSection section;
     section.pictures.assign(std::begin(kPictures), std::end(kPictures));
     section.registry = {
-        {kJumperKey, "AngularJumper", {}},
-        {kSideJumperKey, "BokJumper2", {}},
-        {kMatKey, "Matras", {}},
-        {kTrampolineKey, "DirJumper", {}},
-        {kSpringBoxKey, "BokJumper", {}},
-        {kShuttleEndless, "BidirElevator", {{"Velocity", "150"}, {"WaitTime", "1"}, {"RetCount", "-1"}}},
-        {kShuttleOnce, "BidirElevator", {{"Velocity", "120"}, {"WaitTime", "0.5"}, {"RetCount", "1"}}},
+        {kJumperKey, AngularJumper::kClassName, {}},
+        {kSideJumperKey, BokJumper2::kClassName, {}},
+        {kMatKey, Matras::kClassName, {}},
+        {kTrampolineKey, DirJumper::kClassName, {}},
+        {kSpringBoxKey, BokJumper::kClassName, {}},
+        {kShuttleEndless, BidirElevator::kClassName, {{"Velocity", "150"}, {"WaitTime", "1"}, {"RetCount", "-1"}}},
+        {kShuttleOnce, BidirElevator::kClassName, {{"Velocity", "120"}, {"WaitTime", "0.5"}, {"RetCount", "1"}}},
         {kShuttleWaiting,
-         "BidirElevator",
+         BidirElevator::kClassName,
          {{"Velocity", "150"}, {"WaitTime", "1"}, {"RetCount", "-1"}, {"EnableMoveIfCd", "1"}}},
         {kShuttleOneWay,
-         "BidirElevator",
+         BidirElevator::kClassName,
          {{"Velocity", "100"},
           {"WaitTime", "1"},
           {"RetCount", "-1"},
           {"EnableDirCollider", "1"},
           {"EnableJoint", "1"}}},
         {kShuttleEased,
-         "BidirElevator",
+         BidirElevator::kClassName,
          {{"Velocity", "250"},
           {"WaitTime", "0.5"},
           {"RetCount", "-1"},
@@ -93,12 +105,12 @@ PackSection PackSections::Rides()
           {"MaxYModValueForWaitMove", "300"},
           {"DelayRepeatCount", "3"},
           {"DelayFactorForMove", "0.5"}}},
-        {kPathKey, "PathElevator", {}},
-        {kLiftKey, "BigElevatorV", {}},
-        {kCartKey, "Telezka", {}},
-        {kLogKey, "WaterPatchedLog", {}},
+        {kPathKey, PathElevator::kClassName, {}},
+        {kLiftKey, BigElevatorV::kClassName, {}},
+        {kCartKey, Telezka::kClassName, {}},
+        {kLogKey, WaterPatchedLog::kClassName, {}},
         {kCarouselKey,
-         "Karusel",
+         Karusel::kClassName,
          {{"Doska1Tex", "karusel_doska1.tga"},
           {"Doska2Tex", "karusel_doska2.tga"},
           {"PointTex", "karusel_point.tga"},

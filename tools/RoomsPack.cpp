@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "world/RoomSprite.h"
+#include "world/StorePoint.h"
+
 namespace {
 
 using Family = Manifest::Family;
@@ -31,7 +34,7 @@ PackSection PackSections::Rooms()
         {kIntroPicture, 64, 64, Family::Plain, true, Look::Clear},
     };
     for (int id : {1, 2})
-        section.registry.push_back({MarkerKey(id), "RoomSprite", {{"Type", std::to_string(id)}}});
-    section.registry.push_back({kIntroKey, "StorePoint", {}});
+        section.registry.push_back({MarkerKey(id), RoomSprite::kClassName, {{"Type", std::to_string(id)}}});
+    section.registry.push_back({kIntroKey, StorePoint::kClassName, {}});
     return section;
 }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "effects/water/SplineLava.h"
+#include "effects/water/SplineWater.h"
+#include "effects/water/WaterUDScript.h"
+
 namespace {
 
 constexpr const char* kWaterKey = "water_surface";
@@ -26,9 +30,9 @@ PackSection PackSections::Water()
         {kScriptPicture, 64, 64, Family::Plain, true, Look::Clear},
     };
     section.registry = {
-        {kWaterKey, "SplineWater", {}},
-        {kLavaKey, "SplineLava", {}},
-        {kScriptKey, "WaterUDScript", {}},
+        {kWaterKey, SplineWater::kClassName, {}},
+        {kLavaKey, SplineLava::kClassName, {}},
+        {kScriptKey, WaterUDScript::kClassName, {}},
     };
     return section;
 }

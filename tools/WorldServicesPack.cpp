@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "objects/level/ScriptEnabler.h"
+#include "world/RestorePoint.h"
+
 namespace {
 
 constexpr const char* kRestorePicture = "restore_point.tga";
@@ -23,8 +26,8 @@ PackSection PackSections::WorldServices()
         {kRestorePicture, 128, 128, Manifest::Family::Prop, true, Manifest::Look::Box},
         {kTriggerPicture, 64, 64, Manifest::Family::Prop, true, Manifest::Look::Box},
     };
-    section.registry.push_back({kRestorePicture, "RestorePoint", {}});
+    section.registry.push_back({kRestorePicture, RestorePoint::kClassName, {}});
     for (int type = 0; type <= 26; ++type)
-        section.registry.push_back({TriggerKey(type), "ScriptEnabler", {{"Type", std::to_string(type)}}});
+        section.registry.push_back({TriggerKey(type), ScriptEnabler::kClassName, {{"Type", std::to_string(type)}}});
     return section;
 }

@@ -44,7 +44,8 @@ public:
     Box2 GetCameraBox() const override;
     void UpdateRestore(float t) override;
     void FinishRestore() override;
-    std::string GetClassName() const override { return "BossDevil"; }
+    static constexpr const char* kClassName = "BossDevil";
+    std::string GetClassName() const override { return kClassName; }
     void SwapShadowSprite() override;
 
     void OnCollision(PhysicsObject* other, const Vector2& point);

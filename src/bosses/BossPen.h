@@ -34,7 +34,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "BossPen"; }
+    static constexpr const char* kClassName = "BossPen";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
     // A random frame point other than the nearest.

@@ -37,7 +37,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "ForestDragon"; }
+    static constexpr const char* kClassName = "ForestDragon";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
     void OnExplore(GameObject* source, const Vector2& centre, float radius);

@@ -34,7 +34,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Hag"; }
+    static constexpr const char* kClassName = "Hag";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
     void OnExplore(GameObject* source, const Vector2& centre, float radius);

@@ -43,7 +43,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Pharaoh"; }
+    static constexpr const char* kClassName = "Pharaoh";
+    std::string GetClassName() const override { return kClassName; }
 
     // Contact vetoes of the box and of the body: true lets the other pass.
     bool OnCollision1(PhysicsObject* other, const Vector2& point);

@@ -35,7 +35,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "SnowMan"; }
+    static constexpr const char* kClassName = "SnowMan";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
     void OnExplore(GameObject* source, const Vector2& centre, float radius);

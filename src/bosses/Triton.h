@@ -34,7 +34,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Triton"; }
+    static constexpr const char* kClassName = "Triton";
+    std::string GetClassName() const override { return kClassName; }
     void SwapShadowSprite() override;
 
     void OnCollision(PhysicsObject* other, const Vector2& point);

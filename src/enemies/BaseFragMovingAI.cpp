@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/core/Circle2.h"
 #include "app/core/Line2.h"
 #include "app/engine/GameEngine.h"
 #include "app/log/Globals.h"
@@ -333,6 +334,42 @@ void BaseFragMovingAI::PushUpright()
         SetVelocityAng(-kSidePush);
     else if (up.x > std::fabs(up.y))
         SetVelocityAng(kSidePush);
+}
+
+void BaseFragMovingAI::ThrowDead(const Vector2& velocity, float spin, int zLevel)
+{
+    SetVelocity(velocity);
+    EnableFixedAxis(false);
+    z_level = zLevel;
+    SetSpin(spin);
+    SetExclusion(kAllBits);
+}
+
+void BaseFragMovingAI::ThrowFromStomp(const Vector2& point, float speed, float spin, int zLevel)
+{
+    SetExclusion(kAllBits);
+    const Vector2 d = point - GetPos();
+    const Vector2 u = Vector2(-d.x, d.y).Normalized();
+    SetVelocity(u * speed);
+    SetVelocityAng(spin * u.x);
+    z_level = zLevel;
+}
+
+void BaseFragMovingAI::ThrowFromBlast(const Vector2& centre, float speed, int zLevel)
+{
+    const Vector2 v = (GetPos() - centre).Normalized() * speed;
+    ThrowDead(v, (v.x + v.y) / 100.0f, zLevel);
+}
+
+bool BaseFragMovingAI::BlastReaches(const Vector2& centre, float radius) const
+{
+    return Circle2(centre, radius).TestIntersection(GetAABB());
+}
+
+Vector2 BaseFragMovingAI::CrushThrow(const Vector2& crusherVelocity, float speed)
+{
+    const float along = std::fabs(crusherVelocity.x);
+    return Vector2(crusherVelocity.x, along) / (std::sqrt(2.0f) * along + 1e-7f) * speed;
 }
 
 Vector2 BaseFragMovingAI::Turned(const Vector2& v) const

@@ -104,6 +104,21 @@ protected:
     // Dying: the body no longer floats, and the enemy goes once the timer
     // runs out, or at once off screen.
     void DyingStep(float& timer, float rate);
+    // Thrown off dead: the velocity and the spin set, the upright-keeping
+    // motor off, the z-level given, the body falling through everything.
+    void ThrowDead(const Vector2& velocity, float spin, int zLevel);
+    // The throw of a stomp's kill: away from the point horizontally, toward
+    // it vertically, spinning with the horizontal part; the upright-keeping
+    // motor stays as it is.
+    void ThrowFromStomp(const Vector2& point, float speed, float spin, int zLevel);
+    // The throw of a blast: away from its centre, spinning with the
+    // velocity's two parts.
+    void ThrowFromBlast(const Vector2& centre, float speed, int zLevel);
+    // Whether a blast of that centre and radius reaches the body's box.
+    bool BlastReaches(const Vector2& centre, float radius) const;
+    // The throw of a crusher: up and along its horizontal motion, or none
+    // when it moves straight down.
+    static Vector2 CrushThrow(const Vector2& crusherVelocity, float speed);
     // v turned by the body's angle.
     Vector2 Turned(const Vector2& v) const;
     // The countdown step; true in the update that finds the timer run out.

@@ -26,7 +26,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Batman"; }
+    static constexpr const char* kClassName = "Batman";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
 
     void Attack(const Vector2& point) override;

@@ -24,7 +24,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Bee"; }
+    static constexpr const char* kClassName = "Bee";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
     void OnPakoUpCD(const Vector2&) override {}
 

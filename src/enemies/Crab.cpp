@@ -1,9 +1,7 @@
 #include "enemies/Crab.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "app/core/Circle2.h"
 #include "app/core/Countdown.h"
 #include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
@@ -167,12 +165,7 @@ void Crab::Kill(const Vector2& point)
         return;
     state = kDying;
     stateTimer = 1.0f;
-    SetExclusion(kAllBits);
-    const Vector2 d = point - GetPos();
-    const Vector2 u = Vector2(-d.x, d.y).Normalized();
-    SetVelocity(u * kKillThrow);
-    SetVelocityAng(kKillSpin * u.x);
-    z_level = kDeadZ;
+    ThrowFromStomp(point, kKillThrow, kKillSpin, kDeadZ);
     CountKill();
 }
 
@@ -180,11 +173,7 @@ void Crab::Drop(const Vector2& velocity)
 {
     state = kDying;
     stateTimer = kDropDyingTime;
-    SetVelocity(velocity);
-    EnableFixedAxis(false);
-    z_level = kDroppedZ;
-    SetSpin(velocity.x / 20.0f);
-    SetExclusion(kAllBits);
+    ThrowDead(velocity, velocity.x / 20.0f, kDroppedZ);
     CountKill();
 }
 
@@ -200,24 +189,18 @@ void Crab::KillMass(const Vector2&, const Vector2& velocity)
 {
     if (state == kDying)
         return;
-    const float along = std::fabs(velocity.x);
-    Drop(Vector2(velocity.x, along) / (std::sqrt(2.0f) * along + 1e-7f) * kCrushThrow);
+    Drop(CrushThrow(velocity, kCrushThrow));
     ReportStone(BoxCentre());
 }
 
 void Crab::OnExplore(GameObject*, const Vector2& centre, float radius)
 {
-    if (state == kDying || !Circle2(centre, radius).TestIntersection(GetAABB()))
+    if (state == kDying || !BlastReaches(centre, radius))
         return;
     state = kDying;
     stateTimer = kDropDyingTime;
     ReportExplore(BoxCentre());
-    const Vector2 v = (GetPos() - centre).Normalized() * kBlastThrow;
-    SetVelocity(v);
-    EnableFixedAxis(false);
-    z_level = kDroppedZ;
-    SetSpin((v.x + v.y) / 100.0f);
-    SetExclusion(kAllBits);
+    ThrowFromBlast(centre, kBlastThrow, kDroppedZ);
     CountKill();
 }
 

@@ -17,7 +17,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Crab"; }
+    static constexpr const char* kClassName = "Crab";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
 
     void Attack(const Vector2& point) override;

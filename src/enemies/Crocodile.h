@@ -18,7 +18,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Crocodile"; }
+    static constexpr const char* kClassName = "Crocodile";
+    std::string GetClassName() const override { return kClassName; }
     void KillMass(const Vector2& point, const Vector2& velocity) override;
     void OnWater(const Vector2& point, int zLevel) override;
 

@@ -16,7 +16,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Devil"; }
+    static constexpr const char* kClassName = "Devil";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
     void Attack(const Vector2& point) override;
     void KillExtDrop(const Vector2& velocity) override;

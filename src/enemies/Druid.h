@@ -35,7 +35,8 @@ public:
     void Update() override;
     void Draw() override;
     void ReloadSprites() override;
-    std::string GetClassName() const override { return "Druid"; }
+    static constexpr const char* kClassName = "Druid";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
     void OnPakoUpCD(const Vector2& point) override;
 

@@ -22,7 +22,8 @@ public:
     void Draw() override;
     Box2 GetCameraBox() const override;
     void ReloadSprites() override;
-    std::string GetClassName() const override { return "Fish"; }
+    static constexpr const char* kClassName = "Fish";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
     void OnPakoUpCD(const Vector2& point) override;
 

@@ -23,7 +23,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Frog"; }
+    static constexpr const char* kClassName = "Frog";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
 
     void Attack(const Vector2& point) override;

@@ -13,7 +13,8 @@ public:
     // position, walking the given way (-1 or +1); numbered and counted.
     Mummy(const Vector2& position, float direction);
 
-    std::string GetClassName() const override { return "Mummy"; }
+    static constexpr const char* kClassName = "Mummy";
+    std::string GetClassName() const override { return kClassName; }
     void OnDownCD() override;
 
 private:

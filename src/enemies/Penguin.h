@@ -17,7 +17,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Penguin"; }
+    static constexpr const char* kClassName = "Penguin";
+    std::string GetClassName() const override { return kClassName; }
     void KillMass(const Vector2& point, const Vector2& velocity) override;
 
     void OnCollision(PhysicsObject* other, PhysicsObject* own, const Vector2& point);

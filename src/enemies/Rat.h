@@ -16,7 +16,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Rat"; }
+    static constexpr const char* kClassName = "Rat";
+    std::string GetClassName() const override { return kClassName; }
     void Jump() override;
     void KillMass(const Vector2& point, const Vector2& velocity) override;
     void OnWater(const Vector2& point, int zLevel) override;

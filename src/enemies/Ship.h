@@ -31,7 +31,8 @@ public:
     void Draw() override;
     // The body and the furrow.
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Ship"; }
+    static constexpr const char* kClassName = "Ship";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
     void OnPakoUpCD(const Vector2& point) override { OnPakoNonDownCD(point); }
 

@@ -11,7 +11,8 @@ class Skeleton : public Druid {
 public:
     Skeleton(File& file, const std::string& key, const TiXmlElement* element);
 
-    std::string GetClassName() const override { return "Skeleton"; }
+    static constexpr const char* kClassName = "Skeleton";
+    std::string GetClassName() const override { return kClassName; }
     void OnDownCD() override;
 
     AILoader outline;

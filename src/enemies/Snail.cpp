@@ -1,9 +1,7 @@
 #include "enemies/Snail.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "app/core/Circle2.h"
 #include "app/core/Countdown.h"
 #include "effects/water/SplineWater.h"
 #include "hero/Hero.h"
@@ -184,13 +182,7 @@ void Snail::Kill(const Vector2& point)
     const bool hidden = state == kHidden;
     state = kDying;
     stateTimer = kKillDyingTime;
-    SetExclusion(kAllBits);
-    const Vector2 d = point - GetPos();
-    // Away from the point horizontally, toward it vertically.
-    const Vector2 u = Vector2(-d.x, d.y).Normalized();
-    SetVelocity(u * kKillThrow);
-    SetVelocityAng(kKillSpin * u.x);
-    z_level = kDeadZ;
+    ThrowFromStomp(point, kKillThrow, kKillSpin, kDeadZ);
     if (!hidden) {
         ReportExplore(BoxCentre());
         PlaySound("KillNogi1", BoxCentre());
@@ -210,8 +202,7 @@ void Snail::KillMass(const Vector2&, const Vector2& velocity)
 {
     if (Dead())
         return;
-    const float along = std::fabs(velocity.x);
-    KillExtDrop(Vector2(velocity.x, along) / (std::sqrt(2.0f) * along + 1e-7f) * kCrushThrow);
+    KillExtDrop(CrushThrow(velocity, kCrushThrow));
     ReportStone(BoxCentre());
 }
 
@@ -224,27 +215,19 @@ void Snail::KillExtDrop(const Vector2& velocity)
 {
     state = kDying;
     stateTimer = kDropDyingTime;
-    SetVelocity(velocity);
-    EnableFixedAxis(false);
-    z_level = DropZLevel();
-    SetSpin(velocity.x / 20.0f);
-    SetExclusion(kAllBits);
+    ThrowDead(velocity, velocity.x / 20.0f, DropZLevel());
     CountKill();
 }
 
 void Snail::OnExplore(GameObject*, const Vector2& centre, float radius)
 {
-    if (Dead() || !Circle2(centre, radius).TestIntersection(GetAABB()))
+    if (Dead() || !BlastReaches(centre, radius))
         return;
     state = kDying;
     stateTimer = kDropDyingTime;
     ReportExplore(BoxCentre());
-    const Vector2 v = (GetPos() - centre).Normalized() * kBlastThrow;
-    SetVelocity(v);
-    EnableFixedAxis(false);
-    z_level = DropZLevel();
-    SetSpin((v.x + v.y) / 100.0f);
-    SetExclusion(kAllBits);
+    // Not counted in the level's kills, unlike the other deaths.
+    ThrowFromBlast(centre, kBlastThrow, DropZLevel());
 }
 
 void Snail::OnWater(const Vector2&, int zLevel)

@@ -20,7 +20,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Snail"; }
+    static constexpr const char* kClassName = "Snail";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
 
     void Attack(const Vector2& point) override;

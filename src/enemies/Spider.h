@@ -21,7 +21,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Spider"; }
+    static constexpr const char* kClassName = "Spider";
+    std::string GetClassName() const override { return kClassName; }
     void OnPakoNonDownCD(const Vector2& point) override;
     void OnPakoUpCD(const Vector2& point) override;
 

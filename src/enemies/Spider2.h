@@ -25,7 +25,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Spider2"; }
+    static constexpr const char* kClassName = "Spider2";
+    std::string GetClassName() const override { return kClassName; }
     using Spider::KillLava;
     void KillLava() override;
     void KillExt(const Vector2& velocity) override;

@@ -12,7 +12,8 @@ public:
     Tarakan(File& file, const std::string& key, const TiXmlElement* element);
 
     void Update() override;
-    std::string GetClassName() const override { return "Tarakan"; }
+    static constexpr const char* kClassName = "Tarakan";
+    std::string GetClassName() const override { return kClassName; }
     // Breaks it up, but only while a stomp has it stunned.
     void Kill(const Vector2& point) override;
     void KillMass(const Vector2& point, const Vector2& velocity) override;

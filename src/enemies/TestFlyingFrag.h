@@ -12,7 +12,8 @@ public:
     TestFlyingFrag(File& file, const std::string& key, const TiXmlElement* element);
 
     void Update() override;
-    std::string GetClassName() const override { return "TestFlyingFrag"; }
+    static constexpr const char* kClassName = "TestFlyingFrag";
+    std::string GetClassName() const override { return kClassName; }
 
     float direction = 1.0f;
     Box2 patrol;

@@ -11,7 +11,8 @@ public:
     TestMovingFrag(File& file, const std::string& key, const TiXmlElement* element);
 
     void Update() override;
-    std::string GetClassName() const override { return "TestMovingFrag"; }
+    static constexpr const char* kClassName = "TestMovingFrag";
+    std::string GetClassName() const override { return kClassName; }
 
     float direction = 1.0f;
 };

@@ -10,5 +10,6 @@ class Tortoise : public Snail {
 public:
     Tortoise(File& file, const std::string& key, const TiXmlElement* element);
 
-    std::string GetClassName() const override { return "Tortoise"; }
+    static constexpr const char* kClassName = "Tortoise";
+    std::string GetClassName() const override { return kClassName; }
 };

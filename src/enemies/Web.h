@@ -13,5 +13,6 @@ public:
 
     void Update() override {}
     void Draw() override { DrawSimple(); }
-    std::string GetClassName() const override { return "Web"; }
+    static constexpr const char* kClassName = "Web";
+    std::string GetClassName() const override { return kClassName; }
 };

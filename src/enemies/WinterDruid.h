@@ -9,5 +9,6 @@ class WinterDruid : public Druid {
 public:
     WinterDruid(File& file, const std::string& key, const TiXmlElement* element);
 
-    std::string GetClassName() const override { return "WinterDruid"; }
+    static constexpr const char* kClassName = "WinterDruid";
+    std::string GetClassName() const override { return kClassName; }
 };

@@ -52,7 +52,8 @@ public:
     void Draw() override;
     Box2 GetCameraBox() const override;
     void ReloadSprites() override;
-    std::string GetClassName() const override { return "Worm"; }
+    static constexpr const char* kClassName = "Worm";
+    std::string GetClassName() const override { return kClassName; }
 
     // A stomp is the contact rule's.
     void Attack(const Vector2&) override {}

@@ -141,34 +141,44 @@
 namespace {
 
 using Maker = GameObject* (*)(File&, const std::string& key, const TiXmlElement*);
+// A factory row: the class's own name and the constructor form it takes.
+using Row = std::pair<const std::string, Maker>;
 
 // The class reads its record and nothing of the registry.
 template <class T>
-GameObject* FromRecord(File& file, const std::string& key, const TiXmlElement*)
+Row FromRecord()
 {
-    return new T(file, key);
+    return {T::kClassName, [](File& file, const std::string& key, const TiXmlElement*) -> GameObject* {
+                return new T(file, key);
+            }};
 }
 
 // The class also reads its settings from the registry element.
 template <class T>
-GameObject* FromRecordAndSettings(File& file, const std::string& key, const TiXmlElement* element)
+Row FromRecordAndSettings()
 {
-    return new T(file, key, element);
+    return {T::kClassName, [](File& file, const std::string& key, const TiXmlElement* element) -> GameObject* {
+                return new T(file, key, element);
+            }};
 }
 
 // The class also reads its settings and loads its own animations.
 template <class T>
-GameObject* WithAnimations(File& file, const std::string& key, const TiXmlElement* element)
+Row WithAnimations()
 {
-    return new T(file, key, element, true);
+    return {T::kClassName, [](File& file, const std::string& key, const TiXmlElement* element) -> GameObject* {
+                return new T(file, key, element, true);
+            }};
 }
 
 // The worm: circles of radius 12, with its own animations and handlers.
 template <class T>
-GameObject* AsFullWorm(File& file, const std::string& key, const TiXmlElement* element)
+Row AsFullWorm()
 {
-    constexpr float kWormRadius = 12.0f;
-    return new T(file, key, element, kWormRadius, true);
+    return {T::kClassName, [](File& file, const std::string& key, const TiXmlElement* element) -> GameObject* {
+                constexpr float kWormRadius = 12.0f;
+                return new T(file, key, element, kWormRadius, true);
+            }};
 }
 
 // Names match whole and by case only; anything else is plain decoration.
@@ -176,138 +186,138 @@ const std::map<std::string, Maker>& Makers()
 {
     static const std::map<std::string, Maker> makers = {
         // Level world.
-        {"RoomSprite", FromRecordAndSettings<RoomSprite>},
-        {"StorePoint", FromRecord<StorePoint>},
-        {"RestorePoint", FromRecord<RestorePoint>},
-        {"ScriptEnabler", FromRecordAndSettings<ScriptEnabler>},
+        FromRecordAndSettings<RoomSprite>(),
+        FromRecord<StorePoint>(),
+        FromRecord<RestorePoint>(),
+        FromRecordAndSettings<ScriptEnabler>(),
         // Effects and environment.
-        {"SplineWater", FromRecord<SplineWater>},
-        {"SplineLava", FromRecord<SplineLava>},
-        {"WaterUDScript", FromRecord<WaterUDScript>},
-        {"PatchedBlock", FromRecordAndSettings<PatchedBlock>},
-        {"Relsa", FromRecordAndSettings<Relsa>},
-        {"WaterRelsa", FromRecordAndSettings<WaterRelsa>},
-        {"Grass", FromRecord<Grass>},
-        {"Palm", FromRecord<Palm>},
-        {"Seaweed", FromRecord<Seaweed>},
-        {"Vodopad", FromRecord<Vodopad>},
-        {"RopeBridge", FromRecordAndSettings<RopeBridge>},
-        {"TreeFace", FromRecordAndSettings<TreeFace>},
-        {"Torch", FromRecord<Torch>},
-        {"Ray", FromRecord<Ray>},
-        {"Snow", FromRecord<Snow>},
-        {"Plankton", FromRecord<Plankton>},
+        FromRecord<SplineWater>(),
+        FromRecord<SplineLava>(),
+        FromRecord<WaterUDScript>(),
+        FromRecordAndSettings<PatchedBlock>(),
+        FromRecordAndSettings<Relsa>(),
+        FromRecordAndSettings<WaterRelsa>(),
+        FromRecord<Grass>(),
+        FromRecord<Palm>(),
+        FromRecord<Seaweed>(),
+        FromRecord<Vodopad>(),
+        FromRecordAndSettings<RopeBridge>(),
+        FromRecordAndSettings<TreeFace>(),
+        FromRecord<Torch>(),
+        FromRecord<Ray>(),
+        FromRecord<Snow>(),
+        FromRecord<Plankton>(),
         // Hero and pick-ups.
-        {"Hero", FromRecord<Hero>},
-        {"Monetka", FromRecordAndSettings<Monetka>},
-        {"HeartsBox", FromRecordAndSettings<HeartsBox>},
-        {"LifeBox", FromRecordAndSettings<LifeBox>},
-        {"MagnitBox", FromRecordAndSettings<MagnitBox>},
-        {"ScoresBox", FromRecordAndSettings<ScoresBox>},
-        {"ManyBombsBox", FromRecordAndSettings<ManyBombsBox>},
-        {"FlyBox", FromRecordAndSettings<FlyBox>},
-        {"PonchikBox", FromRecordAndSettings<PonchikBox>},
-        {"BotyBox", FromRecordAndSettings<BotyBox>},
-        {"UndeadBox", FromRecordAndSettings<UndeadBox>},
-        {"DestrBox", FromRecordAndSettings<DestrBox>},
-        {"BombBox", FromRecordAndSettings<BombBox>},
-        {"FontanBox", FromRecordAndSettings<FontanBox>},
-        {"Meshok", FromRecord<Meshok>},
+        FromRecord<Hero>(),
+        FromRecordAndSettings<Monetka>(),
+        FromRecordAndSettings<HeartsBox>(),
+        FromRecordAndSettings<LifeBox>(),
+        FromRecordAndSettings<MagnitBox>(),
+        FromRecordAndSettings<ScoresBox>(),
+        FromRecordAndSettings<ManyBombsBox>(),
+        FromRecordAndSettings<FlyBox>(),
+        FromRecordAndSettings<PonchikBox>(),
+        FromRecordAndSettings<BotyBox>(),
+        FromRecordAndSettings<UndeadBox>(),
+        FromRecordAndSettings<DestrBox>(),
+        FromRecordAndSettings<BombBox>(),
+        FromRecordAndSettings<FontanBox>(),
+        FromRecord<Meshok>(),
         // Level mechanisms and props.
-        {"DirectionalCollider", FromRecord<DirectionalCollider>},
-        {"DirectionalPakomanCollider", FromRecord<DirectionalPakomanCollider>},
-        {"Collider", FromRecord<Collider>},
-        {"MovingObjectCollider", FromRecord<MovingObjectCollider>},
-        {"AngularCollider", FromRecordAndSettings<AngularCollider>},
-        {"PatchColliderObject", FromRecord<PatchColliderObject>},
-        {"Mash", FromRecord<Mash>},
-        {"Press", FromRecord<Press>},
-        {"DropBlock", FromRecord<DropBlock>},
-        {"UDBlock", FromRecord<UDBlock>},
-        {"LRBlock", FromRecord<LRBlock>},
-        {"ButtonObject", FromRecord<ButtonObject>},
-        {"Door", FromRecord<Door>},
-        {"Trap", FromRecord<Trap>},
-        {"Kirpich", FromRecord<Kirpich>},
-        {"Sasul", FromRecord<Sasul>},
-        {"LavaStone", FromRecord<LavaStone>},
-        {"HelpPoint", FromRecord<HelpPoint>},
-        {"Arrow", FromRecord<Arrow>},
-        {"PakoSoon", FromRecord<PakoSoon>},
-        {"AngularJumper", FromRecord<AngularJumper>},
-        {"BokJumper2", FromRecord<BokJumper2>},
-        {"Matras", FromRecord<Matras>},
-        {"DirJumper", FromRecord<DirJumper>},
-        {"BokJumper", FromRecord<BokJumper>},
-        {"BidirElevator", FromRecordAndSettings<BidirElevator>},
-        {"PathElevator", FromRecord<PathElevator>},
-        {"BigElevatorV", FromRecordAndSettings<BigElevatorV>},
-        {"Telezka", FromRecord<Telezka>},
-        {"WaterPatchedLog", FromRecord<WaterPatchedLog>},
-        {"Karusel", FromRecordAndSettings<Karusel>},
-        {"Barrel", FromRecordAndSettings<Barrel>},
-        {"BarrelBomb", FromRecordAndSettings<BarrelBomb>},
-        {"Lantern", FromRecord<Lantern>},
-        {"BigKamen", FromRecordAndSettings<BigKamen>},
-        {"ShipStone", FromRecordAndSettings<ShipStone>},
-        {"MovingBox", FromRecordAndSettings<MovingBox>},
-        {"DropLog", FromRecordAndSettings<DropLog>},
-        {"MovingCircleStone", FromRecord<MovingCircleStone>},
-        {"DropingBridge", FromRecord<DropingBridge>},
-        {"DropPlatform", FromRecord<DropPlatform>},
-        {"Thorn", FromRecord<Thorn>},
-        {"MostBalka", FromRecord<MostBalka>},
-        {"MostBalka2", FromRecord<MostBalka2>},
-        {"Cep", FromRecord<Cep>},
-        {"Koluchka", FromRecord<Koluchka>},
-        {"Club", FromRecord<Club>},
-        {"BendGrass", FromRecordAndSettings<BendGrass>},
-        {"BendGrass2", FromRecordAndSettings<BendGrass2>},
-        {"BackAniObject", FromRecord<BackAniObject>},
-        {"Back", FromRecord<Back>},
-        {"AniBack", FromRecord<AniBack>},
-        {"Flower", FromRecordAndSettings<Flower>},
-        {"DynamicDecorObject", FromRecord<DynamicDecorObject>},
-        {"DestructObject", FromRecordAndSettings<DestructObject>},
-        {"Bacila", FromRecord<Bacila>},
-        {"Liana", FromRecord<Liana>},
-        {"LianaHor", FromRecord<LianaHor>},
-        {"RopeHor", FromRecord<RopeHor>},
+        FromRecord<DirectionalCollider>(),
+        FromRecord<DirectionalPakomanCollider>(),
+        FromRecord<Collider>(),
+        FromRecord<MovingObjectCollider>(),
+        FromRecordAndSettings<AngularCollider>(),
+        FromRecord<PatchColliderObject>(),
+        FromRecord<Mash>(),
+        FromRecord<Press>(),
+        FromRecord<DropBlock>(),
+        FromRecord<UDBlock>(),
+        FromRecord<LRBlock>(),
+        FromRecord<ButtonObject>(),
+        FromRecord<Door>(),
+        FromRecord<Trap>(),
+        FromRecord<Kirpich>(),
+        FromRecord<Sasul>(),
+        FromRecord<LavaStone>(),
+        FromRecord<HelpPoint>(),
+        FromRecord<Arrow>(),
+        FromRecord<PakoSoon>(),
+        FromRecord<AngularJumper>(),
+        FromRecord<BokJumper2>(),
+        FromRecord<Matras>(),
+        FromRecord<DirJumper>(),
+        FromRecord<BokJumper>(),
+        FromRecordAndSettings<BidirElevator>(),
+        FromRecord<PathElevator>(),
+        FromRecordAndSettings<BigElevatorV>(),
+        FromRecord<Telezka>(),
+        FromRecord<WaterPatchedLog>(),
+        FromRecordAndSettings<Karusel>(),
+        FromRecordAndSettings<Barrel>(),
+        FromRecordAndSettings<BarrelBomb>(),
+        FromRecord<Lantern>(),
+        FromRecordAndSettings<BigKamen>(),
+        FromRecordAndSettings<ShipStone>(),
+        FromRecordAndSettings<MovingBox>(),
+        FromRecordAndSettings<DropLog>(),
+        FromRecord<MovingCircleStone>(),
+        FromRecord<DropingBridge>(),
+        FromRecord<DropPlatform>(),
+        FromRecord<Thorn>(),
+        FromRecord<MostBalka>(),
+        FromRecord<MostBalka2>(),
+        FromRecord<Cep>(),
+        FromRecord<Koluchka>(),
+        FromRecord<Club>(),
+        FromRecordAndSettings<BendGrass>(),
+        FromRecordAndSettings<BendGrass2>(),
+        FromRecord<BackAniObject>(),
+        FromRecord<Back>(),
+        FromRecord<AniBack>(),
+        FromRecordAndSettings<Flower>(),
+        FromRecord<DynamicDecorObject>(),
+        FromRecordAndSettings<DestructObject>(),
+        FromRecord<Bacila>(),
+        FromRecord<Liana>(),
+        FromRecord<LianaHor>(),
+        FromRecord<RopeHor>(),
         // Enemies.
-        {"TestMovingFrag", FromRecordAndSettings<TestMovingFrag>},
-        {"TestFlyingFrag", FromRecordAndSettings<TestFlyingFrag>},
-        {"Snail", WithAnimations<Snail>},
-        {"Devil", FromRecordAndSettings<Devil>},
-        {"Tortoise", FromRecordAndSettings<Tortoise>},
-        {"Tarakan", FromRecordAndSettings<Tarakan>},
-        {"Crab", FromRecordAndSettings<Crab>},
-        {"Druid", WithAnimations<Druid>},
-        {"WinterDruid", FromRecordAndSettings<WinterDruid>},
-        {"Skeleton", FromRecordAndSettings<Skeleton>},
-        {"Mummy", FromRecordAndSettings<Mummy>},
-        {"Ship", FromRecordAndSettings<Ship>},
-        {"Gnom", FromRecordAndSettings<Gnom>},
-        {"Pump", FromRecordAndSettings<Pump>},
-        {"Worm", AsFullWorm<Worm>},
-        {"Crocodile", FromRecordAndSettings<Crocodile>},
-        {"Penguin", FromRecordAndSettings<Penguin>},
-        {"Rat", FromRecordAndSettings<Rat>},
-        {"Batman", FromRecordAndSettings<Batman>},
-        {"Bee", FromRecordAndSettings<Bee>},
-        {"Frog", FromRecordAndSettings<Frog>},
-        {"Fish", FromRecordAndSettings<Fish>},
-        {"Spider", FromRecordAndSettings<Spider>},
-        {"Spider2", FromRecordAndSettings<Spider2>},
-        {"Web", FromRecord<Web>},
+        FromRecordAndSettings<TestMovingFrag>(),
+        FromRecordAndSettings<TestFlyingFrag>(),
+        WithAnimations<Snail>(),
+        FromRecordAndSettings<Devil>(),
+        FromRecordAndSettings<Tortoise>(),
+        FromRecordAndSettings<Tarakan>(),
+        FromRecordAndSettings<Crab>(),
+        WithAnimations<Druid>(),
+        FromRecordAndSettings<WinterDruid>(),
+        FromRecordAndSettings<Skeleton>(),
+        FromRecordAndSettings<Mummy>(),
+        FromRecordAndSettings<Ship>(),
+        FromRecordAndSettings<Gnom>(),
+        FromRecordAndSettings<Pump>(),
+        AsFullWorm<Worm>(),
+        FromRecordAndSettings<Crocodile>(),
+        FromRecordAndSettings<Penguin>(),
+        FromRecordAndSettings<Rat>(),
+        FromRecordAndSettings<Batman>(),
+        FromRecordAndSettings<Bee>(),
+        FromRecordAndSettings<Frog>(),
+        FromRecordAndSettings<Fish>(),
+        FromRecordAndSettings<Spider>(),
+        FromRecordAndSettings<Spider2>(),
+        FromRecord<Web>(),
         // Bosses.
-        {"Triton", FromRecord<Triton>},
-        {"BossDevil", FromRecord<BossDevil>},
-        {"SnowMan", FromRecord<SnowMan>},
-        {"BigSpider", FromRecord<BigSpider>},
-        {"Hag", FromRecord<Hag>},
-        {"Pharaoh", FromRecord<Pharaoh>},
-        {"BossPen", FromRecord<BossPen>},
-        {"ForestDragon", FromRecord<ForestDragon>},
+        FromRecord<Triton>(),
+        FromRecord<BossDevil>(),
+        FromRecord<SnowMan>(),
+        FromRecord<BigSpider>(),
+        FromRecord<Hag>(),
+        FromRecord<Pharaoh>(),
+        FromRecord<BossPen>(),
+        FromRecord<ForestDragon>(),
     };
     return makers;
 }

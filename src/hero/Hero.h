@@ -42,7 +42,8 @@ public:
     int GetUpdateLevel() const override { return 0; }
     Box2 GetCameraBox() const override;
     void ReloadSprites() override;
-    std::string GetClassName() const override { return "Hero"; }
+    static constexpr const char* kClassName = "Hero";
+    std::string GetClassName() const override { return kClassName; }
     void SwapShadowSprite() override {}
 
     // Dying, or flying back to the restore point.

@@ -14,7 +14,8 @@ public:
 
     void Update() override;
     void Draw() override {}
-    std::string GetClassName() const override { return "RestorePoint"; }
+    static constexpr const char* kClassName = "RestorePoint";
+    std::string GetClassName() const override { return kClassName; }
 
     // Where the hero's feet go when it comes back here.
     Vector2 GetPoint() const;

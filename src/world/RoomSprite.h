@@ -17,5 +17,6 @@ public:
     void Update() override {}
     void Draw() override {}
     Box2 GetCameraBox() const override { return GetSpriteBox(); }
-    std::string GetClassName() const override { return "RoomSprite"; }
+    static constexpr const char* kClassName = "RoomSprite";
+    std::string GetClassName() const override { return kClassName; }
 };

@@ -38,7 +38,8 @@ public:
     void Draw() override {}
     void PostPostDraw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "StorePoint"; }
+    static constexpr const char* kClassName = "StorePoint";
+    std::string GetClassName() const override { return kClassName; }
 
     // The story was skipped or has ended.
     void OnSkipButton();

@@ -25,7 +25,8 @@ public:
     void Draw(int z) override;
     bool CanDrawZLevel(int z) const override { return z == z_level || (z == kBehindZ && fade != 1.0f); }
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Grass"; }
+    static constexpr const char* kClassName = "Grass";
+    std::string GetClassName() const override { return kClassName; }
 
     DelegateProvider delegates;
     float xyz[kSections * 2 * 3] = {};

@@ -23,7 +23,8 @@ public:
     void Update() override;
     void Draw() override {}
     Box2 GetCameraBox() const override { return box; }
-    std::string GetClassName() const override { return "Lantern"; }
+    static constexpr const char* kClassName = "Lantern";
+    std::string GetClassName() const override { return kClassName; }
 
     const std::vector<Vector2>& GetChain() const { return chain; }
     const std::vector<float>& GetLinks() const { return links; }

@@ -19,7 +19,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Palm"; }
+    static constexpr const char* kClassName = "Palm";
+    std::string GetClassName() const override { return kClassName; }
 
     // Where the leaves meet, near the top of the stem.
     Vector2 Crown() const;

@@ -31,7 +31,8 @@ public:
     void Draw(int z) override;
     bool CanDrawZLevel(int z) const override { return z == 4 || z == 5; }
     Box2 GetCameraBox() const override { return strip_box; }
-    std::string GetClassName() const override { return "PatchedBlock"; }
+    static constexpr const char* kClassName = "PatchedBlock";
+    std::string GetClassName() const override { return kClassName; }
 
     // Uniform cubic B-spline through the control points, eight samples a
     // span, whole units but for the exact last point.

@@ -18,7 +18,8 @@ public:
     Relsa(const Relsa&) = delete;
     Relsa& operator=(const Relsa&) = delete;
 
-    std::string GetClassName() const override { return "Relsa"; }
+    static constexpr const char* kClassName = "Relsa";
+    std::string GetClassName() const override { return kClassName; }
 
     // Owned.
     std::deque<PhysicsLineObjectStatic*> rails;

@@ -33,7 +33,8 @@ public:
     void Update() override {}
     void Draw() override;
     Box2 GetCameraBox() const override { return bridge_box; }
-    std::string GetClassName() const override { return "RopeBridge"; }
+    static constexpr const char* kClassName = "RopeBridge";
+    std::string GetClassName() const override { return kClassName; }
 
     Box2 bridge_box;
     std::deque<Line2> segments;

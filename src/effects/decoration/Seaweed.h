@@ -26,7 +26,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Seaweed"; }
+    static constexpr const char* kClassName = "Seaweed";
+    std::string GetClassName() const override { return kClassName; }
 
     Vector2 rest;
     std::deque<Vector2> chain;

@@ -22,7 +22,8 @@ public:
     Box2 GetCameraBox() const override { return GetSpriteBox(); }
     void LoadState(FILE*) override {}
     void SaveState(FILE*) override {}
-    std::string GetClassName() const override { return "Torch"; }
+    static constexpr const char* kClassName = "Torch";
+    std::string GetClassName() const override { return kClassName; }
 
     Sprite torch;
     Sprite glow;

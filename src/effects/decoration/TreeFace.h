@@ -17,7 +17,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "TreeFace"; }
+    static constexpr const char* kClassName = "TreeFace";
+    std::string GetClassName() const override { return kClassName; }
 
     // The face frame the current wake value shows.
     int FaceFrame() const;

@@ -30,7 +30,8 @@ public:
     void Draw() override {}
     void Draw(int z) override;
     Box2 GetCameraBox() const override { return GetSpriteBox(); }
-    std::string GetClassName() const override { return "Plankton"; }
+    static constexpr const char* kClassName = "Plankton";
+    std::string GetClassName() const override { return kClassName; }
 
     // A speck's drawn position before the view origin is added, wrapped into
     // the window from (-20, -20) to (820, 620).

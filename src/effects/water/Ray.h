@@ -16,7 +16,8 @@ public:
 
     void Update() override;
     void Draw() override { LoadedGameObject::Draw(); }
-    std::string GetClassName() const override { return "Ray"; }
+    static constexpr const char* kClassName = "Ray";
+    std::string GetClassName() const override { return kClassName; }
 
     float base_rotation = 0.0f;
     float base_alpha = 0.0f;

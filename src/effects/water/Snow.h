@@ -32,7 +32,8 @@ public:
     void OnLoadLevel();
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Snow"; }
+    static constexpr const char* kClassName = "Snow";
+    std::string GetClassName() const override { return kClassName; }
 
     std::deque<SnowFlake> flakes;
     Sprite flake;

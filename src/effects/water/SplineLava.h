@@ -15,7 +15,8 @@ public:
     SplineLava(File& file, const std::string& name);
 
     void Update() override;
-    std::string GetClassName() const override { return "SplineLava"; }
+    static constexpr const char* kClassName = "SplineLava";
+    std::string GetClassName() const override { return kClassName; }
     void UpdatePhysics(std::deque<PhysicsObject*>& list) override;
     bool BulkParicles(const Vector2& point, float width, float speed, float ignored, int count) override;
 

@@ -59,7 +59,8 @@ public:
     bool CanDrawZLevel(int z) const override;
     Box2 GetCameraBox() const override;
     void FinishRestore() override;
-    std::string GetClassName() const override { return "SplineWater"; }
+    static constexpr const char* kClassName = "SplineWater";
+    std::string GetClassName() const override { return kClassName; }
 
     // The bodies of the surface's box, the hero included.
     virtual void UpdatePhysics(std::deque<PhysicsObject*>& list);

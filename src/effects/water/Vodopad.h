@@ -32,7 +32,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return Box2(fall_max, fall_min).GetExtBos(Vector2(128.0f, 128.0f)); }
-    std::string GetClassName() const override { return "Vodopad"; }
+    static constexpr const char* kClassName = "Vodopad";
+    std::string GetClassName() const override { return kClassName; }
 
     // The water surface under the fall, left to right; a straight line at
     // the box bottom where no water gives two points or more.

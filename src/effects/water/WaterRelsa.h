@@ -12,5 +12,6 @@ public:
 
     void Draw() override;
     void Draw(int) override {}
-    std::string GetClassName() const override { return "WaterRelsa"; }
+    static constexpr const char* kClassName = "WaterRelsa";
+    std::string GetClassName() const override { return kClassName; }
 };

@@ -24,7 +24,8 @@ public:
     Box2 GetCameraBox() const override { return box; }
     void UpdateRestore(float t) override;
     void FinishRestore() override;
-    std::string GetClassName() const override { return "WaterUDScript"; }
+    static constexpr const char* kClassName = "WaterUDScript";
+    std::string GetClassName() const override { return kClassName; }
 
     float level_a = 0.0f;
     float level_b = 0.0f;

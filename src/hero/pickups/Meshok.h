@@ -37,7 +37,8 @@ public:
     void Draw() override;
     Box2 GetCameraBox() const override;
     int GetObjId() const override { return kObjId; }
-    std::string GetClassName() const override { return "Meshok"; }
+    static constexpr const char* kClassName = "Meshok";
+    std::string GetClassName() const override { return kClassName; }
 
     // The coins the sack can still give: all seven until it opens.
     int GetC() const { return state == kOpened ? 0 : kCoins; }

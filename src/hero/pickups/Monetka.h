@@ -25,7 +25,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return pickup_box; }
-    std::string GetClassName() const override { return "Monetka"; }
+    static constexpr const char* kClassName = "Monetka";
+    std::string GetClassName() const override { return kClassName; }
     void SwapShadowSprite() override;
 
     // The hero's magnet: the pull lasts ten more updates.

@@ -17,7 +17,8 @@ public:
 
     void Draw() override {}
     Box2 GetCameraBox() const override { return Box2(); }
-    std::string GetClassName() const override { return "AngularCollider"; }
+    static constexpr const char* kClassName = "AngularCollider";
+    std::string GetClassName() const override { return kClassName; }
 
     const Line2& GetSlope() const { return slope; }
 

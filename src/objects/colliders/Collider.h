@@ -17,5 +17,6 @@ public:
     void SaveState(FILE*) override {}
     void LoadState(FILE*) override {}
     Box2 GetCameraBox() const override { return Box2(); }
-    std::string GetClassName() const override { return "Collider"; }
+    static constexpr const char* kClassName = "Collider";
+    std::string GetClassName() const override { return kClassName; }
 };

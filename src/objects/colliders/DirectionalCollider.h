@@ -34,7 +34,8 @@ public:
     void SaveState(FILE*) override {}
     void LoadState(FILE*) override {}
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "DirectionalCollider"; }
+    static constexpr const char* kClassName = "DirectionalCollider";
+    std::string GetClassName() const override { return kClassName; }
     // True lets the body pass this step.
     virtual bool OnCollisionAdv(PhysicsObject* other, const Vector2& point);
 

@@ -10,6 +10,7 @@ class DirectionalPakomanCollider : public DirectionalCollider {
 public:
     DirectionalPakomanCollider(File& file, const std::string& key);
 
-    std::string GetClassName() const override { return "DirectionalPakomanCollider"; }
+    static constexpr const char* kClassName = "DirectionalPakomanCollider";
+    std::string GetClassName() const override { return kClassName; }
     bool OnCollisionAdv(PhysicsObject* other, const Vector2& point) override;
 };

@@ -12,5 +12,6 @@ class MovingObjectCollider : public LoadedGameObject {
 public:
     MovingObjectCollider(File& file, const std::string& key);
 
-    std::string GetClassName() const override { return "MovingObjectCollider"; }
+    static constexpr const char* kClassName = "MovingObjectCollider";
+    std::string GetClassName() const override { return kClassName; }
 };

@@ -12,5 +12,6 @@ class PatchColliderObject : public LoadedGameObject {
 public:
     PatchColliderObject(File& file, const std::string& key);
 
-    std::string GetClassName() const override { return "PatchColliderObject"; }
+    static constexpr const char* kClassName = "PatchColliderObject";
+    std::string GetClassName() const override { return kClassName; }
 };

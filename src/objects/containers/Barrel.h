@@ -47,7 +47,8 @@ public:
     void Draw() override { LoadedGameObject::Draw(); }
     Box2 GetCameraBox() const override;
     int GetObjId() const override { return kObjId; }
-    std::string GetClassName() const override { return "Barrel"; }
+    static constexpr const char* kClassName = "Barrel";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollisionUp(PhysicsObject* other, const Vector2& point);
     void OnExplore(GameObject* source, const Vector2& centre, float radius);

@@ -25,7 +25,8 @@ public:
     void SetDestruct() override;
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "BarrelBomb"; }
+    static constexpr const char* kClassName = "BarrelBomb";
+    std::string GetClassName() const override { return kClassName; }
 
     // -1 while not lit.
     float GetFuse() const { return fuse; }

@@ -24,7 +24,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "BombBox"; }
+    static constexpr const char* kClassName = "BombBox";
+    std::string GetClassName() const override { return kClassName; }
     void Explore(const Vector2& centre, float radius) override;
     bool OnHeadCD(const Vector2& point) override;
     bool OnLegsCD(const Vector2&) override { return false; }

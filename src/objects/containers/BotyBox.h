@@ -13,6 +13,7 @@ class BotyBox : public HeartsBox {
 public:
     BotyBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "BotyBox"; }
+    static constexpr const char* kClassName = "BotyBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
 };

@@ -16,7 +16,8 @@ class DestrBox : public BaseBox {
 public:
     DestrBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "DestrBox"; }
+    static constexpr const char* kClassName = "DestrBox";
+    std::string GetClassName() const override { return kClassName; }
     void Explore(const Vector2& centre, float radius) override;
     bool OnHeadCD(const Vector2& point) override;
 

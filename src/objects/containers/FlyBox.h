@@ -13,7 +13,8 @@ class FlyBox : public HeartsBox {
 public:
     FlyBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "FlyBox"; }
+    static constexpr const char* kClassName = "FlyBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
     // The end of a revival: the box is whole and full again.
     void FinishRestore() override;

@@ -27,7 +27,8 @@ public:
     FontanBox& operator=(const FontanBox&) = delete;
 
     void Update() override;
-    std::string GetClassName() const override { return "FontanBox"; }
+    static constexpr const char* kClassName = "FontanBox";
+    std::string GetClassName() const override { return kClassName; }
     bool OnHeadCD(const Vector2& point) override;
 
     // Lays out the arcs once the level's collision lines exist.

@@ -20,7 +20,8 @@ public:
     HeartsBox(File& file, const std::string& key, const TiXmlElement* entry);
 
     void Update() override;
-    std::string GetClassName() const override { return "HeartsBox"; }
+    static constexpr const char* kClassName = "HeartsBox";
+    std::string GetClassName() const override { return kClassName; }
     bool OnHeadCD(const Vector2& point) override;
 
     // Creates and launches one pick-up.

@@ -14,7 +14,8 @@ class LifeBox : public HeartsBox {
 public:
     LifeBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "LifeBox"; }
+    static constexpr const char* kClassName = "LifeBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
 
 private:

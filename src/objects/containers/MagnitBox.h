@@ -13,6 +13,7 @@ class MagnitBox : public HeartsBox {
 public:
     MagnitBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "MagnitBox"; }
+    static constexpr const char* kClassName = "MagnitBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
 };

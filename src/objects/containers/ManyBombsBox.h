@@ -13,6 +13,7 @@ class ManyBombsBox : public HeartsBox {
 public:
     ManyBombsBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "ManyBombsBox"; }
+    static constexpr const char* kClassName = "ManyBombsBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
 };

@@ -13,6 +13,7 @@ class PonchikBox : public HeartsBox {
 public:
     PonchikBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "PonchikBox"; }
+    static constexpr const char* kClassName = "PonchikBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
 };

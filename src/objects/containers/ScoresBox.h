@@ -14,7 +14,8 @@ class ScoresBox : public HeartsBox {
 public:
     ScoresBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "ScoresBox"; }
+    static constexpr const char* kClassName = "ScoresBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
 
     // The coins still to give: the full count before the hit, 0 once emptied.

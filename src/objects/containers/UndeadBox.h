@@ -13,6 +13,7 @@ class UndeadBox : public HeartsBox {
 public:
     UndeadBox(File& file, const std::string& key, const TiXmlElement* entry);
 
-    std::string GetClassName() const override { return "UndeadBox"; }
+    static constexpr const char* kClassName = "UndeadBox";
+    std::string GetClassName() const override { return kClassName; }
     void BuildHeart() override;
 };

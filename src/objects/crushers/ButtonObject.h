@@ -22,7 +22,8 @@ public:
     void Draw() override;
     Box2 GetCameraBox() const override { return rest_box; }
     bool isUpdateInPortalOnly() const override { return true; }
-    std::string GetClassName() const override { return "ButtonObject"; }
+    static constexpr const char* kClassName = "ButtonObject";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollison(PhysicsObject* other, const Vector2& point);
 

@@ -22,7 +22,8 @@ public:
     void Draw() override;
     Box2 GetCameraBox() const override { return camera_box; }
     bool isUpdateInPortalOnly() const override { return true; }
-    std::string GetClassName() const override { return "Door"; }
+    static constexpr const char* kClassName = "Door";
+    std::string GetClassName() const override { return kClassName; }
     void UpdateRestore(float t) override;
     void FinishRestore() override;
 

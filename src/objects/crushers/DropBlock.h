@@ -26,7 +26,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "DropBlock"; }
+    static constexpr const char* kClassName = "DropBlock";
+    std::string GetClassName() const override { return kClassName; }
     void UpdateRestore(float t) override;
     void FinishRestore() override;
 

@@ -25,7 +25,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return LoadedGameObject::GetCameraBox(); }
-    std::string GetClassName() const override { return "Kirpich"; }
+    static constexpr const char* kClassName = "Kirpich";
+    std::string GetClassName() const override { return kClassName; }
 
     // True lets the other body pass.
     bool OnCollisionExt(PhysicsObject* other, PhysicsObject* self, const dContact& contact);

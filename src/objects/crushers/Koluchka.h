@@ -22,7 +22,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
-    std::string GetClassName() const override { return "Koluchka"; }
+    static constexpr const char* kClassName = "Koluchka";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

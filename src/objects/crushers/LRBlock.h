@@ -19,7 +19,8 @@ public:
 
     void Update() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "LRBlock"; }
+    static constexpr const char* kClassName = "LRBlock";
+    std::string GetClassName() const override { return kClassName; }
     void FinishRestore() override;
     void OnCollision(PhysicsObject* other, const Vector2& point);
     void BuildLeftParticles();

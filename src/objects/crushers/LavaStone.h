@@ -19,7 +19,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return camera_box; }
-    std::string GetClassName() const override { return "LavaStone"; }
+    static constexpr const char* kClassName = "LavaStone";
+    std::string GetClassName() const override { return kClassName; }
 
     bool IsFlying() const { return flight != 0.0f; }
     // The whole leap in seconds.

@@ -37,7 +37,8 @@ public:
     void Draw() override;
     Box2 GetCameraBox() const override;
     bool isUpdateInPortalOnly() const override { return true; }
-    std::string GetClassName() const override { return "Press"; }
+    static constexpr const char* kClassName = "Press";
+    std::string GetClassName() const override { return kClassName; }
     void SwapShadowSprite() override;
 
     // The nine-piece frame centred on the point, tiles as the body spans.

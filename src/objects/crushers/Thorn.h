@@ -18,7 +18,8 @@ public:
 
     void Draw() override { LoadedGameObject::Draw(); }
     Box2 GetCameraBox() const override { return LoadedGameObject::GetCameraBox(); }
-    std::string GetClassName() const override { return "Thorn"; }
+    static constexpr const char* kClassName = "Thorn";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

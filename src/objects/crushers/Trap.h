@@ -22,7 +22,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
-    std::string GetClassName() const override { return "Trap"; }
+    static constexpr const char* kClassName = "Trap";
+    std::string GetClassName() const override { return kClassName; }
     void SaveState(FILE*) override {}
     void LoadState(FILE*) override {}
 

@@ -21,7 +21,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return camera_box; }
-    std::string GetClassName() const override { return "UDBlock"; }
+    static constexpr const char* kClassName = "UDBlock";
+    std::string GetClassName() const override { return kClassName; }
     void OnCollision(PhysicsObject* other, const Vector2& point);
 
     int GetPhaseIndex() const { return phase_index; }

@@ -15,7 +15,8 @@ public:
     AniBack(File& file, const std::string& key);
 
     void Draw() override;
-    std::string GetClassName() const override { return "AniBack"; }
+    static constexpr const char* kClassName = "AniBack";
+    std::string GetClassName() const override { return kClassName; }
 
     // With "[Down]", how far the picture is drawn below its place, so that
     // its bottom meets the bottom of the view; 0 otherwise.

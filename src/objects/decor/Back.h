@@ -14,5 +14,6 @@ public:
     Back(File& file, const std::string& key);
 
     void Draw() override;
-    std::string GetClassName() const override { return "Back"; }
+    static constexpr const char* kClassName = "Back";
+    std::string GetClassName() const override { return kClassName; }
 };

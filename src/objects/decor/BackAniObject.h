@@ -16,7 +16,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "BackAniObject"; }
+    static constexpr const char* kClassName = "BackAniObject";
+    std::string GetClassName() const override { return kClassName; }
 
     // Grows by two a second, without bound.
     float phase = 0.0f;

@@ -31,7 +31,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "BendGrass"; }
+    static constexpr const char* kClassName = "BendGrass";
+    std::string GetClassName() const override { return kClassName; }
 
     // Rebuilds the joints from the angles.
     void CalcPoint();

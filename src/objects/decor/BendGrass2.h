@@ -30,7 +30,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "BendGrass2"; }
+    static constexpr const char* kClassName = "BendGrass2";
+    std::string GetClassName() const override { return kClassName; }
 
     void CalcPoint();
     // The mesh is drawn from a touch until the bend time runs out.

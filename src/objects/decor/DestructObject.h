@@ -23,7 +23,8 @@ public:
 
     void Update() override;
     Box2 GetCameraBox() const override { return GetSpriteBox(); }
-    std::string GetClassName() const override { return "DestructObject"; }
+    static constexpr const char* kClassName = "DestructObject";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnExplore(GameObject* source, const Vector2& centre, float radius);
     bool IsShatterRequested() const { return shatter; }

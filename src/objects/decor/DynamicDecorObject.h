@@ -18,7 +18,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "DynamicDecorObject"; }
+    static constexpr const char* kClassName = "DynamicDecorObject";
+    std::string GetClassName() const override { return kClassName; }
 
     AiAnimation sway;
     float sway_speed = kDefaultSway;

@@ -22,7 +22,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Flower"; }
+    static constexpr const char* kClassName = "Flower";
+    std::string GetClassName() const override { return kClassName; }
 
     // The frame the open amount shows.
     int FrameOfOpening() const;

@@ -26,7 +26,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "PakoSoon"; }
+    static constexpr const char* kClassName = "PakoSoon";
+    std::string GetClassName() const override { return kClassName; }
 
     int GetKind() const { return kind; }
     int GetState() const { return state; }

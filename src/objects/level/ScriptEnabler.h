@@ -36,7 +36,8 @@ public:
     void Draw() override;
     int GetUpdateLevel() const override { return 2; }
     Box2 GetCameraBox() const override { return trigger_box; }
-    std::string GetClassName() const override { return "ScriptEnabler"; }
+    static constexpr const char* kClassName = "ScriptEnabler";
+    std::string GetClassName() const override { return kClassName; }
 
     // Once the level's objects exist: resolves the names of type 24.
     void OnLoadLevel();

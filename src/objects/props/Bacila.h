@@ -31,7 +31,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Bacila"; }
+    static constexpr const char* kClassName = "Bacila";
+    std::string GetClassName() const override { return kClassName; }
 
     // The category (and exclusion) of the ring built with the counter value.
     static uint32_t CategoryOf(int counter);

@@ -31,7 +31,8 @@ public:
     void UpdatePaused() override { roll.Stop(); }
     Box2 GetCameraBox() const override { return GetAABB(); }
     void FinishRestore() override;
-    std::string GetClassName() const override { return "BigKamen"; }
+    static constexpr const char* kClassName = "BigKamen";
+    std::string GetClassName() const override { return kClassName; }
 
     bool OnCollisionAdv(PhysicsObject* other, const Vector2& point);
     // A level trigger starts (every frame it holds the boulder) or ends the

@@ -30,7 +30,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return camera_box; }
-    std::string GetClassName() const override { return "Cep"; }
+    static constexpr const char* kClassName = "Cep";
+    std::string GetClassName() const override { return kClassName; }
     void SwapShadowSprite() override;
 
     void OnCollision(PhysicsObject* other, const Vector2& point);

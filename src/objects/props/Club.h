@@ -26,7 +26,8 @@ public:
     void Update() override {}
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Club"; }
+    static constexpr const char* kClassName = "Club";
+    std::string GetClassName() const override { return kClassName; }
 
     bool OnCollisionAdv(PhysicsObject* other, const Vector2& point);
 

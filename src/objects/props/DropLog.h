@@ -16,7 +16,8 @@ public:
     DropLog(File& file, const std::string& key, const TiXmlElement* entry);
 
     void Update() override;
-    std::string GetClassName() const override { return "DropLog"; }
+    static constexpr const char* kClassName = "DropLog";
+    std::string GetClassName() const override { return kClassName; }
 
     bool IsFalling() const { return falling; }
     bool IsLanded() const { return landed; }

@@ -22,7 +22,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
-    std::string GetClassName() const override { return "DropingBridge"; }
+    static constexpr const char* kClassName = "DropingBridge";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
     void OnExplore(GameObject* source, const Vector2& centre, float radius);

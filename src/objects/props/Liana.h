@@ -26,7 +26,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Liana"; }
+    static constexpr const char* kClassName = "Liana";
+    std::string GetClassName() const override { return kClassName; }
 
     // The point at arc length t along the polyline (t taken as at least 0);
     // past its end, its last point.

@@ -26,7 +26,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "LianaHor"; }
+    static constexpr const char* kClassName = "LianaHor";
+    std::string GetClassName() const override { return kClassName; }
 
     // The sum of the record polyline's segments.
     float PolylineLength() const;

@@ -22,7 +22,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
-    std::string GetClassName() const override { return "MostBalka"; }
+    static constexpr const char* kClassName = "MostBalka";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

@@ -29,7 +29,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return camera_box; }
-    std::string GetClassName() const override { return "MostBalka2"; }
+    static constexpr const char* kClassName = "MostBalka2";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

@@ -24,7 +24,8 @@ public:
     void Draw() override { LoadedGameObject::Draw(); }
     Box2 GetCameraBox() const override { return GetAABB(); }
     void FinishRestore() override;
-    std::string GetClassName() const override { return "MovingBox"; }
+    static constexpr const char* kClassName = "MovingBox";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnExplore(GameObject* source, const Vector2& centre, float radius);
 

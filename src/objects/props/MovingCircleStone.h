@@ -16,5 +16,6 @@ public:
     void Update() override {}
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
-    std::string GetClassName() const override { return "MovingCircleStone"; }
+    static constexpr const char* kClassName = "MovingCircleStone";
+    std::string GetClassName() const override { return kClassName; }
 };

@@ -18,5 +18,6 @@ public:
 
     void Update() override {}
     void Draw() override;
-    std::string GetClassName() const override { return "RopeHor"; }
+    static constexpr const char* kClassName = "RopeHor";
+    std::string GetClassName() const override { return kClassName; }
 };

@@ -18,7 +18,8 @@ public:
 
     void Update() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "ShipStone"; }
+    static constexpr const char* kClassName = "ShipStone";
+    std::string GetClassName() const override { return kClassName; }
 
     bool OnCollisionAdv(PhysicsObject* other, const Vector2& point);
 

@@ -41,7 +41,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return view_box; }
-    std::string GetClassName() const override { return "AngularJumper"; }
+    static constexpr const char* kClassName = "AngularJumper";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

@@ -27,7 +27,8 @@ public:
     void RemCam() override;
     void UpdatePaused() override;
     Box2 GetCameraBox() const override { return ride_box; }
-    std::string GetClassName() const override { return "BidirElevator"; }
+    static constexpr const char* kClassName = "BidirElevator";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
     // One-way: true lets the other body pass in this step.

@@ -32,7 +32,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return ride_box; }
-    std::string GetClassName() const override { return "BigElevatorV"; }
+    static constexpr const char* kClassName = "BigElevatorV";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

@@ -23,7 +23,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
-    std::string GetClassName() const override { return "BokJumper"; }
+    static constexpr const char* kClassName = "BokJumper";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

@@ -23,7 +23,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return view_box; }
-    std::string GetClassName() const override { return "BokJumper2"; }
+    static constexpr const char* kClassName = "BokJumper2";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

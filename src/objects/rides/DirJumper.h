@@ -24,7 +24,8 @@ public:
 
     void Update() override {}
     void Draw() override;
-    std::string GetClassName() const override { return "DirJumper"; }
+    static constexpr const char* kClassName = "DirJumper";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnLoadLevel();
     void OnCollision(PhysicsObject* other, const Vector2& point);

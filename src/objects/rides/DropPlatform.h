@@ -24,7 +24,8 @@ public:
     void Draw() override;
     Box2 GetCameraBox() const override { return GetAABB(); }
     void FinishRestore() override;
-    std::string GetClassName() const override { return "DropPlatform"; }
+    static constexpr const char* kClassName = "DropPlatform";
+    std::string GetClassName() const override { return kClassName; }
 
     bool OnCollision(PhysicsObject* other, const Vector2& point);
 

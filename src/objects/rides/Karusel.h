@@ -34,7 +34,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "Karusel"; }
+    static constexpr const char* kClassName = "Karusel";
+    std::string GetClassName() const override { return kClassName; }
 
     // Whether position i gets something for the step: 0 selects position 0
     // only, -1 every position.

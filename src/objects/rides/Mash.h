@@ -36,7 +36,8 @@ public:
 
     void Update() override;
     void Draw() override;
-    std::string GetClassName() const override { return "Mash"; }
+    static constexpr const char* kClassName = "Mash";
+    std::string GetClassName() const override { return kClassName; }
     // True lets the other body pass this step.
     bool OnCollisionAdv(PhysicsObject* other, PhysicsObject* own, const dContact& contact);
 

@@ -38,7 +38,8 @@ public:
     // The chain's box; the picture's box for a mat without a chain.
     Box2 GetCameraBox() const override;
     void FinishRestore() override;
-    std::string GetClassName() const override { return "Matras"; }
+    static constexpr const char* kClassName = "Matras";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollisionExt(PhysicsObject* other, PhysicsObject* capsule, const Vector2& point);
 

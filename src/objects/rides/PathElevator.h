@@ -29,7 +29,8 @@ public:
     void UpdateRestore(float) override {}
     void FinishRestore() override;
     Box2 GetCameraBox() const override { return ride_box; }
-    std::string GetClassName() const override { return "PathElevator"; }
+    static constexpr const char* kClassName = "PathElevator";
+    std::string GetClassName() const override { return kClassName; }
 
     // True lets the other body pass in this step.
     bool OnCollisionAdv(PhysicsObject* other, const Vector2& point);

@@ -37,7 +37,8 @@ public:
     Box2 GetCameraBox() const override;
     void UpdateRestore(float f) override;
     void FinishRestore() override;
-    std::string GetClassName() const override { return "Telezka"; }
+    static constexpr const char* kClassName = "Telezka";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
 

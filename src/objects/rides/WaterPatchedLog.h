@@ -36,7 +36,8 @@ public:
     Box2 GetCameraBox() const override { return GetAABB(); }
     void UpdateRestore(float f) override;
     void FinishRestore() override;
-    std::string GetClassName() const override { return "WaterPatchedLog"; }
+    static constexpr const char* kClassName = "WaterPatchedLog";
+    std::string GetClassName() const override { return kClassName; }
 
     void OnCollision(PhysicsObject* other, const Vector2& point);
     // Whether a touch still drives the log: it has not passed the second point.

@@ -21,7 +21,8 @@ public:
     void Update() override;
     void Draw() override;
     Box2 GetCameraBox() const override { return view_box; }
-    std::string GetClassName() const override { return "Arrow"; }
+    static constexpr const char* kClassName = "Arrow";
+    std::string GetClassName() const override { return kClassName; }
 
     float GetAlpha() const { return alpha; }
 

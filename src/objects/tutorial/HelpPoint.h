@@ -27,7 +27,8 @@ public:
     void Draw(int z) override;
     bool CanDrawZLevel(int z) const override { return z == kPanelZ || z == z_level; }
     Box2 GetCameraBox() const override;
-    std::string GetClassName() const override { return "HelpPoint"; }
+    static constexpr const char* kClassName = "HelpPoint";
+    std::string GetClassName() const override { return kClassName; }
 
     int GetState() const { return state; }
     // How far the panel is faded in, 0..1.

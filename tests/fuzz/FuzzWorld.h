@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the fuzz targets that build a level world share: the game's services
+// over the sample pack, and one level of a record of each registry key the
+// pack's levels place.
+namespace FuzzWorld {
+
+// The GL context, the hooks, the engine, the sound kit without a device,
+// the sounds, the windows and the animation list, with the sample pack's
+// files linked beside every input but for the one named except.
+void Start(const std::string& except = "");
+// A record of the pack's levels with the header of the level it stands in.
+struct Record {
+    std::string header;
+    std::string entry;
+    bool hero = false;
+};
+// The first record of each key the pack's registry names in the pack's
+// levels.
+std::vector<Record> EveryKeyRecords();
+// Those records in one level, under bounds wide enough for records from
+// every level.
+std::string EveryKeyLevel();
+// Builds the world of "level.bin" and runs and draws it for one frame; a
+// fatal error ends it early.
+void RunOneFrame();
+
+}  // namespace FuzzWorld
