@@ -54,6 +54,12 @@ bool IsFolder(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // Creates or truncates the file, as the sound kit will when it starts.
 bool CanWrite(const std::string& path)
 {
@@ -214,6 +220,10 @@ bool ProgramOptions::Check(std::string& error) const
     const std::string index = assets + "/" + kAssetIndex;
     if (access(index.c_str(), R_OK) != 0) {
         error = "assets folder " + assets + " has no readable asset index " + kAssetIndex + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!IsRegularFile(index)) {
+        error = "assets folder " + assets + " has no readable asset index " + kAssetIndex + ": not a regular file";
         return false;
     }
     if (!shell.captureDir.empty() && !IsFolder(shell.captureDir) && mkdir(shell.captureDir.c_str(), 0755) != 0) {

@@ -7,6 +7,7 @@
 #include "graphics/DXRenderSystem.h"
 #include "graphics/GraphicFile.h"
 #include "graphics/TexturePixels.h"
+#include "platform/AssetManager.h"
 #include "platform/TextRasterizer.h"
 
 namespace {
@@ -16,9 +17,19 @@ DXRenderSystem& Render()
     return *GameEngine::GetRender();
 }
 
+// The pack's font, or the system's in its stead, said once in the log.
 TextRasterizer& Rasterizer()
 {
     static TextRasterizer rasterizer;
+    static const bool told = [] {
+        const std::string& path = rasterizer.GetFontPath();
+        if (path.empty())
+            AddToLog("Font %s not read, nor the system's font", TextRasterizer::kFontName);
+        else if (path != AssetManager::GetRoot() + "/" + TextRasterizer::kFontName)
+            AddToLog("Font %s not in the assets folder: %s stands in", TextRasterizer::kFontName, path.c_str());
+        return true;
+    }();
+    (void)told;
     return rasterizer;
 }
 

@@ -53,9 +53,14 @@ void WriteFile(const fs::path& path, const uint8_t* data, size_t size)
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// The asset index, read again at the next lookup.
+// The asset index, read again at the next lookup. A pack's whole index is
+// read again after each change, so the same names leave it as it is.
 void WriteIndex(const std::string& names)
 {
+    static std::string written;
+    if (names == written)
+        return;
+    written = names;
     WriteFile(Folder() / "assets" / "files.txt", reinterpret_cast<const uint8_t*>(names.data()), names.size());
     std::lock_guard<std::mutex> lock(is_ex_mx);
     ex_files.clear();

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include <GLES/gl.h>
 #include <tinyxml.h>
 
 #include "FuzzInput.h"
@@ -52,7 +53,7 @@ void FuzzWorld::Start(const std::string& except)
     AnimatedSprite::LoadAniList();
 }
 
-std::string FuzzWorld::EveryKeyLevel()
+std::vector<FuzzWorld::Record> FuzzWorld::EveryKeyRecords()
 {
     const std::string folder = TOBB_FUZZ_ASSETS;
     TiXmlDocument document;
@@ -61,7 +62,7 @@ std::string FuzzWorld::EveryKeyLevel()
     Game::ParseRegistry(ReadFile(folder + "/orrin_objects.xml"), document, keys, error);
     std::ifstream index(folder + "/files.txt");
     std::set<std::string> taken;
-    std::string header, records;
+    std::vector<Record> records;
     for (std::string name; std::getline(index, name);) {
         if (name.size() < 5 || name.compare(name.size() - 4, 4, ".bin") != 0)
             continue;
@@ -70,22 +71,33 @@ std::string FuzzWorld::EveryKeyLevel()
         if (level.size() < size_t(LevelFile::kHeaderSize))
             continue;
         std::memcpy(&count, level.data() + LevelFile::kHeaderSize - 4, sizeof count);
-        if (header.empty())
-            header = level.substr(0, LevelFile::kHeaderSize);
         for (int32_t i = 0; i < count; ++i) {
             const size_t at = LevelFile::kHeaderSize + size_t(i) * kEntry;
             if (at + kEntry > level.size())
                 break;
             const std::string key = level.substr(at, LevelFile::kKeySize - 1).c_str();
-            if (keys.count(key) && taken.insert(key).second)
-                records += level.substr(at, kEntry);
+            const auto entry = keys.find(key);
+            if (entry == keys.end() || !taken.insert(key).second)
+                continue;
+            const char* type = entry->second->Attribute("ClassName");
+            records.push_back({level.substr(0, LevelFile::kHeaderSize), level.substr(at, kEntry),
+                               type && std::string(type) == "Hero"});
         }
     }
+    return records;
+}
+
+std::string FuzzWorld::EveryKeyLevel()
+{
+    const std::vector<Record> records = EveryKeyRecords();
+    std::string level = records.front().header;
     const float bounds[4] = {30000.0f, 8000.0f, -2000.0f, -8000.0f};
-    std::memcpy(&header[0], bounds, sizeof bounds);
-    const int32_t count = static_cast<int32_t>(records.size() / kEntry);
-    std::memcpy(&header[LevelFile::kHeaderSize - 4], &count, sizeof count);
-    return header + records;
+    std::memcpy(&level[0], bounds, sizeof bounds);
+    const int32_t count = static_cast<int32_t>(records.size());
+    std::memcpy(&level[LevelFile::kHeaderSize - 4], &count, sizeof count);
+    for (const Record& record : records)
+        level += record.entry;
+    return level;
 }
 
 void FuzzWorld::RunOneFrame()
@@ -97,4 +109,7 @@ void FuzzWorld::RunOneFrame()
         game.Update();
         game.Draw();
     });
+    // The driver lets go of a frame's vertex buffers once the frame is done,
+    // so that a run leaves nothing allocated for the leak check to scan for.
+    glFinish();
 }

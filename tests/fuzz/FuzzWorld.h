@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the fuzz targets that build a level world share: the game's services
 // over the sample pack, and one level of a record of each registry key the
@@ -11,8 +12,17 @@ namespace FuzzWorld {
 // the sounds, the windows and the animation list, with the sample pack's
 // files linked beside every input but for the one named except.
 void Start(const std::string& except = "");
+// A record of the pack's levels with the header of the level it stands in.
+struct Record {
+    std::string header;
+    std::string entry;
+    bool hero = false;
+};
 // The first record of each key the pack's registry names in the pack's
-// levels, under bounds wide enough for records from every level.
+// levels.
+std::vector<Record> EveryKeyRecords();
+// Those records in one level, under bounds wide enough for records from
+// every level.
 std::string EveryKeyLevel();
 // Builds the world of "level.bin" and runs and draws it for one frame; a
 // fatal error ends it early.

@@ -1,8 +1,10 @@
 // Level records with their numbers changed, loaded into a world over the
 // sample pack: one record of every registry class the pack's levels place,
 // read once, then per input a list of changes to the records' numbers (the
-// class parameters, the points and their counts, the picture's fields); each
-// world is built by its classes, run and drawn for a frame.
+// class parameters, the points and their counts, the picture's fields); the
+// hero and the records changed make a small world, built by its classes, run
+// and drawn for a frame.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,9 +15,7 @@
 
 namespace {
 
-constexpr size_t kEntry = LevelFile::kKeySize + LevelFile::kRecordSize;
-
-// The four-byte fields of a record an input may set.
+// The four-byte fields of a record an input may change.
 std::vector<int> NumberFields()
 {
     using namespace LevelFile::Offset;
@@ -27,35 +27,78 @@ std::vector<int> NumberFields()
     return fields;
 }
 
-std::string& Base()
+std::vector<FuzzWorld::Record>& Records()
 {
-    static std::string base;
-    return base;
+    static std::vector<FuzzWorld::Record> records;
+    return records;
+}
+
+size_t Hero()
+{
+    const std::vector<FuzzWorld::Record>& records = Records();
+    return static_cast<size_t>(std::find_if(records.begin(), records.end(),
+                                            [](const FuzzWorld::Record& r) { return r.hero; }) -
+                               records.begin()) % records.size();
+}
+
+// At most this many records besides the hero in one world: a small world
+// loads in a few milliseconds, and a fault of one class shows in it alone.
+constexpr size_t kMaxRecords = 6;
+
+// The level of an input: the hero and the records its changes touch, each
+// six bytes naming a record (modulo their count), a field (modulo the
+// fields) and four bytes to flip in it (zeros keep the record as the pack
+// has it); under the header of the level the first touched record comes
+// from.
+std::string LevelOf(const uint8_t* data, size_t size)
+{
+    static const std::vector<int> fields = NumberFields();
+    const std::vector<FuzzWorld::Record>& records = Records();
+    std::vector<size_t> chosen = {Hero()};
+    std::vector<std::string> entries = {records[chosen[0]].entry};
+    for (size_t i = 0; i + 6 <= size; i += 6) {
+        const size_t record = data[i] % records.size();
+        const size_t slot = static_cast<size_t>(std::find(chosen.begin(), chosen.end(), record) - chosen.begin());
+        if (slot == chosen.size()) {
+            if (chosen.size() > kMaxRecords)
+                continue;
+            chosen.push_back(record);
+            entries.push_back(records[record].entry);
+        }
+        const int field = fields[data[i + 1] % fields.size()];
+        char* bytes = &entries[slot][LevelFile::kKeySize + size_t(field)];
+        for (size_t b = 0; b < 4; ++b)
+            bytes[b] = static_cast<char>(bytes[b] ^ data[i + 2 + b]);
+    }
+    std::string level = records[chosen.size() > 1 ? chosen[1] : chosen[0]].header;
+    const int32_t count = static_cast<int32_t>(entries.size());
+    std::memcpy(&level[LevelFile::kHeaderSize - 4], &count, sizeof count);
+    for (const std::string& entry : entries)
+        level += entry;
+    return level;
+}
+
+void Play(const std::string& level)
+{
+    FuzzInput::PutAsset("level.bin", reinterpret_cast<const uint8_t*>(level.data()), level.size());
+    FuzzWorld::RunOneFrame();
 }
 
 }  // namespace
 
+// One world of every record makes the pack's pictures resident first, so
+// that an input's world allocates no lasting picture and the leak check
+// need not scan after it.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzWorld::Start();
-    Base() = FuzzWorld::EveryKeyLevel();
+    Records() = FuzzWorld::EveryKeyRecords();
+    Play(FuzzWorld::EveryKeyLevel());
     return 0;
 }
 
-// Each six bytes of the input: the record (modulo their count), the field
-// (modulo the fields), and the field's four new bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::vector<int> fields = NumberFields();
-    std::string level = Base();
-    const size_t records = (level.size() - LevelFile::kHeaderSize) / kEntry;
-    for (size_t i = 0; records && i + 6 <= size; i += 6) {
-        const size_t record = data[i] % records;
-        const int field = fields[data[i + 1] % fields.size()];
-        std::memcpy(&level[LevelFile::kHeaderSize + record * kEntry + LevelFile::kKeySize + size_t(field)], data + i + 2,
-                    4);
-    }
-    FuzzInput::PutAsset("level.bin", reinterpret_cast<const uint8_t*>(level.data()), level.size());
-    FuzzWorld::RunOneFrame();
+    Play(LevelOf(data, size));
     return 0;
 }

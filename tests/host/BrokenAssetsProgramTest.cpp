@@ -71,6 +71,14 @@ public:
         WriteIndex();
     }
 
+    // The sample pack with a folder in place of its index.
+    void IndexAsFolder()
+    {
+        LinkSamplePack();
+        std::filesystem::remove(std::filesystem::path(assets.path()) / "files.txt");
+        std::filesystem::create_directory(std::filesystem::path(assets.path()) / "files.txt");
+    }
+
     // A folder where the file should be, listed as the file.
     void Folder(const std::string& name)
     {
@@ -118,9 +126,13 @@ TEST_F(BrokenAssetsProgramTest, AMissingOrBrokenAssetOfAFatalKindIsOneLineNaming
         {"a missing level", [](BrokenAssetsProgramTest& t) { t.LinkSamplePack({"forest01.bin"}); }, 1,
          "void Game::Load( std::string file_name ): level_ini.Open( fname ) - Error: forest01.bin: No such file or "
          "directory"},
+        {"a missing outline", [](BrokenAssetsProgramTest& t) { t.LinkSamplePack({"barrel.ai"}); }, 1,
+         "barrel.ai not open: No such file or directory"},
         {"an empty assets folder", [](BrokenAssetsProgramTest&) {}, 2,
          "stupendous-tobb: assets folder " + folder +
              " has no readable asset index files.txt: No such file or directory"},
+        {"a folder for the asset index", [](BrokenAssetsProgramTest& t) { t.IndexAsFolder(); }, 2,
+         "stupendous-tobb: assets folder " + folder + " has no readable asset index files.txt: not a regular file"},
     };
     for (const Case& c : cases)
         Run(c);
@@ -135,6 +147,13 @@ TEST_F(BrokenAssetsProgramTest, AMissingAssetOfAReplacedKindIsLoggedAndTheGameGo
          }, 0, "Picture white.tga not read (No such file or directory): yabl.tga stands in"},
         {"a missing sound bank", [](BrokenAssetsProgramTest& t) { t.LinkSamplePack({"outfile.ckb"}); }, 0,
          "No sound bank: outfile.ckb: No such file or directory: the game plays no sounds"},
+        {"a missing music stream", [](BrokenAssetsProgramTest& t) { t.LinkSamplePack({"Forest.ogg.mp3"}); }, 0,
+         "No music stream: Forest.ogg.mp3: No such file or directory"},
+        {"a missing effect", [](BrokenAssetsProgramTest& t) { t.LinkSamplePack({"fire_ball.psx"}); }, 0,
+         "Effect fire_ball.psx not read (No such file or directory): the effect is left out"},
+        {"a missing font", [](BrokenAssetsProgramTest& t) { t.LinkSamplePack({"NotoSans-Bold.ttf"}); }, 0,
+         "Font NotoSans-Bold.ttf not in the assets folder: /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf stands "
+         "in"},
     };
     for (const Case& c : cases)
         Run(c);

@@ -40,8 +40,12 @@ bool LoadIndex()
     if (!asset)
         return false;
     std::vector<char> text(static_cast<size_t>(asset->GetLength()));
-    text.resize(asset->Read(text.data(), text.size()));
+    const size_t read = asset->Read(text.data(), text.size());
     asset->Close();
+    // A part of the index would make every later name look missing, and
+    // the error would name the first picture asked for instead of it.
+    if (read != text.size())
+        AppError("The asset index files.txt was read short: %zu of %zu bytes", read, text.size());
     AddToLog("buff: %d", static_cast<int>(text.size()));
     const void* nul = text.empty() ? nullptr : std::memchr(text.data(), 0, text.size());
     const size_t length = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text.data())

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/events/Current.h"
+#include "app/files/File.h"
+#include "app/log/Globals.h"
 #include "world/FrameStep.h"
 #include "effects/particles/ParticleManager.h"
 #include "effects/particles/PsParticle.h"
@@ -31,6 +33,8 @@ ParticleSystem::ParticleSystem()
         ParticleSystemInfo info;
         if (ParticleSystemInfo::Read(name, info))
             effects.emplace_back(name, info);
+        else
+            AddToLog("Effect %s not read (%s): the effect is left out", name.c_str(), File::WhyNotRead(name).c_str());
     }
 }
 

@@ -143,10 +143,13 @@ TEST_F(MovingBlocksTest, ALeftRightBlockThumpsOnceAtEachEnd)
     const std::vector<int> thumps = FramesOf("PressHit");
     // Built in the middle, it reaches the right end after a quarter period;
     // from then on it runs end to end, 2 s apart, each thump with its dust.
+    // A thump is heard on the first frame the block stands at its end,
+    // which may be up to three frames after the ideal moment.
+    const float late = 3.5f * kDt;
     ASSERT_EQ(thumps.size(), 4u);
-    EXPECT_NEAR(static_cast<float>(thumps[0]) * kDt, 1.0f, 0.05f);
+    EXPECT_NEAR(static_cast<float>(thumps[0]) * kDt, 1.0f, late);
     for (size_t i = 2; i < thumps.size(); ++i)
-        EXPECT_NEAR(static_cast<float>(thumps[i] - thumps[i - 1]) * kDt, 2.0f, 0.05f);
+        EXPECT_NEAR(static_cast<float>(thumps[i] - thumps[i - 1]) * kDt, 2.0f, late);
     EXPECT_EQ(puffs, thumps);
 }
 
