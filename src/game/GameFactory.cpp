@@ -4,9 +4,11 @@
 
 #include "game/GameFactory.h"
 
+#include <initializer_list>
 #include <map>
 
 #include "app/files/File.h"
+#include "app/log/Globals.h"
 #include "bosses/BigSpider.h"
 #include "bosses/BossDevil.h"
 #include "bosses/BossPen.h"
@@ -181,10 +183,20 @@ Row AsFullWorm()
             }};
 }
 
+// A subclass that does not name itself would take its base's row.
+std::map<std::string, Maker> Unique(std::initializer_list<Row> rows)
+{
+    std::map<std::string, Maker> makers;
+    for (const Row& row : rows)
+        if (!makers.insert(row).second)
+            AppError("two factory rows name the class %s", row.first.c_str());
+    return makers;
+}
+
 // Names match whole and by case only; anything else is plain decoration.
 const std::map<std::string, Maker>& Makers()
 {
-    static const std::map<std::string, Maker> makers = {
+    static const std::map<std::string, Maker> makers = Unique({
         // Level world.
         FromRecordAndSettings<RoomSprite>(),
         FromRecord<StorePoint>(),
@@ -318,7 +330,7 @@ const std::map<std::string, Maker>& Makers()
         FromRecord<Pharaoh>(),
         FromRecord<BossPen>(),
         FromRecord<ForestDragon>(),
-    };
+    });
     return makers;
 }
 
