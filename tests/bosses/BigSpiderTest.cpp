@@ -55,7 +55,7 @@ TEST_F(BigSpiderTest, AFreshFightOpensWithTheDialogAndRisesOutOfView)
     ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kMoveAnchor; }, 180), 180);
     EXPECT_NEAR(spider->GetAABB().GetCentre().y - start, BigSpider::kStrand, 40.0f);
     // The start's places never come back.
-    EXPECT_EQ(spider->anchorPoints.size(), 2u);
+    EXPECT_EQ(spider->anchorPoints.size(), spider->points.size() - 1);
 }
 
 TEST_F(BigSpiderTest, AResumedFightSkipsTheIntroductionWithNineLives)
