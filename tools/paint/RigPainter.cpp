@@ -73,6 +73,37 @@ void Rope(cairo_t* cr, double w, double h)
     cairo_restore(cr);
 }
 
+// A stretch of rope bridge, repeated along its span: two wooden planks
+// lashed between a rope above them and one below. The picture is symmetric
+// top to bottom, so it reads the same whichever way the band maps it.
+void BridgeSpan(cairo_t* cr, double w, double h)
+{
+    const int planks = 2;
+    const double step = w / planks, gap = step * 0.18;
+    for (int i = 0; i < planks; ++i) {
+        const double x = step * i + gap / 2;
+        Shapes::RoundedRect(cr, x, h * 0.16, step - gap, h * 0.68, h * 0.08);
+        Shapes::UseVertical(cr, kWood.Shade(0.25 - 0.12 * i), kWood.Shade(-0.35), h * 0.16, h * 0.84);
+        Shapes::FillOutlined(cr, kInk, std::fmax(1.0, h * 0.06));
+        cairo_move_to(cr, x + (step - gap) * 0.3, h * 0.3);
+        cairo_line_to(cr, x + (step - gap) * 0.7, h * 0.34);
+        Shapes::Stroke(cr, kWood.Shade(-0.45), std::fmax(1.0, h * 0.04));
+        // the lashings that tie the plank to both ropes
+        for (double y : {h * 0.12, h * 0.7})
+            cairo_rectangle(cr, x + (step - gap) * 0.45, y, (step - gap) * 0.1, h * 0.18);
+        kRope.Shade(-0.2).Use(cr);
+        cairo_fill(cr);
+    }
+    for (double y : {h * 0.2, h * 0.8}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+        Shapes::Stroke(cr, kInk, std::fmax(1.5, h * 0.16));
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+        Shapes::Stroke(cr, kRope, std::fmax(1.0, h * 0.09));
+    }
+}
+
 void Post(cairo_t* cr, double w, double h, const Colour& material)
 {
     Shapes::RoundedRect(cr, w * 0.2, h * 0.06, w * 0.6, h * 0.94, w * 0.2);
@@ -265,6 +296,8 @@ void RigPainter::Paint(Canvas& canvas, const PaintJob& job)
     const double w = canvas.W(), h = canvas.H();
     if (job.Has("chain") || job.Has("cep"))
         Chain(cr, w, h);
+    else if (job.Has("bridge_rope"))
+        BridgeSpan(cr, w, h);
     else if (job.Has("rope") || job.Has("cord"))
         Rope(cr, w, h);
     else if (job.Has("post"))
