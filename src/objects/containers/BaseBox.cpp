@@ -35,7 +35,9 @@ BaseBox::BaseBox(File& file, const std::string& key, const TiXmlElement*)
     : LoadedGameObject(file, key, false),
       PhysicsBoxObjectStatic(GetSpriteBox().min + kInset, GetSpriteBox().max - kInset)
 {
-    sprite.Load("box.tga");
+    // A record that names a picture of its own (a world's box) keeps it;
+    // the others, named after their key, are drawn as the common box.
+    sprite.Load(picture_name == key ? "box.tga" : picture_name);
     empty_picture.Load("box_none.tga");
     Keep(sprite);
     Keep(empty_picture);
