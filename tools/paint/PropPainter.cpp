@@ -63,7 +63,8 @@ void Box(Canvas& canvas, const PaintJob& job)
     cairo_move_to(cr, w * 0.16, h * 0.2);
     cairo_line_to(cr, w * 0.84, h * 0.8);
     // In hell the brace is a seam of glowing lava.
-    Shapes::Stroke(cr, job.world == World::Hell ? Colour::Hex(0xFF9A30) : wood.Shade(0.1), w * 0.09);
+    const Colour seam = job.Has("none") ? Colour::Hex(0x7A3A20) : Colour::Hex(0xFF9A30);
+    Shapes::Stroke(cr, job.world == World::Hell ? seam : wood.Shade(0.1), w * 0.09);
     for (double x : {0.1, 0.9})
         for (double y : {0.1, 0.9})
             Nail(cr, w * x, h * y, w * 0.04);
