@@ -59,6 +59,8 @@ PackSection PackSections::Containers()
     PackSection section;
     section.pictures = {
         {kBox, 64, 64, Family::Prop, true, Look::Box},
+        {"box_hell.tga", 64, 64, Family::Prop, true, Look::Box},
+        {"box_hell_none.tga", 64, 64, Family::Prop, true, Look::Box},
         {"box_none.tga", 64, 64, Family::Prop, true, Look::Box},
         {"web_part.tga", 8, 64, Family::Plain, true, Look::Fill},
         {kSack, 64, 64, Family::Prop, true, Look::Disc},

@@ -11,6 +11,7 @@
 #include "Noise.h"
 #include "RigPainter.h"
 #include "Shapes.h"
+#include "World.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ void Box(Canvas& canvas, const PaintJob& job)
 {
     cairo_t* cr = canvas.Cr();
     const double w = canvas.W(), h = canvas.H(), m = w * 0.04;
-    const Colour wood = job.Has("none") ? kWood.Shade(-0.25) : kWood;
+    // Hell's boxes are basalt bound in iron, not wood that would burn.
+    const Colour base = job.world == World::Hell ? WorldLook::Of(World::Hell).ground_light : kWood;
+    const Colour wood = job.Has("none") ? base.Shade(-0.25) : base;
     canvas.Shadow([&](cairo_t* c) { Shapes::RoundedRect(c, m, m, w - 2 * m, h - 2 * m, w * 0.08); }, w * 0.02,
                   h * 0.03, w * 0.06, 0.35);
     Shapes::RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, w * 0.08);
@@ -59,7 +62,9 @@ void Box(Canvas& canvas, const PaintJob& job)
     Shapes::Stroke(cr, kInk, w * 0.13);
     cairo_move_to(cr, w * 0.16, h * 0.2);
     cairo_line_to(cr, w * 0.84, h * 0.8);
-    Shapes::Stroke(cr, wood.Shade(0.1), w * 0.09);
+    // In hell the brace is a seam of glowing lava.
+    const Colour seam = job.Has("none") ? Colour::Hex(0x7A3A20) : Colour::Hex(0xFF9A30);
+    Shapes::Stroke(cr, job.world == World::Hell ? seam : wood.Shade(0.1), w * 0.09);
     for (double x : {0.1, 0.9})
         for (double y : {0.1, 0.9})
             Nail(cr, w * x, h * y, w * 0.04);

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr const char* kCommonBox = "box.tga";
 // The body lies this far inside the picture on every side.
 const Vector2 kInset(2.0f, 2.0f);
 constexpr float kBounce = -1.0f;
@@ -35,8 +36,12 @@ BaseBox::BaseBox(File& file, const std::string& key, const TiXmlElement*)
     : LoadedGameObject(file, key, false),
       PhysicsBoxObjectStatic(GetSpriteBox().min + kInset, GetSpriteBox().max - kInset)
 {
-    sprite.Load("box.tga");
-    empty_picture.Load("box_none.tga");
+    // A record that names a world's box ("box_hell.tga") keeps it and
+    // empties into that world's empty box ("box_hell_none.tga"); the others
+    // are drawn as the common box.
+    const bool worldBox = picture_name != key && picture_name != kCommonBox;
+    sprite.Load(worldBox ? picture_name : kCommonBox);
+    empty_picture.Load(worldBox ? picture_name.substr(0, picture_name.size() - 4) + "_none.tga" : "box_none.tga");
     Keep(sprite);
     Keep(empty_picture);
     Flatland::ObjectProperties& body = GetObject()->properties;

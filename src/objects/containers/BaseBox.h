@@ -42,6 +42,7 @@ public:
     bool IsHitPending() const { return hit_pending; }
     // 1 when a hop starts, falling to 0 within 0.2 s.
     float GetBumpTimer() const { return bump_timer; }
+    const Sprite& EmptyPicture() const { return empty_picture; }
 
 protected:
     Vector2 Centre() const { return GetSpriteBox().GetCentre(); }

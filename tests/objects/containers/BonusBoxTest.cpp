@@ -154,4 +154,33 @@ TEST_F(BonusBoxTest, TheCoinBoxesCountTheirCoinsFromFullToNone)
     EXPECT_EQ(box->GetC(), 0);
 }
 
+TEST_F(BonusBoxTest, ABoxIsDrawnAndEmptiedAsTheWorldBoxItsRecordNamesAndOtherwiseAsTheCommonBox)
+{
+    const struct Case {
+        const char* key;
+        const char* picture;
+        const char* drawn;
+        const char* emptied;
+    } cases[] = {
+        {"box.tgi", "box_hell.tga", "box_hell.tga", "box_hell_none.tga"},
+        {"box_heart.tga", "box_hell.tga", "box_hell.tga", "box_hell_none.tga"},
+        {"box_money.tga", "box.tga", "box.tga", "box_none.tga"},
+        {"box_magnit.tga", "box.tga", "box.tga", "box_none.tga"},
+    };
+    std::vector<LevelWriter::Object> boxes;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        boxes.push_back(Put(cases[i].key, cases[i].picture, Vector2(BoxX(i), kGround + kHeadHeight), "", 2));
+    Load(Level(100.0f, boxes));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].key);
+        BaseBox* box = BoxAt(BoxX(i));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->sprite.name, cases[i].drawn);
+        EXPECT_EQ(box->EmptyPicture().name, cases[i].emptied);
+        ASSERT_NE(box->sprite.texture, nullptr);
+        // A world's box is the common box's size, so its body is the same.
+        EXPECT_FLOAT_EQ(box->GetSpriteBox().max.x - box->GetSpriteBox().min.x, 64.0f);
+    }
+}
+
 }  // namespace
