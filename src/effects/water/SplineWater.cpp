@@ -311,7 +311,7 @@ void SplineWater::UpdateWater()
 
 bool SplineWater::CanDrawZLevel(int z) const
 {
-    return z == -4 || z == z_level;
+    return z == kBackZ || z == z_level;
 }
 
 Box2 SplineWater::GetCameraBox() const
@@ -351,7 +351,7 @@ void SplineWater::Draw(int z)
         return;
     if (z == z_level)
         DrawFront(first, last);
-    if (z == -4 && tag.find("[NB]") == std::string::npos)
+    if (z == kBackZ && tag.find("[NB]") == std::string::npos)
         DrawBack(first, last);
 }
 

@@ -30,6 +30,8 @@ public:
     // Height of the surface band; displacements are in these units.
     static constexpr float kBand = 64.0f;
     static constexpr float kDefaultDepth = 1024.0f;
+    // The z-level of the deep body drawn behind everything in the water.
+    static constexpr int kBackZ = -4;
     // Flag bits of the physics objects the water reads.
     static constexpr unsigned kFloats = 2;
     static constexpr unsigned kNoSplash = 4;

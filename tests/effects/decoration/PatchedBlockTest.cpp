@@ -7,6 +7,7 @@
 
 #include "GroundFixture.h"
 #include "effects/decoration/Relsa.h"
+#include "effects/water/SplineWater.h"
 #include "effects/water/WaterRelsa.h"
 #include "physics/ColliderSystem.h"
 #include "physics/PhysicsLineObjectStatic.h"
@@ -249,11 +250,12 @@ TEST_F(PatchedBlockTest, AnUnderwaterRailShowsItsSegmentsAsLinesAndNoBand)
 {
     auto rail = Strip<WaterRelsa>({Vector2(0, 0), Vector2(100, 0)}, "", "WaterRelsa");
     ASSERT_TRUE(rail);
-    EXPECT_EQ(rail->GetZLevel(), 10);
-    EXPECT_TRUE(rail->CanDrawZLevel(4));
+    // Drawn once a frame, behind the water's deep body: never over the water.
+    for (int z = -16; z <= 16; ++z)
+        EXPECT_EQ(rail->CanDrawZLevel(z), z == rail->GetZLevel()) << z;
+    EXPECT_LT(rail->GetZLevel(), SplineWater::kBackZ);
     RecordedDraws draws;
-    rail->Draw(4);
-    rail->Draw(5);
+    rail->Draw(rail->GetZLevel());
     EXPECT_TRUE(draws.recorder.quads.empty());
     rail->Draw();
     const std::vector<QuadRecorder::Quad>& drawn = draws.recorder.quads;
