@@ -87,9 +87,8 @@ std::vector<FuzzWorld::Record> FuzzWorld::EveryKeyRecords()
     return records;
 }
 
-std::string FuzzWorld::EveryKeyLevel()
+std::string FuzzWorld::EveryKeyLevel(const std::vector<Record>& records)
 {
-    const std::vector<Record> records = EveryKeyRecords();
     std::string level = records.front().header;
     const float bounds[4] = {30000.0f, 8000.0f, -2000.0f, -8000.0f};
     std::memcpy(&level[0], bounds, sizeof bounds);

@@ -23,7 +23,7 @@ struct Record {
 std::vector<Record> EveryKeyRecords();
 // Those records in one level, under bounds wide enough for records from
 // every level.
-std::string EveryKeyLevel();
+std::string EveryKeyLevel(const std::vector<Record>& records);
 // Builds the world of "level.bin" and runs and draws it for one frame; a
 // fatal error ends it early.
 void RunOneFrame();

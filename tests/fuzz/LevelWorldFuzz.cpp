@@ -27,18 +27,16 @@ std::vector<int> NumberFields()
     return fields;
 }
 
-std::vector<FuzzWorld::Record>& Records()
-{
-    static std::vector<FuzzWorld::Record> records;
-    return records;
-}
+// The pack's records, read once, and the hero's among them.
+struct Base {
+    std::vector<FuzzWorld::Record> records;
+    size_t hero = 0;
+};
 
-size_t Hero()
+Base& TheBase()
 {
-    const std::vector<FuzzWorld::Record>& records = Records();
-    return static_cast<size_t>(std::find_if(records.begin(), records.end(),
-                                            [](const FuzzWorld::Record& r) { return r.hero; }) -
-                               records.begin()) % records.size();
+    static Base base;
+    return base;
 }
 
 // At most this many records besides the hero in one world: a small world
@@ -53,8 +51,8 @@ constexpr size_t kMaxRecords = 6;
 std::string LevelOf(const uint8_t* data, size_t size)
 {
     static const std::vector<int> fields = NumberFields();
-    const std::vector<FuzzWorld::Record>& records = Records();
-    std::vector<size_t> chosen = {Hero()};
+    const std::vector<FuzzWorld::Record>& records = TheBase().records;
+    std::vector<size_t> chosen = {TheBase().hero};
     std::vector<std::string> entries = {records[chosen[0]].entry};
     for (size_t i = 0; i + 6 <= size; i += 6) {
         const size_t record = data[i] % records.size();
@@ -92,8 +90,12 @@ void Play(const std::string& level)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzWorld::Start();
-    Records() = FuzzWorld::EveryKeyRecords();
-    Play(FuzzWorld::EveryKeyLevel());
+    Base& base = TheBase();
+    base.records = FuzzWorld::EveryKeyRecords();
+    const auto hero = std::find_if(base.records.begin(), base.records.end(),
+                                   [](const FuzzWorld::Record& r) { return r.hero; });
+    base.hero = hero == base.records.end() ? 0 : static_cast<size_t>(hero - base.records.begin());
+    Play(FuzzWorld::EveryKeyLevel(base.records));
     return 0;
 }
 

@@ -16,7 +16,7 @@ const char* const kRegistry = "orrin_objects.xml";
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzWorld::Start(kRegistry);
-    FuzzInput::AddFixedAsset("level.bin", FuzzWorld::EveryKeyLevel());
+    FuzzInput::AddFixedAsset("level.bin", FuzzWorld::EveryKeyLevel(FuzzWorld::EveryKeyRecords()));
     return 0;
 }
 
