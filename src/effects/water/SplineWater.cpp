@@ -72,7 +72,6 @@ SplineWater::SplineWater(File& file, const std::string& name) : LoadedGameObject
         AppError("Frames Size < 2");
     if (points.front().x > points.back().x)
         AppError("Frames Front.x > Back.x");
-    waters.push_back(this);
     const std::vector<Vector2> spline = SplinePoints(points);
     BuildColumns(spline);
     surface_animation.Load("water0000.anm");
@@ -90,6 +89,8 @@ SplineWater::SplineWater(File& file, const std::string& name) : LoadedGameObject
         z_level = 5;
     BuildVertexArrays();
     air.LoadPictures();
+    // Listed once whole: a record refused above leaves no water behind.
+    waters.push_back(this);
 }
 
 SplineWater::~SplineWater()
