@@ -2,6 +2,7 @@
 // snowball, and the last life's bounces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,11 @@
 #include "world/Camera.h"
 
 namespace {
+
+// The band at the top of a 1280 x 720 window that the status panel and the
+// boss bar cover, in the arena view's units: the bar's panel ends 135 pixels
+// down, 112.5 of the view's 600.
+constexpr float kHudBand = 112.5f;
 
 class SnowManTest : public BossWorld {
 protected:
@@ -44,6 +50,12 @@ TEST_F(SnowManTest, AFreshFightStartsWithTheIntroduction)
     // The turn has begun; it runs at 3 a second.
     EXPECT_NEAR(snowman->turnTimer, 1.0f - 3.0f * kDt, 1e-4f);
     EXPECT_FALSE(hero->paused);
+    // The first step out of the introduction ends on the yard's floor, where
+    // it throws.
+    ASSERT_LE(StepUntil([this] { return snowman->state == SnowMan::kThrowing; }, 300), 300);
+    EXPECT_EQ(Made<SnowManBall>(), 0);
+    ASSERT_LE(StepUntil([this] { return snowman->state == SnowMan::kMoving; }, 300), 300);
+    EXPECT_EQ(Made<SnowManBall>(), 1);
 }
 
 TEST_F(SnowManTest, EachTargetReachedThrowsOneSnowballTowardTheMiddle)
@@ -83,6 +95,33 @@ TEST_F(SnowManTest, AStompStunsItAndNoHitCountsInTheCooldownAfter)
     StepUntil([this] { return snowman->blastCooldown == 0.0f; }, 30);
     snowman->OnExplore(nullptr, snowman->GetAABB().GetCentre(), 60.0f);
     EXPECT_EQ(snowman->lives, 12);
+}
+
+TEST_F(SnowManTest, NothingThrowsTheHeroUpBehindTheDisplay)
+{
+    StartArena(true);
+    hero->SetImm2();
+    ASSERT_LE(StepUntil([this] { return snowman->state == SnowMan::kThrowing; }, 900), 900);
+    DropOn(snowman->GetAABB(), snowman->GetVelocity().x);
+    ASSERT_LE(StepUntil([this] { return snowman->lives == 14; }, 30), 30);
+    const auto highest = [this](int frames) {
+        float top = hero->GetAABB().max.y;
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            top = std::max(top, hero->GetAABB().max.y);
+        }
+        return top;
+    };
+    const float ceiling = Camera::Instance()->GetBox().max.y - kHudBand;
+    EXPECT_LT(highest(60), ceiling);
+    // Thrown up faster than the hero's own jump (about 990), from the left bank and the
+    // middle of the yard.
+    for (const float x : {160.0f, 480.0f}) {
+        SCOPED_TRACE(x);
+        hero->MoveTo(Vector2(x, 300.0f));
+        hero->SetVelocity(Vector2(0.0f, 1200.0f));
+        EXPECT_LT(highest(60), ceiling);
+    }
 }
 
 TEST_F(SnowManTest, ABlastFlashesItRedButNotItsShadowCopy)
