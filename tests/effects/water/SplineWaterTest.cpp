@@ -6,6 +6,7 @@
 
 #include "WaterFixture.h"
 #include "app/engine/GameEngine.h"
+#include "app/log/Globals.h"
 #include "world/Camera.h"
 
 namespace {
@@ -52,6 +53,19 @@ TEST_F(SplineWaterDeathTest, ARecordThatIsNoSurfaceIsFatal)
     };
     for (const auto& r : rows)
         EXPECT_EXIT(MakeWater(r.points), ::testing::ExitedWithCode(1), r.message);
+}
+
+TEST_F(SplineWaterTest, ARecordRefusedHalfwayLeavesNoWaterListed)
+{
+    // A caller that goes on after a fatal error (a fuzz run, a start-up that
+    // lets go of its objects) must find no half-made water among the waters.
+    struct Refused {};
+    SetAppErrorHandler([](const char*) { throw Refused{}; });
+    EXPECT_THROW(MakeWater({Vector2(0, 0), Vector2(480, 0)}, 0.0f, 1.0e5f), Refused);
+    SetAppErrorHandler(nullptr);
+    EXPECT_EQ(SplineWater::GetSplineWater(Vector2(200, -5)), nullptr);
+    SplineWater* water = MakeWater({Vector2(0, 0), Vector2(480, 0)});
+    EXPECT_EQ(SplineWater::GetSplineWater(Vector2(200, -5)), water);
 }
 
 TEST_F(SplineWaterTest, PointQueriesReadTheRestingSurfaceInsideTheBox)
