@@ -39,7 +39,11 @@ const Vector2 kAxis(0.0f, 1.0f);
 // Above each landing point: where it stands, and where it waits out of sight.
 constexpr float kRestLift = 30.0f;
 constexpr float kHighLift = 1030.0f;
-constexpr float kCameraOffset = 180.0f;
+// The hero's feet this far above the view's bottom: low enough that a jump
+// from a shelf keeps the hero's head below the boss bar on a 16:9 screen,
+// while the lava, held no lower than the view's bottom, stays two seconds
+// of its rise below the hero.
+constexpr float kCameraOffset = 140.0f;
 constexpr int32_t kLives = 15;
 constexpr float kIntroLift = 120.0f;
 const Vector2 kHeroAnchor(97.0f, 0.0f);

@@ -80,6 +80,34 @@ TEST_F(DevilTest, TheLavaRisesAtSeventyASecondAndNeverBelowTheView)
     EXPECT_GE(lava->GetUpY(), Camera::Instance()->GetBox().min.y - 0.01f);
 }
 
+TEST_F(DevilTest, AJumpFromAShelfKeepsTheHeroBelowTheBossBar)
+{
+    // On a 1280 x 720 window the boss bar's panel reaches 135 px down: 112.5
+    // of the view's 600 units. The hero's picture stands a little over its
+    // body.
+    constexpr float kBar = 112.5f;
+    constexpr float kPictureOverBody = 10.0f;
+    StartClimb();
+    hero->SetImm2();
+    // Onto the first shelf by the left wall, and settled there.
+    const Vector2 half = hero->GetAABB().GetHalfSize();
+    hero->MoveTo(Vector2(150.0f, 360.0f + half.y));
+    Steps(80);
+    ASSERT_GT(hero->GetAABB().min.y, 300.0f);
+    hero->OnJumpTouchBeg();
+    float room = 1e9f;
+    float rise = 0.0f;
+    const float feet = hero->GetAABB().min.y;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const Box2 body = hero->GetAABB();
+        room = std::min(room, Camera::Instance()->GetBox().max.y - body.max.y - kPictureOverBody);
+        rise = std::max(rise, body.min.y - feet);
+    }
+    EXPECT_GT(rise, 150.0f);
+    EXPECT_GE(room, kBar);
+}
+
 TEST_F(DevilTest, SideTouchesNeverHurtAndOnlyAStompOutsideTheCooldownCounts)
 {
     StartClimb();
