@@ -302,7 +302,21 @@ void BigSpider::Drop()
     if (timeUp || speed < kDropped) {
         state = kSwing;
         stateTimer = 1.0f;
+        CentreSwing();
     }
+}
+
+void BigSpider::CentreSwing()
+{
+    // A stomp leaves the strand slanted, and the slant eases off while the
+    // spider climbs, moves and drops again. Swinging on from the phase the
+    // last swing broke off at would shift each swing's middle by what it
+    // eased, and the fight would walk the spider sideways through a wall; the
+    // phase is taken from where it hangs instead, so every swing stays
+    // centred under the strand's top.
+    const float reach = kSwingSpeed * 2.0f / kPi;
+    const float off = GetAABB().GetCentre().x - anchorBox->GetAABB().GetCentre().x;
+    swingPhase = std::asin(std::clamp(off / reach, -1.0f, 1.0f)) * 2.0f / kPi;
 }
 
 void BigSpider::Swing()

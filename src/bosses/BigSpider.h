@@ -68,6 +68,7 @@ public:
     std::deque<Vector2> hangPoints;
     Vector2 anchorTarget;
     Vector2 hangTarget;
+    // Seconds; set at each swing's start from where the spider hangs.
     float swingPhase = 0.0f;
     // Degrees.
     float swingAngle = 0.0f;
@@ -89,6 +90,7 @@ private:
     void Rise();
     void MoveAnchor();
     void Drop();
+    void CentreSwing();
     void Swing();
     void Kicked();
     void Climb();

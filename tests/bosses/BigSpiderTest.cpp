@@ -2,6 +2,7 @@
 // and its stomps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -93,15 +94,26 @@ TEST_F(BigSpiderTest, AWebBallFliesStraightAndBurstsOnItsFirstContact)
 {
     StartArena(true);
     Steps(2);
-    const Vector2 start = hero->GetAABB().GetCentre() + Vector2(0.0f, 150.0f);
+    // Over the hero on its bank, below the rock ceiling.
+    const Vector2 start = hero->GetAABB().GetCentre() + Vector2(0.0f, 100.0f);
     auto* ball = new BigSpiderBullet(start, Vector2(0.0f, -1.0f), spider->webBall);
     game->Add(ball);
     Step();
     // A web ball flies at 400 units a second.
     EXPECT_NEAR(ball->GetVelocity().y, -400.0f, 1.0f);
     const int hearts = GameInterface::Instance()->hearts;
-    ASSERT_LE(StepUntil([&] { return !ball->alive; }, 60), 60);
-    EXPECT_EQ(GameInterface::Instance()->hearts, hearts - 1);
+    // The level deletes a burst ball in the frame it bursts: it is looked
+    // for among the level's objects, never through the pointer; the hearts
+    // are refilled before every frame, so the blow is caught in the frame
+    // it lands.
+    bool hurt = false;
+    const auto burst = [&] {
+        hurt = hurt || GameInterface::Instance()->hearts < hearts;
+        const auto& objects = game->GetAllObjects();
+        return std::find(objects.begin(), objects.end(), ball) == objects.end();
+    };
+    ASSERT_LE(StepUntil(burst, 60), 60);
+    EXPECT_TRUE(hurt);
 }
 
 TEST_F(BigSpiderTest, AStompKicksItDownAndItClimbsAway)
@@ -116,6 +128,40 @@ TEST_F(BigSpiderTest, AStompKicksItDownAndItClimbsAway)
     const int kicked = StepUntil([this] { return spider->state != BigSpider::kKicked; }, 120);
     EXPECT_EQ(spider->state, BigSpider::kClimb);
     EXPECT_NEAR(kicked * kDt, 0.44f, 0.05f);
+}
+
+TEST_F(BigSpiderTest, EverySwingStaysCentredUnderTheStrandsTop)
+{
+    StartArena(true);
+    // Stomped again and again at one end of its swing, it climbs and
+    // drops with its strand slanted; the next swing still spans its reach to
+    // both sides of the strand's top.
+    for (int stomp = 0; stomp < 3; ++stomp) {
+        SCOPED_TRACE(stomp);
+        // Just past the left end, where the ceiling leaves room above it.
+        ASSERT_LE(StepUntil(
+                      [this] {
+                          return spider->state == BigSpider::kSwing && spider->GetVelocity().x > 0.0f &&
+                                 spider->GetAABB().GetCentre().x < spider->anchorBox->GetAABB().GetCentre().x - 200.0f;
+                      },
+                      900),
+                  900);
+        DropOn(spider->GetAABB(), 0.0f);
+        ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kKicked; }, 30), 30);
+        // Out of the swing's way, on the bank by the left wall.
+        hero->MoveTo(Vector2(60.0f, 330.0f));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+    }
+    ASSERT_LE(StepUntil([this] { return spider->state == BigSpider::kSwing; }, 900), 900);
+    float lo = spider->GetAABB().GetCentre().x, hi = lo;
+    while (spider->state == BigSpider::kSwing) {
+        Step();
+        lo = std::min(lo, spider->GetAABB().GetCentre().x);
+        hi = std::max(hi, spider->GetAABB().GetCentre().x);
+    }
+    const float reach = 500.0f * 2.0f / 3.14159265f;
+    EXPECT_NEAR((lo + hi) * 0.5f, spider->anchorBox->GetAABB().GetCentre().x, 30.0f);
+    EXPECT_NEAR(hi - lo, 2.0f * reach, 80.0f);
 }
 
 TEST_F(BigSpiderTest, TheLastStompTearsItFromItsStrandAndLeavesARope)
