@@ -74,8 +74,9 @@ Cep::Cep(File& file, const std::string& key) : LoadedGameObject(file, key, false
     float spacing = RecordFloat(*this, 0, {-10000.0f, 10000.0f});
     if (!(spacing > 0.0f))
         spacing = kDefaultSpacing;
-    const int fits = static_cast<int>((end - pivot).Length() / spacing) + 1;
-    const int n = std::min(asked, fits);
+    // A tiny spacing fits more balls than an int holds: count in floats.
+    const float room = (end - pivot).Length() / spacing;
+    const int n = room + 1.0f < static_cast<float>(asked) ? static_cast<int>(room) + 1 : asked;
 
     std::vector<Vector2> at =
         BallPlaces(RopeBridge::CalculatePoints(end, pivot, kShapeSegments, kShapePasses, 0.0f), n, spacing);

@@ -117,6 +117,15 @@ TEST_F(SwingingPropsTest, TheChainLaysAsManyBallsAsItsLengthHoldsAtItsSpacingFro
     }
 }
 
+TEST_F(SwingingPropsTest, ASpacingTooSmallToCountLaysTheBallsAsked)
+{
+    // 400 units over 1e-37 is past a float's range: every ball asked fits.
+    Load(Level(300.0f, {Chain(Vector2(800, 900), Vector2(800, 500), 2, 1.0e-37f)}));
+    Cep* chain = ChainEndingAt(800.0f);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->GetBalls().size(), 2u);
+}
+
 TEST_F(SwingingPropsTest, AChainLaidLevelSwingsDownAndItsBallHurtsTheHero)
 {
     const Box2 body(Vector2(1000.0f - kHeroHalfWidth, kGround), Vector2(1000.0f + kHeroHalfWidth, kGround + kHeroHeight));
