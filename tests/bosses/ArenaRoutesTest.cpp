@@ -10,16 +10,9 @@
 #include <string>
 
 #include "ArenaRoute.h"
+#include "HeadUpDisplay.h"
 
 namespace {
-
-// What the head-up display covers of the arena's 600-unit view on the
-// 1280 x 720 window: the status panel and the boss bar along the top end
-// 135 pixels down; the shop's buttons down the right edge, 170 pixels
-// wide, end 225 pixels down.
-constexpr float kHudBand = 112.5f;
-constexpr float kButtonsWidth = 141.7f;
-constexpr float kButtonsDepth = 187.5f;
 
 // How far the hero's body reaches up under the display (0 when clear, or
 // when there is no hero or camera).
@@ -31,7 +24,8 @@ float HeroUnderTheDisplay()
         return 0.0f;
     const Box2 body = hero->GetAABB();
     const Box2 view = camera->GetBox();
-    const float depth = body.max.x > view.max.x - kButtonsWidth ? kButtonsDepth : kHudBand;
+    using namespace HeadUpDisplay;
+    const float depth = body.max.x > view.max.x - kButtonsWidth ? kButtonsDepth : kBand;
     return std::max(0.0f, body.max.y - (view.max.y - depth));
 }
 

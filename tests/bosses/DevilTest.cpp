@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BossWorld.h"
+#include "HeadUpDisplay.h"
 #include "bosses/BossDevil.h"
 #include "bosses/DevilBall.h"
 #include "effects/water/SplineWater.h"
@@ -82,10 +83,7 @@ TEST_F(DevilTest, TheLavaRisesAtSeventyASecondAndNeverBelowTheView)
 
 TEST_F(DevilTest, AJumpFromAShelfKeepsTheHeroBelowTheBossBar)
 {
-    // On a 1280 x 720 window the boss bar's panel reaches 135 px down: 112.5
-    // of the view's 600 units. The hero's picture stands a little over its
-    // body.
-    constexpr float kBar = 112.5f;
+    // The hero's picture stands a little over its body.
     constexpr float kPictureOverBody = 10.0f;
     StartClimb();
     hero->SetImm2();
@@ -105,7 +103,7 @@ TEST_F(DevilTest, AJumpFromAShelfKeepsTheHeroBelowTheBossBar)
         rise = std::max(rise, body.min.y - feet);
     }
     EXPECT_GT(rise, 150.0f);
-    EXPECT_GE(room, kBar);
+    EXPECT_GE(room, HeadUpDisplay::kBand);
 }
 
 TEST_F(DevilTest, SideTouchesNeverHurtAndOnlyAStompOutsideTheCooldownCounts)

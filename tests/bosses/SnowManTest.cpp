@@ -7,17 +7,13 @@
 #include <cmath>
 
 #include "BossWorld.h"
+#include "HeadUpDisplay.h"
 #include "bosses/SnowMan.h"
 #include "bosses/SnowManBall.h"
 #include "support/VectorNear.h"
 #include "world/Camera.h"
 
 namespace {
-
-// The band at the top of a 1280 x 720 window that the status panel and the
-// boss bar cover, in the arena view's units: the bar's panel ends 135 pixels
-// down, 112.5 of the view's 600.
-constexpr float kHudBand = 112.5f;
 
 class SnowManTest : public BossWorld {
 protected:
@@ -112,7 +108,7 @@ TEST_F(SnowManTest, NothingThrowsTheHeroUpBehindTheDisplay)
         }
         return top;
     };
-    const float ceiling = Camera::Instance()->GetBox().max.y - kHudBand;
+    const float ceiling = Camera::Instance()->GetBox().max.y - HeadUpDisplay::kBand;
     EXPECT_LT(highest(60), ceiling);
     // Thrown up faster than the hero's own jump (about 990), from the left bank and the
     // middle of the yard.
