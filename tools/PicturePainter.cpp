@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "paint/Canvas.h"
+#include "paint/MapPagePainter.h"
 #include "paint/PaintJob.h"
 #include "paint/RoleGuess.h"
 #include "paint/RolePainter.h"
@@ -65,6 +66,8 @@ void PicturePainter::Painted(const Manifest::PictureRow& row, RgbaPicture& out, 
         SamplePainter::Paint(canvas, job);
     else if (row.look == Manifest::Look::Apple)
         SamplePainter::Apple(canvas);
+    else if (MapPagePainter::Paints(job))
+        MapPagePainter::Paint(canvas, job);
     else
         RolePainter::Paint(canvas, job, RoleGuess::Of(row, job));
     canvas.CopyTo(out);

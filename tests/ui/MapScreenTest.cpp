@@ -1,14 +1,62 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "graphics/DXRenderSystem.h"
+#include "graphics/GraphicFile.h"
 #include "support/VectorNear.h"
 #include "tools/Manifest.h"
 #include "ui/map/MBack.h"
 
 namespace {
+
+// Which pixels of a band picture are drawn (alpha above half), in the rows
+// that lie behind the dark strip of level buttons: the strip's half height
+// is 150 ksr, shifted up by 10 ksr, and the band stands from the screen's
+// bottom, its first file row at the bottom.
+struct StripMask {
+    std::vector<bool> drawn;
+    int width = 0;
+    int rows = 0;
+
+    StripMask(const std::string& file, float bandHeight)
+    {
+        unsigned bpp = 0, w = 0, h = 0;
+        const std::unique_ptr<unsigned char[]> pixels(LoadTGA2(file, &bpp, &w, &h));
+        EXPECT_EQ(bpp, 32u) << file;
+        const float k = DXRenderSystem::ksr, cy = DXRenderSystem::screen_center.y;
+        const int first = std::max(0, int((cy - 140.0f * k) / bandHeight * h));
+        const int last = std::min(int(h), int((cy + 160.0f * k) / bandHeight * h));
+        width = int(w);
+        rows = last - first;
+        for (int y = first; y < last; ++y)
+            for (unsigned x = 0; x < w; ++x)
+                drawn.push_back(pixels[(size_t(y) * w + x) * 4 + 3] > 127);
+    }
+
+    double Cover() const { return double(std::count(drawn.begin(), drawn.end(), true)) / drawn.size(); }
+
+    // The share of the common rows' pixels drawn in one picture and not the other.
+    double Unlike(const StripMask& other) const
+    {
+        const size_t n = std::min(drawn.size(), other.drawn.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < n; ++i)
+            differ += drawn[i] != other.drawn[i];
+        return double(differ) / n;
+    }
+};
+
+std::string FileOf(const Sprite& picture)
+{
+    return picture.name.substr(0, picture.name.find(".tga") + 4);
+}
 
 class MapScreenTest : public UiTest {
 protected:
@@ -153,6 +201,31 @@ TEST_F(MapScreenTest, TheSevenWorldsHoldSixtyDecorations)
     EXPECT_TRUE(!cave.decorPictures[10].flipX && cave.decorPictures[10].flipY);
     EXPECT_EQ(map->worlds[4].decorScales[3], 2.7f);
     EXPECT_EQ(map->worlds[4].decorPositions[4], Vector2(500, -100));
+}
+
+// Each world's page shows its own pictures, and behind the strip of level
+// buttons its far band holds art of its own shape: not the sky alone, and
+// not another world's skyline in other colours.
+TEST_F(MapScreenTest, EachWorldsStripShowsArtOfItsOwn)
+{
+    std::set<std::string> files;
+    std::vector<StripMask> strips;
+    for (int i = 0; i < MBack::kWorlds; ++i) {
+        SCOPED_TRACE(i);
+        const MBack& back = map->worlds[i];
+        for (const Sprite* picture : {&back.sky, &back.backLayer, &back.frontLayer}) {
+            if (i == 1 && picture == &back.frontLayer)
+                continue;
+            ASSERT_NE(picture->texture, nullptr);
+            EXPECT_TRUE(files.insert(FileOf(*picture)).second) << picture->name;
+        }
+        strips.emplace_back(FileOf(back.backLayer), back.backHeight);
+        EXPECT_GT(strips.back().rows, 0);
+        EXPECT_GT(strips.back().Cover(), 0.1) << back.backLayer.name;
+    }
+    for (int i = 0; i < MBack::kWorlds; ++i)
+        for (int j = i + 1; j < MBack::kWorlds; ++j)
+            EXPECT_GT(strips[size_t(i)].Unlike(strips[size_t(j)]), 0.15) << "worlds " << i << " and " << j;
 }
 
 } // namespace
