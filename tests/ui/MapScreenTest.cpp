@@ -228,4 +228,37 @@ TEST_F(MapScreenTest, EachWorldsStripShowsArtOfItsOwn)
             EXPECT_GT(strips[size_t(i)].Unlike(strips[size_t(j)]), 0.15) << "worlds " << i << " and " << j;
 }
 
+// The landscape bands repeat sideways: across the join of a band's right
+// edge to its left one, and on the columns to either side, the picture
+// changes no more than between neighbouring columns inside it.
+TEST_F(MapScreenTest, TheLandscapeBandsRepeatWithoutASeam)
+{
+    for (const MBack& back : map->worlds) {
+        for (const Sprite* band : {&back.backLayer, &back.frontLayer}) {
+            if (!band->texture)
+                continue;
+            SCOPED_TRACE(band->name);
+            unsigned bpp = 0, w = 0, h = 0;
+            const std::unique_ptr<unsigned char[]> pixels(LoadTGA2(FileOf(*band), &bpp, &w, &h));
+            ASSERT_EQ(bpp, 32u);
+            // The mean difference of two columns over every channel.
+            const auto step = [&](unsigned a, unsigned b) {
+                double sum = 0.0;
+                for (unsigned y = 0; y < h; ++y)
+                    for (unsigned c = 0; c < 4; ++c)
+                        sum += std::abs(int(pixels[(size_t(y) * w + a) * 4 + c]) -
+                                        int(pixels[(size_t(y) * w + b) * 4 + c]));
+                return sum / (h * 4.0);
+            };
+            double inside = 0.0;
+            int samples = 0;
+            for (unsigned x = 0; x + 1 < w; x += 16, ++samples)
+                inside += step(x, x + 1);
+            inside /= samples;
+            for (const auto& pair : {std::pair<unsigned, unsigned>{w - 2, w - 1}, {w - 1, 0}, {0, 1}})
+                EXPECT_LE(step(pair.first, pair.second), 2.0 * inside + 4.0) << pair.first << " to " << pair.second;
+        }
+    }
+}
+
 } // namespace

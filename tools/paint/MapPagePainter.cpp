@@ -143,7 +143,8 @@ void Palm(cairo_t* cr, double x, double base, double height, double lean)
     Shapes::Stroke(cr, C(0x8A5A32), height * 0.06);
     for (int k = 0; k < 6; ++k) {
         const double a = kPi * (1.05 + k * 0.18), len = height * 0.42;
-        const double ex = tx + std::cos(a) * len * (k % 2 ? 1.0 : 0.85), ey = ty + std::sin(a) * len * 0.35 + len * 0.45;
+        const double ex = tx + std::cos(a) * len * (k % 2 ? 1.0 : 0.85);
+        const double ey = ty + std::sin(a) * len * 0.35 + len * 0.45;
         cairo_move_to(cr, tx, ty);
         cairo_curve_to(cr, tx + (ex - tx) * 0.4, ty - len * 0.25, ex, ey - len * 0.3, ex, ey);
         Shapes::Stroke(cr, C(0x3E8A3A), height * 0.05);
@@ -354,7 +355,8 @@ void Cabin(cairo_t* cr, double x, double base, double size)
     cairo_rectangle(cr, x + size * 0.3, base - size * 1.2, size * 0.14, size * 0.5);
     Fill(cr, C(0x5A3A2A));
     for (int k = 0; k < 3; ++k)
-        Glow(cr, C(0xE8EEF6, 0.6), x + size * (0.37 + 0.08 * k), base - size * (1.35 + 0.22 * k), size * (0.12 + 0.04 * k));
+        Glow(cr, C(0xE8EEF6, 0.6), x + size * (0.37 + 0.08 * k), base - size * (1.35 + 0.22 * k),
+             size * (0.12 + 0.04 * k));
     cairo_rectangle(cr, x - size * 0.55, base - size * 0.6, size * 1.1, size * 0.6);
     Shapes::UseVertical(cr, C(0x8A5632), C(0x5C3A1E), base - size * 0.6, base);
     Shapes::FillOutlined(cr, C(0x3A2414), 1.2);
@@ -382,12 +384,15 @@ void WinterNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 void Rays(cairo_t* cr, double w, double h, Noise& n, double alpha)
 {
     for (int i = 0; i < 6; ++i) {
-        const double x = w * (i + n.Range(0.1, 0.9)) / 6, spread = w * n.Range(0.025, 0.05);
-        Shapes::Polygon(cr, {{x - spread * 0.4, 0}, {x + spread * 0.4, 0}, {x + spread * 3, h}, {x + spread, h}});
-        Fill(cr, C(0xE0FFFF, alpha * 0.5));
-        Shapes::Polygon(cr, {{x - spread * 0.15, 0}, {x + spread * 0.15, 0}, {x + spread * 2.2, h}, {x + spread * 1.8, h}});
-        Shapes::UseVertical(cr, C(0xE0FFFF, alpha), C(0xE0FFFF, 0.0), 0, h);
-        cairo_fill(cr);
+        const double at = w * (i + n.Range(0.1, 0.9)) / 6, spread = w * n.Range(0.025, 0.05);
+        Wrapped(w, at, [&](double x) {
+            Shapes::Polygon(cr, {{x - spread * 0.4, 0}, {x + spread * 0.4, 0}, {x + spread * 3, h}, {x + spread, h}});
+            Fill(cr, C(0xE0FFFF, alpha * 0.5));
+            Shapes::Polygon(cr, {{x - spread * 0.15, 0}, {x + spread * 0.15, 0}, {x + spread * 2.2, h},
+                                 {x + spread * 1.8, h}});
+            Shapes::UseVertical(cr, C(0xE0FFFF, alpha), C(0xE0FFFF, 0.0), 0, h);
+            cairo_fill(cr);
+        });
     }
 }
 
@@ -520,7 +525,8 @@ void House(cairo_t* cr, double x, double base, double size, const Colour& c)
 {
     cairo_rectangle(cr, x - size * 0.5, base - size * 0.7, size, size * 0.75);
     Fill(cr, c);
-    Shapes::Polygon(cr, {{x - size * 0.6, base - size * 0.7}, {x, base - size * 1.05}, {x + size * 0.6, base - size * 0.7}});
+    const double eaves = base - size * 0.7;
+    Shapes::Polygon(cr, {{x - size * 0.6, eaves}, {x, base - size * 1.05}, {x + size * 0.6, eaves}});
     Fill(cr, c);
     for (double side : {-0.55, 0.5}) {
         const double tx = x + side * size;
@@ -541,7 +547,8 @@ void House(cairo_t* cr, double x, double base, double size, const Colour& c)
 void Bat(cairo_t* cr, double x, double y, double s)
 {
     Shapes::Polygon(cr, {{x - s, y - s * 0.3}, {x - s * 0.5, y - s * 0.1}, {x - s * 0.2, y - s * 0.4}, {x, y},
-                         {x + s * 0.2, y - s * 0.4}, {x + s * 0.5, y - s * 0.1}, {x + s, y - s * 0.3}, {x, y + s * 0.35}});
+                         {x + s * 0.2, y - s * 0.4}, {x + s * 0.5, y - s * 0.1}, {x + s, y - s * 0.3},
+                         {x, y + s * 0.35}});
     Fill(cr, C(0x140E1E));
 }
 
