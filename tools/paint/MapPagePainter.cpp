@@ -28,13 +28,24 @@ void Wrapped(double w, double x, const std::function<void(double)>& f)
         f(x + dx);
 }
 
+// One of the pieces Spread places: its place in the row, and noise of its
+// own, which starts alike for each of its wrapped copies so they match.
+struct Item {
+    int index;
+    Noise noise;
+};
+
 // count places round the width, each nudged by the noise, with a size
 // factor of 0.75 to 1.25.
-void Spread(double w, int count, Noise& n, const std::function<void(double x, double size)>& f)
+void Spread(double w, int count, Noise& n, const std::function<void(double x, double size, Item& item)>& f)
 {
     for (int i = 0; i < count; ++i) {
         const double x = w * (i + n.Range(0.15, 0.85)) / count, size = n.Range(0.75, 1.25);
-        Wrapped(w, x, [&](double at) { f(at, size); });
+        const uint32_t seed = static_cast<uint32_t>(n.Next() * 4294967295.0);
+        Wrapped(w, x, [&](double at) {
+            Item item{i, Noise(seed)};
+            f(at, size, item);
+        });
     }
 }
 
@@ -172,9 +183,9 @@ void ForestFar(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 {
     Land(cr, w, h, Skylines::Waves(w, h * 0.4, h * 0.12, 3, 0, seed), C(0xB4DCD6), C(0x92C4B8), h * 0.25);
     const Profile ridge = Skylines::Waves(w, h * 0.64, h * 0.06, 4, 0, seed + 1);
-    Spread(w, 16, n, [&](double x, double s) { Oak(cr, x, ridge(x) + 6, h * 0.06 * s, C(0x6FAE78), false); });
+    Spread(w, 16, n, [&](double x, double s, Item&) { Oak(cr, x, ridge(x) + 6, h * 0.06 * s, C(0x6FAE78), false); });
     Land(cr, w, h, ridge, C(0x6FAE78), C(0x4E8E5E), h * 0.55);
-    Spread(w, 6, n, [&](double x, double s) {
+    Spread(w, 6, n, [&](double x, double s, Item&) {
         Fir(cr, x, ridge(x) + h * 0.12, h * 0.58 * s, h * 0.11 * s, C(0x2F6E44), false);
     });
 }
@@ -182,9 +193,9 @@ void ForestFar(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 void ForestNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 {
     const Profile hill = Skylines::Waves(w, h * 0.5, h * 0.1, 2, 0, seed);
-    Spread(w, 3, n, [&](double x, double s) { Oak(cr, x, hill(x) + 4, h * 0.12 * s, C(0x4FA83A), true); });
+    Spread(w, 3, n, [&](double x, double s, Item&) { Oak(cr, x, hill(x) + 4, h * 0.12 * s, C(0x4FA83A), true); });
     OutlinedLand(cr, w, h, hill, C(0x84D25A), C(0x3E8E2C), h * 0.35, C(0x2F6E24));
-    Spread(w, 9, n, [&](double x, double s) {
+    Spread(w, 9, n, [&](double x, double s, Item&) {
         Shapes::Blob(cr, x, hill(x) + 2, h * 0.06 * s, h * 0.04 * s, 0.12, 5, s * 3);
         Shapes::UseVertical(cr, C(0x6CC448), C(0x3E8E2C), hill(x) - h * 0.05, hill(x) + h * 0.05);
         Shapes::FillOutlined(cr, C(0x2F6E24), 1.0);
@@ -214,7 +225,7 @@ void ForestNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 void CaveWall(cairo_t* cr, double w, double h, Noise& n)
 {
     Gradient(cr, h, {C(0x1C1626), C(0x3A2E4A), C(0x261C30)});
-    Spread(w, 7, n, [&](double x, double s) {
+    Spread(w, 7, n, [&](double x, double s, Item&) {
         const double half = w * 0.03 * s;
         Shapes::Polygon(cr, {{x - half * 1.6, 0}, {x + half * 1.6, 0}, {x + half, h * 0.5}, {x + half * 1.5, h},
                              {x - half * 1.5, h}, {x - half, h * 0.5}});
@@ -247,21 +258,26 @@ void Crystals(cairo_t* cr, double x, double y, double size, const Colour& c)
 void CaveFar(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 {
     const Profile floor = Skylines::Waves(w, h * 0.82, h * 0.04, 3, 0, seed);
-    Spread(w, 9, n, [&](double x, double s) {
+    Spread(w, 9, n, [&](double x, double s, Item&) {
         Shapes::Polygon(cr, {{x, h * 0.82 - h * 0.4 * s}, {x + w * 0.035 * s, h}, {x - w * 0.035 * s, h}});
         Shapes::UseHorizontal(cr, C(0x6E6078), C(0x3A3042), x - w * 0.035 * s, x + w * 0.035 * s);
         Shapes::FillOutlined(cr, C(0x241C2C), 1.0);
     });
-    Spread(w, 11, n, [&](double x, double s) {
+    Spread(w, 11, n, [&](double x, double s, Item&) {
         Shapes::Polygon(cr, {{x - w * 0.03 * s, 0}, {x + w * 0.03 * s, 0}, {x, h * 0.26 * s}});
         Shapes::UseHorizontal(cr, C(0x5E5068), C(0x342A3C), x - w * 0.03 * s, x + w * 0.03 * s);
         Shapes::FillOutlined(cr, C(0x241C2C), 1.0);
     });
     Land(cr, w, h, floor, C(0x4A3C4E), C(0x2A2030), h * 0.78);
     const Colour hues[] = {C(0x6FE0F0), C(0xC890FF), C(0x90FFB0)};
-    int i = 0;
-    Spread(w, 6, n, [&](double x, double s) { Crystals(cr, x, floor(x) + 3, h * 0.07 * s, hues[i++ / 3 % 3]); });
-    Spread(w, 4, n, [&](double x, double s) { Crystals(cr, x, h * n.Range(0.45, 0.6), h * 0.04 * s, hues[1]); });
+    Spread(w, 6, n, [&](double x, double s, Item& it) {
+        Crystals(cr, x, floor(x) + 3, h * 0.07 * s, hues[it.index / 2 % 3]);
+    });
+    // Clusters on the walls at the height of the map's strip, bright enough
+    // to show through it.
+    Spread(w, 5, n, [&](double x, double s, Item& it) {
+        Crystals(cr, x, h * it.noise.Range(0.42, 0.6), h * 0.06 * s, hues[it.index % 3].Shade(0.2));
+    });
 }
 
 // ---- Egypt: pyramids over the dunes; palms and an obelisk.
@@ -290,7 +306,7 @@ void EgyptFar(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
         Wrapped(w, w * p.x, [&](double x) { Pyramid(cr, x, h * 0.8, h * p.y); });
     const Profile near = Skylines::Waves(w, h * 0.86, h * 0.04, 3, 0, seed + 1);
     Land(cr, w, h, near, C(0xE6BE7E), C(0xC9995E), h * 0.8);
-    Spread(w, 4, n, [&](double x, double s) { Palm(cr, x, near(x) + 3, h * 0.2 * s, h * 0.04); });
+    Spread(w, 4, n, [&](double x, double s, Item&) { Palm(cr, x, near(x) + 3, h * 0.2 * s, h * 0.04); });
 }
 
 void Obelisk(cairo_t* cr, double x, double base, double height)
@@ -310,7 +326,7 @@ void EgyptNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 {
     const Profile dune = Skylines::Waves(w, h * 0.56, h * 0.09, 2, 0, seed);
     Wrapped(w, w * 0.32, [&](double x) { Obelisk(cr, x, dune(w * 0.32) + 8, h * 0.6); });
-    Spread(w, 3, n, [&](double x, double s) { Palm(cr, x, dune(x) + 4, h * 0.42 * s, h * 0.08 * s); });
+    Spread(w, 3, n, [&](double x, double s, Item&) { Palm(cr, x, dune(x) + 4, h * 0.42 * s, h * 0.08 * s); });
     OutlinedLand(cr, w, h, dune, C(0xF4D494), C(0xC99A5E), h * 0.45, C(0x9A6E40));
     for (double at : {0.55, 0.8})
         Wrapped(w, w * at, [&](double x) {
@@ -372,7 +388,7 @@ void Cabin(cairo_t* cr, double x, double base, double size)
 void WinterNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 {
     const Profile hill = Skylines::Waves(w, h * 0.55, h * 0.09, 2, 0, seed);
-    Spread(w, 6, n, [&](double x, double s) {
+    Spread(w, 6, n, [&](double x, double s, Item&) {
         Fir(cr, x, hill(x) + h * 0.06, h * 0.42 * s, h * 0.09 * s, C(0x2E6E5A), true);
     });
     OutlinedLand(cr, w, h, hill, C(0xFFFFFF), C(0xC8DCEE), h * 0.4, C(0x9AB4D0));
@@ -450,7 +466,7 @@ void WaterFar(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
             cairo_rectangle(cr, x - h * 0.02, bed(w * p.x) + 4 - h * p.y, h * 0.04, h * p.y);
             Fill(cr, C(0x3E86A8));
         });
-    Spread(w, 10, n, [&](double x, double s) { Kelp(cr, x, bed(x) + 6, h * 0.5 * s, C(0x3EA87A, 0.9)); });
+    Spread(w, 10, n, [&](double x, double s, Item&) { Kelp(cr, x, bed(x) + 6, h * 0.5 * s, C(0x3EA87A, 0.9)); });
     Rays(cr, w, h * 0.8, n, 0.12);
 }
 
@@ -472,11 +488,11 @@ void Coral(cairo_t* cr, double x, double y, double angle, double len, double wid
 void WaterNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 {
     const Profile sand = Skylines::Waves(w, h * 0.62, h * 0.05, 3, 0, seed);
-    Spread(w, 7, n, [&](double x, double s) { Kelp(cr, x, sand(x) + 6, h * 0.5 * s, C(0x2E9A5A)); });
+    Spread(w, 7, n, [&](double x, double s, Item&) { Kelp(cr, x, sand(x) + 6, h * 0.5 * s, C(0x2E9A5A)); });
     const Colour corals[] = {C(0xFF7A8A), C(0xFF9A4A), C(0xB070D0)};
     int i = 0;
-    Spread(w, 5, n, [&](double x, double s) {
-        Coral(cr, x, sand(x) + 6, -kPi / 2, h * 0.15 * s, h * 0.035 * s, 3, corals[i++ / 3 % 3], n);
+    Spread(w, 5, n, [&](double x, double s, Item& it) {
+        Coral(cr, x, sand(x) + 6, -kPi / 2, h * 0.15 * s, h * 0.035 * s, 3, corals[it.index % 3], it.noise);
     });
     OutlinedLand(cr, w, h, sand, C(0xE6D4A0), C(0xB09868), h * 0.55, C(0x8A7850));
     // Corals and weed on the sand in front.
@@ -585,7 +601,9 @@ void HalloweenFar(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
     const Colour dark = C(0x241A34);
     Wrapped(w, w * 0.28, [&](double x) { House(cr, x, hill(w * 0.28) + 6, h * 0.34, dark); });
     dark.Use(cr);
-    Spread(w, 4, n, [&](double x, double s) { Branch(cr, x, hill(x) + 4, -kPi / 2, h * 0.14 * s, 4 * s, 3, n); });
+    Spread(w, 4, n, [&](double x, double s, Item& it) {
+        Branch(cr, x, hill(x) + 4, -kPi / 2, h * 0.14 * s, 4 * s, 3, it.noise);
+    });
     Land(cr, w, h, hill, C(0x3A2C54), C(0x241A34), h * 0.6);
 }
 
@@ -622,9 +640,12 @@ void HalloweenNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
 {
     const Profile hill = Skylines::Waves(w, h * 0.56, h * 0.08, 2, 0, seed);
     C(0x1A1420).Use(cr);
-    Spread(w, 2, n, [&](double x, double s) { Branch(cr, x, hill(x) + 6, -kPi / 2, h * 0.2 * s, 6 * s, 3, n); });
-    int i = 0;
-    Spread(w, 7, n, [&](double x, double s) { Gravestone(cr, x, hill(x) + h * 0.06, h * 0.16 * s, i++ % 3 == 1); });
+    Spread(w, 2, n, [&](double x, double s, Item& it) {
+        Branch(cr, x, hill(x) + 6, -kPi / 2, h * 0.2 * s, 6 * s, 3, it.noise);
+    });
+    Spread(w, 7, n, [&](double x, double s, Item& it) {
+        Gravestone(cr, x, hill(x) + h * 0.06, h * 0.16 * s, it.index % 3 == 1);
+    });
     OutlinedLand(cr, w, h, hill, C(0x4E3A5A), C(0x2E2030), h * 0.45, C(0x1A1420));
     for (int k = 0; k < 24; ++k) {
         const double x = w * 0.55 + k * w * 0.012, top = hill(x) + h * 0.02 - h * 0.12;
@@ -632,7 +653,9 @@ void HalloweenNear(cairo_t* cr, double w, double h, Noise& n, uint32_t seed)
         Shapes::Polygon(cr, {{x - 2, top}, {x + 1, top - 5}, {x + 4, top}});
         Fill(cr, C(0x1A1420));
     }
-    Spread(w, 4, n, [&](double x, double s) { Pumpkin(cr, x, n.Range(hill(x) + h * 0.14, h * 0.85), h * 0.05 * s); });
+    Spread(w, 4, n, [&](double x, double s, Item& it) {
+        Pumpkin(cr, x, it.noise.Range(hill(x) + h * 0.14, h * 0.85), h * 0.05 * s);
+    });
 }
 
 // ---- Hell: smoke over a lava glow; burning spires and a fortress; cracked rock.
@@ -671,14 +694,13 @@ void HellFar(cairo_t* cr, double w, double h, Noise& n, uint32_t)
     Shapes::UseVertical(cr, C(0xFFB040), C(0xC8461E), h * 0.84, h);
     cairo_fill(cr);
     Wrapped(w, w * 0.55, [&](double x) { Fortress(cr, x, h * 0.86, h * 0.4, C(0x240806)); });
-    int i = 0;
-    Spread(w, 7, n, [&](double x, double s) {
+    Spread(w, 7, n, [&](double x, double s, Item& it) {
         const double top = h * (0.6 - 0.3 * s), half = w * 0.035 * s;
         Shapes::Polygon(cr, {{x - half * 1.3, h * 0.88}, {x - half * 0.6, top + h * 0.2}, {x - half * 0.2, top},
                              {x + half * 0.4, top + h * 0.12}, {x + half * 1.3, h * 0.88}});
         Shapes::UseHorizontal(cr, C(0x5A1A14), C(0x2A0A08), x - half, x + half);
         Shapes::FillOutlined(cr, C(0xFF6A20, 0.6), 1.2);
-        if (i++ % 2 == 0) {
+        if (it.index % 2 == 0) {
             Shapes::Polygon(cr, {{x - half * 0.25, top + h * 0.1}, {x + half * 0.05, top + h * 0.1},
                                  {x + half * 0.3, h * 0.88}, {x - half * 0.45, h * 0.88}});
             Shapes::UseVertical(cr, C(0xFFE080), C(0xFF7A1A), top, h * 0.88);
