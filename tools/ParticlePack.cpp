@@ -57,6 +57,11 @@ const Look kSparkle{kAdditive, 40, 0.8f, 0.4f, 0.8f, 0.0f, kFull, 0.2f, 0.8f, -0
 // Orange flame that licks upward.
 const Look kFire{kAdditive, 90, 0.5f, 0.3f, 0.6f, 0.0f, 0.6f, 1.0f, 2.0f, -0.8f, -0.4f, 0.5f, 0.1f, 1.5f,
                  {1.0f, 0.6f, 0.1f, 1.0f}, {0.8f, 0.1f, 0.0f, 0.0f}};
+// A ball of flame bursting where it struck: orange puffs thrown all round
+// that rise and fade within half a second, drawn over the scene rather than
+// added to it so they stay orange on a bright backdrop.
+const Look kFireBurst{kAlpha, 300, 0.12f, 0.3f, 0.5f, 0.0f, kFull, 1.0f, 3.0f, -0.6f, -0.3f, 0.6f, 0.2f, 2.0f,
+                      {1.0f, 0.55f, 0.1f, 1.0f}, {0.7f, 0.15f, 0.0f, 0.0f}};
 // Brown bits that fly apart and tumble down.
 const Look kDebris{kAlpha, 120, 0.15f, 0.5f, 1.0f, 0.0f, 2.0f, 2.0f, 4.0f, 3.0f, 4.0f, 0.2f, 0.15f, 4.0f,
                    {0.6f, 0.45f, 0.3f, 1.0f}, {0.4f, 0.3f, 0.2f, 0.0f}};
@@ -121,7 +126,7 @@ const std::vector<EffectRow>& Effects()
         {"fontan.psx", kFountain},
         {"fly_bonus_pako_effect.psx", Trail(kSparkle)},
         {"fly_bonus.psx", Trail(kSparkle)},
-        {"fire_ball.psx", Trail(kFire)},
+        {"fire_ball.psx", kFireBurst},
         {"draon_r.psx", Toward(kFire, -1.5707964f)},
         {"dragon_r.psx", Toward(kFire, -1.5707964f)},
         {"dragon_l.psx", Toward(kFire, 1.5707964f)},

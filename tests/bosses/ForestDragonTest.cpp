@@ -2,7 +2,9 @@
 // fireball, stomps and blasts, and the way its defeat leaves for the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,13 @@ protected:
 
     bool In(int state) const { return dragon->state == state; }
 
+    // The hero out of the fight, high over the roof.
+    void Park()
+    {
+        hero->MoveTo(Vector2(200.0f, 1500.0f));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+    }
+
     // The hero in the air before the dragon, at the height it fires at.
     void HoldHeroInFront()
     {
@@ -49,15 +58,14 @@ TEST_F(ForestDragonTest, ItStartsStandingWithSevenLivesAndHopsBetweenItsBounds)
     EXPECT_EQ(dragon->state, ForestDragon::kStand);
     EXPECT_EQ(dragon->lives, 7);
     EXPECT_EQ(dragon->z_level, 3);
-    EXPECT_NEAR(dragon->rightBound - dragon->leftBound, 380.0f, 1.0f);
+    EXPECT_NEAR(dragon->rightBound - dragon->leftBound, 200.0f, 1.0f);
     hero->SetImm2();
     // Keep the hero out of its sight: no fire.
     int turns = 0;
     float lastDir = dragon->dir;
     float lowest = 1e9f, highest = -1e9f;
     for (int frame = 0; frame < 60 * 20 && turns < 2; ++frame) {
-        hero->MoveTo(Vector2(200.0f, 1500.0f));
-        hero->SetVelocity(Vector2(0.0f, 0.0f));
+        Park();
         Step();
         ASSERT_NE(dragon->state, ForestDragon::kFire);
         const float x = dragon->GetAABB().GetCentre().x;
@@ -72,6 +80,55 @@ TEST_F(ForestDragonTest, ItStartsStandingWithSevenLivesAndHopsBetweenItsBounds)
     // It turns on the first landing near a bound, a hop at most past it.
     EXPECT_GT(lowest, dragon->leftBound - 300.0f);
     EXPECT_LT(highest, dragon->rightBound + 300.0f);
+}
+
+TEST_F(ForestDragonTest, AStompAtEitherEndOfTheGladeSendsItToTheOtherEndTurnedBack)
+{
+    // The glade's floor and the dragon's bounds make a fight with a rhythm:
+    // its first hop lands it past the right bound, where it turns; a stomp
+    // there sends it leaping to the far end of the floor, past the left
+    // bound, where it lands turned back, and a stomp there sends it back to
+    // the same place, again and again.
+    StartArena();
+    hero->SetImm2();
+    const auto parked = [this](const std::function<bool()>& condition) {
+        return [this, condition] {
+            Park();
+            return condition();
+        };
+    };
+    // Where it stands a few frames after a landing, turning.
+    const auto settled = [this, parked] {
+        StepUntil(parked([] { return false; }), 5);
+        return dragon->GetAABB().GetCentre().x;
+    };
+    ASSERT_LE(StepUntil(parked([this] { return dragon->turnTimer > 0.0f; }), 120), 120);
+    const float right = settled();
+    ASSERT_GT(dragon->turnTimer, 0.0f);
+    // Both ends lie well past where it turns, 100 inside its bounds.
+    EXPECT_GT(right, dragon->rightBound - 50.0f);
+    float left = 0.0f;
+    for (int leg = 0; leg < 4; ++leg) {
+        SCOPED_TRACE(leg);
+        const float dir = dragon->dir;
+        DropOn(dragon->GetAABB(), 0.0f);
+        ASSERT_LE(StepUntil([this] { return In(ForestDragon::kKicked); }, 30), 30);
+        ASSERT_LE(StepUntil(parked([this] { return In(ForestDragon::kBigHop); }), 120), 120);
+        ASSERT_LE(StepUntil(parked([this] { return In(ForestDragon::kStand); }), 120), 120);
+        EXPECT_EQ(dragon->dir, -dir);
+        const float x = settled();
+        EXPECT_GT(dragon->turnTimer, 0.0f);
+        if (leg % 2 == 1) {
+            EXPECT_NEAR(x, right, 1.0f);
+            continue;
+        }
+        EXPECT_LT(x, dragon->leftBound + 50.0f);
+        if (leg > 0) {
+            EXPECT_NEAR(x, left, 1.0f);
+        }
+        left = x;
+    }
+    EXPECT_EQ(dragon->lives, 3);
 }
 
 TEST_F(ForestDragonTest, ItFiresAtMostOnceAHopAndTheFireballFliesLevelAndGrows)

@@ -69,4 +69,23 @@ TEST_F(ParticlePackTest, EffectsLookLikeTheirNames)
     EXPECT_GT(fountain.gravity_min, 0.0f);
 }
 
+TEST_F(ParticlePackTest, BurstsPlayedOnceAtAPointEndByThemselves)
+{
+    // Nothing stops these once started (a fireball's or a lava stone's hit,
+    // a landing's dust): an endless one would stay where it was played.
+    ParticleSystem player;
+    for (const std::string name : {"fire_ball.psx", "dragon_down.psx", "dragon_l.psx", "dragon_r.psx"}) {
+        SCOPED_TRACE(name);
+        bool found = false;
+        for (const auto& [effect, info] : player.GetEffects()) {
+            if (effect != name)
+                continue;
+            found = true;
+            EXPECT_GT(info.duration, 0.0f);
+            EXPECT_LT(info.duration + info.life_max, 1.5f);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 } // namespace
