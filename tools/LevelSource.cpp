@@ -82,37 +82,6 @@ Object Fill(const WorldScene& scene, const Vector2& min, const Vector2& max)
     return Repeated(scene.block, min, max, Vector2(kBlockSide, kBlockSide), 0);
 }
 
-// Splits a line into words at blanks; double quotes keep blanks (and '#')
-// inside a word and are dropped; '#' outside quotes starts a comment.
-bool Words(const std::string& line, std::vector<std::string>& words, std::string& error)
-{
-    std::string word;
-    bool quoted = false, inWord = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (!quoted && c == '#') {
-            break;
-        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
-            if (inWord)
-                words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (quoted) {
-        error = "unclosed quote";
-        return false;
-    }
-    if (inWord)
-        words.push_back(word);
-    return true;
-}
-
 bool ToFloat(const std::string& text, float& value)
 {
     if (text.empty())
@@ -444,6 +413,35 @@ bool ReadLine(const std::vector<std::string>& words, const WorldScene& scene, bo
 }
 
 } // namespace
+
+bool LevelSource::Words(const std::string& line, std::vector<std::string>& words, std::string& error)
+{
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && c == '#') {
+            break;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) {
+        error = "unclosed quote";
+        return false;
+    }
+    if (inWord)
+        words.push_back(word);
+    return true;
+}
 
 bool LevelSource::Read(const std::string& levelName, const std::string& text, LevelWriter& writer, std::string& error)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "LevelWriter.h"
 
@@ -14,4 +15,9 @@ public:
     // sets its box; false with a message naming the line when the source is
     // broken.
     static bool Read(const std::string& levelName, const std::string& text, LevelWriter& writer, std::string& error);
+
+    // Splits a line into words at blanks; double quotes keep blanks (and
+    // '#') inside a word and are dropped; '#' outside quotes starts a
+    // comment. False on an unclosed quote.
+    static bool Words(const std::string& line, std::vector<std::string>& words, std::string& error);
 };
