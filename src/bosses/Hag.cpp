@@ -142,6 +142,9 @@ Hag::Hag(File& file, const std::string& key)
     JoinAfloat(*this, upright);
 
     jumpStart = jumpTarget = points.front();
+    lowest = points.front().y;
+    for (const Vector2& p : points)
+        lowest = std::min(lowest, p.y);
     if (ResumesFight()) {
         state = kHop;
     } else {
@@ -214,7 +217,9 @@ void Hag::Choose()
 {
     if (stateTimer == 1.0f) {
         turning = false;
-        jumpStart = jumpTarget;
+        // After a knock-down the rush starts where she lies: the target of
+        // the hop the stomp broke off may be far from her.
+        jumpStart = afterKick ? cornerPos : jumpTarget;
         jumpTarget = FindNewPos();
         if (cornerPos.x < jumpTarget.x) {
             turning = facing != -1.0f;
@@ -262,8 +267,9 @@ bool Hag::Hop()
     }
     const float u = std::max(stateTimer, 0.0f);
     const float k = afterKick ? -kArc : kArc;
-    const Vector2 path = jumpTarget + (jumpStart - jumpTarget) * u +
-                         Vector2(0.0f, std::sqrt(dist) * k * std::sin(u * kPi) * 0.5f);
+    Vector2 path = jumpTarget + (jumpStart - jumpTarget) * u +
+                   Vector2(0.0f, std::sqrt(dist) * k * std::sin(u * kPi) * 0.5f);
+    path.y = std::max(path.y, lowest);
     const float d = (path - cornerPos).Length();
     MoveToward(path, Approach(d, kChaseNear, kChaseFar, kChaseSlow, kChaseFast));
     Trail();
@@ -308,7 +314,10 @@ void Hag::Pumps()
 
 void Hag::Knocked()
 {
-    SetVelocity(Vector2(0.0f, kKnockedDrop));
+    // The fall ends on her lowest point rather than inside the floor.
+    const float dt = FrameDeltaTime();
+    const float room = lowest - cornerPos.y;
+    SetVelocity(Vector2(0.0f, dt > 0.0f ? std::min(0.0f, std::max(kKnockedDrop, room / dt)) : 0.0f));
     if (!RunDown(stateTimer, kKnockedRate))
         return;
     const Hero* hero = Hero::Instance();

@@ -52,6 +52,9 @@ public:
     Vector2 jumpTarget;
     // The picture's lower-left corner.
     Vector2 cornerPos;
+    // The lowest of her points: the level sets them over its floor, and she
+    // passes through the ground, so her dips and falls stop at this height.
+    float lowest = 0.0f;
     int32_t state = kIntro;
     float stateTimer = 1.0f;
     // -1 with the target to her right, +1 to her left.

@@ -26,6 +26,8 @@ constexpr float kWidthRate = 3.0f;
 constexpr float kHeightRate = 2.0f;
 // A side contact lies within about 26.6 degrees of the horizontal.
 constexpr float kSideSlope = 2.0f;
+// How near a side of the body a contact lies to be on it.
+constexpr float kOnFace = 1.0f;
 constexpr float kPi = 3.14159265f;
 constexpr float kRestWidth = 0.9f;
 constexpr float kStretch = 0.1f;
@@ -79,9 +81,15 @@ void Pump::Equip()
 void Pump::OnCollision(PhysicsObject*, const Vector2& point)
 {
     const Vector2 u = (point - BoxCentre()).Normalized();
-    if (u.x > kSideSlope * std::fabs(u.y))
+    const Box2 body = GetAABB();
+    // A wall meets the body's flat side at that side's two ends, which lie
+    // too steeply from the centre to read as a side (the lower one reads as
+    // ground, and the pump climbs the wall): a point on the side itself is
+    // a side contact.
+    const bool onSide = point.y > body.min.y + kOnFace && point.y < body.max.y - kOnFace;
+    if (u.x > kSideSlope * std::fabs(u.y) || (onSide && point.x >= body.max.x - kOnFace))
         rightContact = true;
-    else if (u.x < -kSideSlope * std::fabs(u.y))
+    else if (u.x < -kSideSlope * std::fabs(u.y) || (onSide && point.x <= body.min.x + kOnFace))
         leftContact = true;
     else if (u.y < -std::fabs(u.x))
         groundContact = true;

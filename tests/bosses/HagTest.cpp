@@ -171,6 +171,60 @@ TEST_F(HagTest, AStompKnocksHerDownAndSheGetsUpOnlyOnceTheHeroIsOffHer)
     EXPECT_FALSE(hag->afterKick);
 }
 
+TEST_F(HagTest, KnockedDownAndOnTheLowRushSheKeepsAboveHerLowestPoint)
+{
+    // She passes through the ground: the lowest of her points is the floor
+    // she falls and dips to, so she is never drawn inside the stone.
+    StartArena(true);
+    Steps(30);
+    float lowest = hag->points.front().y;
+    for (const Vector2& p : hag->points)
+        lowest = std::min(lowest, p.y);
+    // Stomped above it, she falls as far as it and no farther.
+    ASSERT_GT(hag->cornerPos.y, lowest + 20.0f);
+    hag->OnCollision(hero, Sole());
+    ASSERT_EQ(hag->state, Hag::kKnocked);
+    hero->MoveTo(hag->GetAABB().GetCentre() + Vector2(-600.0f, 400.0f));
+    float below = 0.0f, fallen = hag->cornerPos.y;
+    int frames = 0;
+    // Down, up again, the rush to the farthest point along its dip, and the
+    // choice after it.
+    while (frames < 600 && !(frames > 60 && hag->state == Hag::kChoose && !hag->afterKick)) {
+        Step();
+        below = std::max(below, lowest - hag->cornerPos.y);
+        fallen = std::min(fallen, hag->cornerPos.y);
+        ++frames;
+    }
+    EXPECT_LT(frames, 600);
+    EXPECT_LT(below, 2.0f);
+    EXPECT_NEAR(fallen, lowest, 2.0f);
+}
+
+TEST_F(HagTest, AfterAKnockDownSheRushesFromWhereSheLiesNotFromTheTargetSheWasStompedOnTheWayTo)
+{
+    StartArena(true);
+    hero->SetImm2();
+    ASSERT_LE(StepUntil([this] { return hag->state == Hag::kChoose; }, 900), 900);
+    // Settling on the next hop's start, her target already chosen.
+    Step();
+    const Vector2 brokenOff = hag->jumpTarget;
+    hag->OnCollision(hero, Sole());
+    ASSERT_EQ(hag->state, Hag::kKnocked);
+    hero->MoveTo(hag->GetAABB().GetCentre() + Vector2(0.0f, 400.0f));
+    ASSERT_LE(StepUntil([this] { return hag->state == Hag::kChoose; }, 120), 120);
+    Step();
+    const Vector2 lying = hag->jumpStart;
+    EXPECT_NEAR(lying.x, hag->cornerPos.x, 10.0f);
+    EXPECT_NEAR(lying.y, hag->cornerPos.y, 10.0f);
+    const float way = hag->jumpTarget.x - lying.x;
+    ASSERT_GT(std::fabs(way), 100.0f);
+    ASSERT_GT((brokenOff - lying).Length(), 100.0f);
+    // The rush, twice a hop's pace, lands within half a second, most of the
+    // way there.
+    ASSERT_LE(StepUntil([this] { return hag->state == Hag::kChoose && !hag->afterKick; }, 40), 40);
+    EXPECT_GT((hag->cornerPos.x - lying.x) / way, 0.6f);
+}
+
 TEST_F(HagTest, TheLastStompPushesHerAwayToFallThroughEverythingAndEndsTheLevel)
 {
     StartArena(true);

@@ -167,6 +167,42 @@ TEST_P(PumpHopTest, APumpHopsAndOnlyAWaitingOneKeepsItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(WaitingOrNot, PumpHopTest, ::testing::Bool());
 
+// A pump hopping into a wall of level blocks turns back at its face: it
+// neither climbs the wall nor hangs on it.
+class PumpWallTest : public EnemyWorld, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PumpWallTest, APumpTurnsAtAWallAndStaysOnTheGround)
+{
+    const float way = GetParam();
+    {
+        const float face = 700.0f + way * 200.0f;
+        const float far = face + way * 150.0f;
+        LevelWriter level = Flat({});
+        LevelWriter::Object wall = LevelWriter::Decoration(
+            "helowin_block_all_128.tga", 8, {Vector2(std::min(face, far), kGround), Vector2(std::max(face, far) - 128.0f, 900.0f)});
+        wall.record.collider_top = wall.record.collider_bottom = wall.record.collider_left = wall.record.collider_right = true;
+        level.Add(wall);
+        Start(level);
+        auto* pump = new Pump(Vector2(668.0f, kGround + 2.0f), way);
+        game->Add(pump);
+        float highest = 0.0f, nearest = 1e9f;
+        for (int i = 0; i < 150; ++i) {
+            Frame();
+            const Box2 body = pump->GetAABB();
+            highest = std::max(highest, body.min.y);
+            nearest = std::min(nearest, way > 0.0f ? face - body.max.x : body.min.x - face);
+        }
+        // It came to the wall, went back the other way, and never rose
+        // higher than a hop from the ground.
+        EXPECT_LT(nearest, 2.0f);
+        EXPECT_EQ(pump->dir, -way);
+        EXPECT_LT(highest, kGround + 150.0f);
+        EXPECT_GT(way > 0.0f ? face - pump->GetAABB().max.x : pump->GetAABB().min.x - face, 100.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RightOrLeft, PumpWallTest, ::testing::Values(1.0f, -1.0f));
+
 TEST_F(WalkersTest, ARunTimePumpGrowsToFullSizeInHalfASecond)
 {
     Start(Flat({}));
