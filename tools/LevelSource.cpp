@@ -1,5 +1,6 @@
 #include "LevelSource.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -80,6 +81,57 @@ Object Ground(const WorldScene& scene, std::vector<Vector2> points)
 Object Fill(const WorldScene& scene, const Vector2& min, const Vector2& max)
 {
     return Repeated(scene.block, min, max, Vector2(kBlockSide, kBlockSide), 0);
+}
+
+// The trims that make a post whole: a rim down each side, the right one in
+// shade, and a capstone over its top standing out a little on both sides,
+// unless grass covers the top. They only draw; the post keeps its colliders.
+constexpr float kCapOverhang = 3.0f;
+constexpr float kShadeRight = 0.65f;
+
+// A trim stretched over the box from min to max, in the post's z, colour and
+// blend.
+Object Trim(const Object& post, const std::string& picture, const Vector2& min, const Vector2& max, const Vector2& size)
+{
+    Object trim = post;
+    trim.key = picture;
+    trim.record.picture = picture;
+    trim.record.kind = kScaledKind;
+    trim.record.points = {min, max - size};
+    trim.record.anchor = 0;
+    trim.record.collider_top = trim.record.collider_bottom = false;
+    trim.record.collider_left = trim.record.collider_right = false;
+    trim.record.grass = false;
+    return trim;
+}
+
+void AddPostTrims(LevelWriter& writer, const WorldScene& scene, const Object& post)
+{
+    Vector2 min = post.record.points.front(), max = min;
+    for (const Vector2& p : post.record.points) {
+        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    max = max + Vector2(WorldScene::kPostSide, WorldScene::kPostSide);
+    const bool capped = !post.record.grass;
+    const float rimTop = max.y - (capped ? WorldScene::kCapHeight : 0.0f);
+    const Vector2 rim(WorldScene::kRimWidth, WorldScene::kTrimLength);
+    const Vector2 cap(WorldScene::kTrimLength, WorldScene::kCapHeight);
+    const std::vector<std::string>& pieces = scene.PostPieces();
+    // A stretched box draws its picture turned half round; as each trim is
+    // the same along its length, a flip across it turns it back.
+    Object left = Trim(post, pieces[1], min, Vector2(min.x + rim.x, rimTop), rim);
+    left.record.flip_x = !left.record.flip_x;
+    writer.Add(left);
+    Object right = Trim(post, pieces[1], Vector2(max.x - rim.x, min.y), Vector2(max.x, rimTop), rim);
+    for (int c = 0; c < 3; ++c)
+        right.record.colour[c] *= kShadeRight;
+    writer.Add(right);
+    if (!capped)
+        return;
+    Object top = Trim(post, pieces[0], Vector2(min.x - kCapOverhang, rimTop), Vector2(max.x + kCapOverhang, max.y), cap);
+    top.record.flip_y = !top.record.flip_y;
+    writer.Add(top);
 }
 
 // Splits a line into words at blanks; double quotes keep blanks (and '#')
@@ -437,6 +489,8 @@ bool ReadLine(const std::vector<std::string>& words, const WorldScene& scene, bo
         }
         TintWater(words, scene, o);
         writer.Add(o);
+        if (what == "deco" && words[1] == "@post" && o.record.kind == kRepeatKind)
+            AddPostTrims(writer, scene, o);
         return true;
     }
     error = "unknown line '" + what + "'";
