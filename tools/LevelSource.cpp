@@ -28,7 +28,7 @@ constexpr float kBackdropMargin = 2000.0f;
 const Vector2 kFarFactor(0.85f, 0.9f), kNearFactor(0.65f, 0.8f);
 constexpr float kBlockSide = 128.0f;
 // Plain decoration kinds of the level file.
-constexpr int kSplineKind = 1, kScaledKind = 5, kRepeatKind = 8;
+constexpr int kSplineKind = 1, kScaledKind = 5, kCeilingKind = 6, kRepeatKind = 8;
 constexpr const char* kWaterKey = "water_surface";
 
 // A picture repeated over the box from min to max. The level file gives the
@@ -413,6 +413,24 @@ bool ReadObject(const std::vector<std::string>& words, Object& o, std::string& e
         error = "a box of no size";
         return false;
     }
+    if (o.record.kind == kRepeatKind && (o.record.flip_x || o.record.flip_y)) {
+        error = "a repeated box is drawn unflipped: flip has no effect";
+        return false;
+    }
+    // A spline's one edge is its curve: the ground's top, the ceiling's
+    // underside. The level file names it the top edge.
+    if ((o.record.kind == kSplineKind || o.record.kind == kCeilingKind) &&
+        (o.record.collider_bottom || o.record.collider_left || o.record.collider_right)) {
+        error = "a spline is solid only along its curve: colliders=top";
+        return false;
+    }
+    // A far corner before the corner is a box smaller than its picture; the
+    // picture would still be drawn whole, past the box.
+    if (IsBox(o) && points == 2 &&
+        (o.record.points[1].x < o.record.points[0].x || o.record.points[1].y < o.record.points[0].y)) {
+        error = "a box smaller than its picture (the far corner less the picture lies before the corner)";
+        return false;
+    }
     return true;
 }
 
@@ -469,6 +487,10 @@ bool ReadLine(const std::vector<std::string>& words, const WorldScene& scene, bo
     if (what == "fill") {
         if (words.size() != 3 || !ReadPoints(words, 1, points, error)) {
             error = "fill needs its two corners";
+            return false;
+        }
+        if (points[1].x - points[0].x < kBlockSide || points[1].y - points[0].y < kBlockSide) {
+            error = "a fill smaller than the world's block (" + std::to_string(static_cast<int>(kBlockSide)) + ")";
             return false;
         }
         writer.Add(Fill(scene, points[0], points[1]));

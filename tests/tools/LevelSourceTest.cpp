@@ -253,6 +253,14 @@ TEST_F(LevelSourceTest, ABrokenSourceFailsNamingItsLine)
         {"box 0,0 10,10\ndeco a.tga 3,2 3,2 kind=5\n", "line 2: a box of no size"},
         {"box 0,0 10,10\nplace script_enabler_3 4,4 4,4\n", "line 2: a box of no size"},
         {"box 0,0 10,10\nplace water_ud_script 4,4 4,4\n", "line 2: a box of no size"},
+        {"box 0,0 10,10\ndeco @block 0,130 128,112 kind=8\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
+        {"box 0,0 10,10\ndeco a.tga 50,0 0,20 kind=5\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
+        {"box 0,0 10,10\nplace script_enabler_3 40,4 4,40\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
+        {"box 0,0 10,10\nfill 0,0 127,400\n", "line 2: a fill smaller than the world's block (128)"},
+        {"box 0,0 10,10\nfill 0,0 400,100\n", "line 2: a fill smaller than the world's block (128)"},
+        {"box 0,0 10,10\ndeco @block 0,0 256,0 kind=8 flip=y\n", "line 2: a repeated box is drawn unflipped: flip has no effect"},
+        {"box 0,0 10,10\ndeco a.tga 0,0 9,9 0,0 kind=6 colliders=bottom\n", "line 2: a spline is solid only along its curve: colliders=top"},
+        {"box 0,0 10,10\ndeco a.tga 0,0 9,9 kind=1 colliders=top,left\n", "line 2: a spline is solid only along its curve: colliders=top"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
