@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -379,6 +380,31 @@ bool IsBox(const Object& o)
            key == "water_ud_script";
 }
 
+// A repeated box tiles its picture from the level's origin, so an edge
+// piece ("..._block_all_128_LU.tga") draws its rims where the grid puts
+// them: each side it has a rim on must lie on the grid.
+bool OnPieceGrid(const Object& o)
+{
+    const std::string& picture = o.record.picture;
+    const size_t at = picture.find("_block_all_128_");
+    if (o.record.kind != kRepeatKind || at == std::string::npos)
+        return true;
+    Vector2 min = o.record.points.front(), max = min;
+    for (const Vector2& p : o.record.points) {
+        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    max = max + Vector2(kBlockSide, kBlockSide);
+    const auto onGrid = [](float v) { return std::fmod(v, kBlockSide) == 0.0f; };
+    for (size_t i = at + std::strlen("_block_all_128_"); i < picture.size() && picture[i] != '.'; ++i) {
+        const char side = picture[i];
+        if ((side == 'U' && !onGrid(max.y)) || (side == 'D' && !onGrid(min.y)) || (side == 'L' && !onGrid(min.x)) ||
+            (side == 'R' && !onGrid(max.x)))
+            return false;
+    }
+    return true;
+}
+
 // The points and fields after an object's name, then the checks the
 // level reader makes, so that a source never yields a broken file.
 bool ReadObject(const std::vector<std::string>& words, Object& o, std::string& error)
@@ -422,6 +448,10 @@ bool ReadObject(const std::vector<std::string>& words, Object& o, std::string& e
     if ((o.record.kind == kSplineKind || o.record.kind == kCeilingKind) &&
         (o.record.collider_bottom || o.record.collider_left || o.record.collider_right)) {
         error = "a spline is solid only along its curve: colliders=top";
+        return false;
+    }
+    if (!OnPieceGrid(o)) {
+        error = "a repeated edge piece draws its rim on the 128 grid: its rimmed sides must lie on it";
         return false;
     }
     // A far corner before the corner is a box smaller than its picture; the

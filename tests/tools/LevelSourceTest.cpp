@@ -256,6 +256,11 @@ TEST_F(LevelSourceTest, ABrokenSourceFailsNamingItsLine)
         {"box 0,0 10,10\ndeco @block 0,130 128,112 kind=8\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
         {"box 0,0 10,10\ndeco a.tga 50,0 0,20 kind=5\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
         {"box 0,0 10,10\nplace script_enabler_3 40,4 4,40\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
+        {"box 0,0 10,10\ndeco forest_block_all_128_U.tga 0,476 640,476 kind=8\n",
+         "line 2: a repeated edge piece draws its rim on the 128 grid: its rimmed sides must lie on it"},
+        {"box 0,0 10,10\ndeco forest_block_all_128_LD.tga 128,0 128,256 kind=8\ndeco forest_block_all_128_R.tga 8,0 "
+         "8,256 kind=8\n",
+         "line 3: a repeated edge piece draws its rim on the 128 grid: its rimmed sides must lie on it"},
         {"box 0,0 10,10\nfill 0,0 127,400\n", "line 2: a fill smaller than the world's block (128)"},
         {"box 0,0 10,10\nfill 0,0 400,100\n", "line 2: a fill smaller than the world's block (128)"},
         {"box 0,0 10,10\ndeco @block 0,0 256,0 kind=8 flip=y\n", "line 2: a repeated box is drawn unflipped: flip has no effect"},
