@@ -1,6 +1,8 @@
 #include "LevelSource.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +29,7 @@ constexpr float kBackdropMargin = 2000.0f;
 const Vector2 kFarFactor(0.85f, 0.9f), kNearFactor(0.65f, 0.8f);
 constexpr float kBlockSide = 128.0f;
 // Plain decoration kinds of the level file.
-constexpr int kSplineKind = 1, kScaledKind = 5, kRepeatKind = 8;
+constexpr int kSplineKind = 1, kScaledKind = 5, kCeilingKind = 6, kRepeatKind = 8;
 constexpr const char* kWaterKey = "water_surface";
 
 // A picture repeated over the box from min to max. The level file gives the
@@ -80,6 +82,57 @@ Object Ground(const WorldScene& scene, std::vector<Vector2> points)
 Object Fill(const WorldScene& scene, const Vector2& min, const Vector2& max)
 {
     return Repeated(scene.block, min, max, Vector2(kBlockSide, kBlockSide), 0);
+}
+
+// The trims that make a post whole: a rim down each side, the right one in
+// shade, and a capstone over its top standing out a little on both sides,
+// unless grass covers the top. They only draw; the post keeps its colliders.
+constexpr float kCapOverhang = 3.0f;
+constexpr float kShadeRight = 0.65f;
+
+// A trim stretched over the box from min to max, in the post's z, colour and
+// blend.
+Object Trim(const Object& post, const std::string& picture, const Vector2& min, const Vector2& max, const Vector2& size)
+{
+    Object trim = post;
+    trim.key = picture;
+    trim.record.picture = picture;
+    trim.record.kind = kScaledKind;
+    trim.record.points = {min, max - size};
+    trim.record.anchor = 0;
+    trim.record.collider_top = trim.record.collider_bottom = false;
+    trim.record.collider_left = trim.record.collider_right = false;
+    trim.record.grass = false;
+    return trim;
+}
+
+void AddPostTrims(LevelWriter& writer, const WorldScene& scene, const Object& post)
+{
+    Vector2 min = post.record.points.front(), max = min;
+    for (const Vector2& p : post.record.points) {
+        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    max = max + Vector2(WorldScene::kPostSide, WorldScene::kPostSide);
+    const bool capped = !post.record.grass;
+    const float rimTop = max.y - (capped ? WorldScene::kCapHeight : 0.0f);
+    const Vector2 rim(WorldScene::kRimWidth, WorldScene::kTrimLength);
+    const Vector2 cap(WorldScene::kTrimLength, WorldScene::kCapHeight);
+    const std::vector<std::string>& pieces = scene.PostPieces();
+    // A stretched box draws its picture turned half round; as each trim is
+    // the same along its length, a flip across it turns it back.
+    Object left = Trim(post, pieces[1], min, Vector2(min.x + rim.x, rimTop), rim);
+    left.record.flip_x = !left.record.flip_x;
+    writer.Add(left);
+    Object right = Trim(post, pieces[1], Vector2(max.x - rim.x, min.y), Vector2(max.x, rimTop), rim);
+    for (int c = 0; c < 3; ++c)
+        right.record.colour[c] *= kShadeRight;
+    writer.Add(right);
+    if (!capped)
+        return;
+    Object top = Trim(post, pieces[0], Vector2(min.x - kCapOverhang, rimTop), Vector2(max.x + kCapOverhang, max.y), cap);
+    top.record.flip_y = !top.record.flip_y;
+    writer.Add(top);
 }
 
 bool ToFloat(const std::string& text, float& value)
@@ -296,6 +349,31 @@ bool IsBox(const Object& o)
            key == "water_ud_script";
 }
 
+// A repeated box tiles its picture from the level's origin, so an edge
+// piece ("..._block_all_128_LU.tga") draws its rims where the grid puts
+// them: each side it has a rim on must lie on the grid.
+bool OnPieceGrid(const Object& o)
+{
+    const std::string& picture = o.record.picture;
+    const size_t at = picture.find("_block_all_128_");
+    if (o.record.kind != kRepeatKind || at == std::string::npos)
+        return true;
+    Vector2 min = o.record.points.front(), max = min;
+    for (const Vector2& p : o.record.points) {
+        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    max = max + Vector2(kBlockSide, kBlockSide);
+    const auto onGrid = [](float v) { return std::fmod(v, kBlockSide) == 0.0f; };
+    for (size_t i = at + std::strlen("_block_all_128_"); i < picture.size() && picture[i] != '.'; ++i) {
+        const char side = picture[i];
+        if ((side == 'U' && !onGrid(max.y)) || (side == 'D' && !onGrid(min.y)) || (side == 'L' && !onGrid(min.x)) ||
+            (side == 'R' && !onGrid(max.x)))
+            return false;
+    }
+    return true;
+}
+
 // The points and fields after an object's name, then the checks the
 // level reader makes, so that a source never yields a broken file.
 bool ReadObject(const std::vector<std::string>& words, Object& o, std::string& error)
@@ -328,6 +406,28 @@ bool ReadObject(const std::vector<std::string>& words, Object& o, std::string& e
     }
     if (IsBox(o) && points > 1 && o.record.points[0] == o.record.points[1]) {
         error = "a box of no size";
+        return false;
+    }
+    if (o.record.kind == kRepeatKind && (o.record.flip_x || o.record.flip_y)) {
+        error = "a repeated box is drawn unflipped: flip has no effect";
+        return false;
+    }
+    // A spline's one edge is its curve: the ground's top, the ceiling's
+    // underside. The level file names it the top edge.
+    if ((o.record.kind == kSplineKind || o.record.kind == kCeilingKind) &&
+        (o.record.collider_bottom || o.record.collider_left || o.record.collider_right)) {
+        error = "a spline is solid only along its curve: colliders=top";
+        return false;
+    }
+    if (!OnPieceGrid(o)) {
+        error = "a repeated edge piece draws its rim on the 128 grid: its rimmed sides must lie on it";
+        return false;
+    }
+    // A far corner before the corner is a box smaller than its picture; the
+    // picture would still be drawn whole, past the box.
+    if (IsBox(o) && points == 2 &&
+        (o.record.points[1].x < o.record.points[0].x || o.record.points[1].y < o.record.points[0].y)) {
+        error = "a box smaller than its picture (the far corner less the picture lies before the corner)";
         return false;
     }
     return true;
@@ -388,6 +488,10 @@ bool ReadLine(const std::vector<std::string>& words, const WorldScene& scene, bo
             error = "fill needs its two corners";
             return false;
         }
+        if (points[1].x - points[0].x < kBlockSide || points[1].y - points[0].y < kBlockSide) {
+            error = "a fill smaller than the world's block (" + std::to_string(static_cast<int>(kBlockSide)) + ")";
+            return false;
+        }
         writer.Add(Fill(scene, points[0], points[1]));
         return true;
     }
@@ -406,6 +510,8 @@ bool ReadLine(const std::vector<std::string>& words, const WorldScene& scene, bo
         }
         TintWater(words, scene, o);
         writer.Add(o);
+        if (what == "deco" && words[1] == "@post" && o.record.kind == kRepeatKind)
+            AddPostTrims(writer, scene, o);
         return true;
     }
     error = "unknown line '" + what + "'";

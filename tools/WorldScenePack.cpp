@@ -30,6 +30,11 @@ PackSection PackSections::WorldScenery()
                                         Manifest::TgaKind::TrueColour, Manifest::Role::Ground});
         section.pictures.push_back({scene.post, WorldScene::kPostSide, WorldScene::kPostSide, Family::Prop, false,
                                     Look::Box, Manifest::TgaKind::TrueColour, Manifest::Role::Ground});
+        const std::vector<std::string>& trims = scene.PostPieces();
+        section.pictures.push_back({trims[0].c_str(), WorldScene::kTrimLength, WorldScene::kCapHeight, Family::Prop,
+                                    false, Look::Box, Manifest::TgaKind::TrueColour, Manifest::Role::Ground});
+        section.pictures.push_back({trims[1].c_str(), WorldScene::kRimWidth, WorldScene::kTrimLength, Family::Prop,
+                                    false, Look::Box, Manifest::TgaKind::TrueColour, Manifest::Role::Ground});
         // The first world's band and decorations are the level world's own rows.
         if (scene.decorations.front() == WorldScene::All().front().decorations.front())
             continue;

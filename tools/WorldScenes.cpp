@@ -60,6 +60,20 @@ const std::vector<std::string>& WorldScene::BlockPieces() const
     return pieces.at(static_cast<size_t>(this - All().data()));
 }
 
+const std::vector<std::string>& WorldScene::PostPieces() const
+{
+    static const std::vector<std::vector<std::string>> pieces = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const WorldScene& scene : All()) {
+            const std::string post(scene.post);
+            const std::string stem = post.substr(0, post.rfind('.'));
+            all.push_back({stem + "_cap.tga", stem + "_side.tga"});
+        }
+        return all;
+    }();
+    return pieces.at(static_cast<size_t>(this - All().data()));
+}
+
 const WorldScene& WorldScene::Of(const std::string& levelName)
 {
     for (const WorldScene& scene : All())

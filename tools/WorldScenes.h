@@ -33,6 +33,15 @@ struct WorldScene {
     // The block's edge and corner pieces ("forest_block_all_128_LU.tga"),
     // as the decor blocks name them; for the scenes of All().
     const std::vector<std::string>& BlockPieces() const;
+    // The trims that make a post whole ("hell_post_cap.tga", then
+    // "hell_post_side.tga"): a capstone along its top and a rim down each
+    // side, each uniform along its length so it stretches over any post.
+    const std::vector<std::string>& PostPieces() const;
 
     static constexpr int kPostSide = 32;
+    // The trims' pictures: the cap's height and the side's width, and their
+    // length, short enough for the smallest post.
+    static constexpr int kCapHeight = 8;
+    static constexpr int kRimWidth = 4;
+    static constexpr int kTrimLength = 8;
 };

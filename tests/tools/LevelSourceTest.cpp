@@ -13,6 +13,7 @@
 #include "support/AssetFolderTest.h"
 #include "support/TempDir.h"
 #include "tools/LevelAssets.h"
+#include "tools/Manifest.h"
 #include "tools/WorldScenes.h"
 #include "world/LevelFile.h"
 
@@ -252,6 +253,19 @@ TEST_F(LevelSourceTest, ABrokenSourceFailsNamingItsLine)
         {"box 0,0 10,10\ndeco a.tga 3,2 3,2 kind=5\n", "line 2: a box of no size"},
         {"box 0,0 10,10\nplace script_enabler_3 4,4 4,4\n", "line 2: a box of no size"},
         {"box 0,0 10,10\nplace water_ud_script 4,4 4,4\n", "line 2: a box of no size"},
+        {"box 0,0 10,10\ndeco @block 0,130 128,112 kind=8\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
+        {"box 0,0 10,10\ndeco a.tga 50,0 0,20 kind=5\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
+        {"box 0,0 10,10\nplace script_enabler_3 40,4 4,40\n", "line 2: a box smaller than its picture (the far corner less the picture lies before the corner)"},
+        {"box 0,0 10,10\ndeco forest_block_all_128_U.tga 0,476 640,476 kind=8\n",
+         "line 2: a repeated edge piece draws its rim on the 128 grid: its rimmed sides must lie on it"},
+        {"box 0,0 10,10\ndeco forest_block_all_128_LD.tga 128,0 128,256 kind=8\ndeco forest_block_all_128_R.tga 8,0 "
+         "8,256 kind=8\n",
+         "line 3: a repeated edge piece draws its rim on the 128 grid: its rimmed sides must lie on it"},
+        {"box 0,0 10,10\nfill 0,0 127,400\n", "line 2: a fill smaller than the world's block (128)"},
+        {"box 0,0 10,10\nfill 0,0 400,100\n", "line 2: a fill smaller than the world's block (128)"},
+        {"box 0,0 10,10\ndeco @block 0,0 256,0 kind=8 flip=y\n", "line 2: a repeated box is drawn unflipped: flip has no effect"},
+        {"box 0,0 10,10\ndeco a.tga 0,0 9,9 0,0 kind=6 colliders=bottom\n", "line 2: a spline is solid only along its curve: colliders=top"},
+        {"box 0,0 10,10\ndeco a.tga 0,0 9,9 kind=1 colliders=top,left\n", "line 2: a spline is solid only along its curve: colliders=top"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -271,13 +285,76 @@ TEST_F(LevelSourceTest, BoxesOnePictureHighAndPathsOfOnePlaceAreKept)
 {
     const Read read = Parse("box 0,0 5000,2000\n"
                             "deco @block 100,100 484,100 kind=8\n"
-                            "deco @post 300,100 300,180 kind=8\n"
                             "place lava_stone.tga 700,10 700,10\n"
-                            "place script_enabler_3 800,100 800,300\n");
-    ASSERT_EQ(read.records.size(), 4u);
+                            "place script_enabler_3 800,100 800,300\n"
+                            "deco @post 300,100 300,180 kind=8\n");
+    ASSERT_EQ(read.records.size(), 7u); // the post with its two sides and cap
     EXPECT_EQ(read.records[0].points[1].x, 484.0f);
-    EXPECT_EQ(read.records[1].points[1].y, 180.0f);
-    EXPECT_EQ(read.records[2].points.size(), 2u);
+    EXPECT_EQ(read.records[1].points.size(), 2u);
+    EXPECT_EQ(read.records[3].points[1].y, 180.0f);
+}
+
+// The drawn box of a picture over a box: from its lowest point to its
+// highest point plus the picture's size.
+Box2 DrawnBox(const LevelFile::Record& r)
+{
+    Vector2 size;
+    for (const Manifest::PictureRow& row : Manifest::Pictures())
+        if (r.picture == row.name)
+            size = Vector2(static_cast<float>(row.width), static_cast<float>(row.height));
+    EXPECT_NE(size, Vector2()) << r.picture << " is not in the pack";
+    Vector2 min = r.points.front(), max = min;
+    for (const Vector2& p : r.points) {
+        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    return Box2(max + size, min);
+}
+
+// A post is drawn whole: a rim down each side and a capstone over its top,
+// or the grass as its cap; the trims only draw, in the post's own z.
+TEST_F(LevelSourceTest, APostIsDrawnWithItsSidesAndItsCap)
+{
+    const WorldScene& hell = WorldScene::Of("hell01.bin");
+    const Read bare = Parse("box 0,0 5000,2000\n"
+                            "deco @post 300,100 364,180 kind=8 colliders=top,left,right z=-1\n",
+                            "hell01.bin");
+    ASSERT_EQ(bare.records.size(), 4u);
+    EXPECT_TRUE(bare.records[0].collider_left);
+    const Box2 post = DrawnBox(bare.records[0]);
+    EXPECT_EQ(post.min, Vector2(300, 100));
+    EXPECT_EQ(post.max, Vector2(396, 212));
+    struct Trim {
+        const std::string& picture;
+        Box2 box;
+    };
+    const float capped = 212 - WorldScene::kCapHeight;
+    const Trim trims[] = {
+        {hell.PostPieces()[1], Box2(Vector2(300 + WorldScene::kRimWidth, capped), Vector2(300, 100))},
+        {hell.PostPieces()[1], Box2(Vector2(396, capped), Vector2(396 - WorldScene::kRimWidth, 100))},
+        {hell.PostPieces()[0], Box2(Vector2(399, 212), Vector2(297, capped))},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const LevelFile::Record& r = bare.records[i + 1];
+        EXPECT_EQ(r.picture, trims[i].picture);
+        EXPECT_EQ(r.kind, 5);
+        EXPECT_EQ(r.z_level, -1);
+        EXPECT_FALSE(r.collider_top || r.collider_bottom || r.collider_left || r.collider_right || r.grass);
+        EXPECT_EQ(DrawnBox(r).min, trims[i].box.min);
+        EXPECT_EQ(DrawnBox(r).max, trims[i].box.max);
+    }
+    // The right side is the left one mirrored and in shade.
+    EXPECT_NE(bare.records[1].flip_x, bare.records[2].flip_x);
+    EXPECT_LT(bare.records[2].colour[0], bare.records[1].colour[0]);
+
+    const Read grassed = Parse("box 0,0 5000,2000\n"
+                               "deco @post 600,100 600,132 kind=8 grass=1\n", "pesch01.bin");
+    ASSERT_EQ(grassed.records.size(), 3u);
+    EXPECT_EQ(grassed.records[1].picture, WorldScene::Of("pesch01.bin").PostPieces()[1]);
+    EXPECT_EQ(DrawnBox(grassed.records[1]).max.y, 164.0f);
+    // A post placed as a lone picture, or any other box, gets no trims.
+    EXPECT_EQ(Parse("box 0,0 5000,2000\ndeco @post 600,100\ndeco @block 0,0 200,0 kind=8\n").records.size(), 2u);
 }
 
 TEST_F(LevelSourceTest, EveryLevelOfTheTableHasItsSource)

@@ -199,10 +199,48 @@ bool EndsWith(const std::string& text, const char* tail)
     return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
 }
 
+// A post's capstone: a slab in the rim's colour, lit along its top and in
+// shade along its underside, the same in every column so it stretches.
+void PostCap(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    const Colour rim = WorldLook::Of(job.world).ground_dark;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    rim.Shade(0.55).Stop(g, 0.0);
+    rim.Shade(0.35).Stop(g, 0.25);
+    rim.Shade(0.15).Stop(g, 0.7);
+    rim.Shade(-0.45).Stop(g, 1.0);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+}
+
+// A post's side: the rim of the block pieces, lit on its outer edge; the
+// right side is drawn mirrored and darker.
+void PostSide(Canvas& canvas, const PaintJob& job)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.W(), h = canvas.H();
+    const Colour rim = WorldLook::Of(job.world).ground_dark;
+    Shapes::UseHorizontal(cr, rim.Shade(-0.2), rim.Shade(0.3), 0, w);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+}
+
 } // namespace
 
 void GroundPainter::Paint(Canvas& canvas, const PaintJob& job)
 {
+    if (EndsWith(job.name, "_post_cap")) {
+        PostCap(canvas, job);
+        return;
+    }
+    if (EndsWith(job.name, "_post_side")) {
+        PostSide(canvas, job);
+        return;
+    }
     const bool strip = job.Has("_up") || job.Has("grass");
     if (strip && (EndsWith(job.name, "_l") || EndsWith(job.name, "_r"))) {
         EndCap(canvas, job, EndsWith(job.name, "_l"));
