@@ -176,14 +176,21 @@ TEST_F(FightsTest, ThePenguinBossIsBeatenOnItsRink)
     LoadArena("winter05.bin");
     auto* pen = First<BossPen>("BossPen");
     ASSERT_NE(pen, nullptr);
-    // The druids it throws are taken off, so that the hero lands on the boss alone.
+    // The druids it throws are taken off, so that the hero lands on the boss
+    // alone; after each hit the hero waits on the high bank, clear of the
+    // druid thrown up out of the hole.
+    const auto bank = [this] {
+        hero->MoveTo(Vector2(760.0f, 300.0f + hero->GetAABB().GetHalfSize().y + 2.0f));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+    };
     const Fight fight{[pen] { return pen->GetAABB(); }, [pen] { return pen->GetVelocity().x; },
                       [this, pen] {
                           for (GameObject* druid : game->GetObjects("Druid"))
                               druid->alive = false;
                           return (pen->state == BossPen::kRunning || pen->state == BossPen::kThrowing) &&
                                  pen->kickCooldown < 0.5f && pen->ground != 0;
-                      }};
+                      },
+                      bank};
     ExpectWon(*pen, fight, 60 * 90, 5.0f, false);
 }
 
