@@ -13,6 +13,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
 #include "audio/SoundManager.h"
+#include "effects/particles/ParticleSystem.h"
 #include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 #include "graphics/AnimatedSprite.h"
@@ -51,6 +52,8 @@ void FuzzWorld::Start(const std::string& except)
     static SoundManager sounds("");
     static Menu menu;
     AnimatedSprite::LoadAniList();
+    // The pack's effect files stand for the whole run.
+    ParticleSystem::KeepEffects(true);
 }
 
 std::vector<FuzzWorld::Record> FuzzWorld::EveryKeyRecords()

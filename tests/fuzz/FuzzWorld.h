@@ -10,7 +10,8 @@ namespace FuzzWorld {
 
 // The GL context, the hooks, the engine, the sound kit without a device,
 // the sounds, the windows and the animation list, with the sample pack's
-// files linked beside every input but for the one named except.
+// files linked beside every input but for the one named except; the effect
+// files are read by the first world only.
 void Start(const std::string& except = "");
 // A record of the pack's levels with the header of the level it stands in.
 struct Record {
