@@ -56,6 +56,21 @@ void FuzzWorld::Start(const std::string& except)
     ParticleSystem::KeepEffects(true);
 }
 
+void FuzzWorld::PreferThePlainSchedule(int* argc, char*** argv)
+{
+    static std::vector<char*> args;
+    for (int i = 0; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-entropic=", 10) == 0)
+            return;
+        args.push_back((*argv)[i]);
+    }
+    static char plain[] = "-entropic=0";
+    args.push_back(plain);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+}
+
 std::vector<FuzzWorld::Record> FuzzWorld::EveryKeyRecords()
 {
     const std::string folder = TOBB_FUZZ_ASSETS;

@@ -150,25 +150,6 @@ void Play(const std::string& level)
     FuzzWorld::RunOneFrame();
 }
 
-// A world's thousands of features make the entropic schedule's bookkeeping
-// cost a third of each input; the plain schedule runs more of them. The
-// fuzzer reads its options after this target's start, so the plain one is
-// the default here, however the target is run.
-void PreferThePlainSchedule(int* argc, char*** argv)
-{
-    static std::vector<char*> args;
-    for (int i = 0; i < *argc; ++i) {
-        if (std::strncmp((*argv)[i], "-entropic=", 10) == 0)
-            return;
-        args.push_back((*argv)[i]);
-    }
-    static char plain[] = "-entropic=0";
-    args.push_back(plain);
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size()) - 1;
-    *argv = args.data();
-}
-
 }  // namespace
 
 // One world of every record makes the pack's pictures resident first, so
@@ -176,7 +157,7 @@ void PreferThePlainSchedule(int* argc, char*** argv)
 // need not scan after it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    PreferThePlainSchedule(argc, argv);
+    FuzzWorld::PreferThePlainSchedule(argc, argv);
     FuzzWorld::Start();
     Base& base = TheBase();
     base.records = FuzzWorld::EveryKeyRecords();
