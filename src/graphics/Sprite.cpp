@@ -74,8 +74,10 @@ void Sprite::Load(const std::string& picture, int)
     name = picture;
     std::string suffix = GetFileExt(name);
     std::string base = name;
+    // Most names hold no suffix; a world loads thousands of pictures.
     for (const char* s : kSuffixes)
-        base = str_replace(s, "", base);
+        if (base.find(s) != std::string::npos)
+            base = str_replace(s, "", base);
     if (base == name)
         suffix.clear();
     if (GetFileExt(base) != ".tgi" || !BindAlias(base, suffix))

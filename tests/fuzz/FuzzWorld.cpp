@@ -13,6 +13,7 @@
 #include "app/engine/GameEngine.h"
 #include "app/engine/GameSystem.h"
 #include "audio/SoundManager.h"
+#include "effects/particles/ParticleSystem.h"
 #include "game/LevelHooks.h"
 #include "game/ServiceHooks.h"
 #include "graphics/AnimatedSprite.h"
@@ -51,6 +52,23 @@ void FuzzWorld::Start(const std::string& except)
     static SoundManager sounds("");
     static Menu menu;
     AnimatedSprite::LoadAniList();
+    // The pack's effect files stand for the whole run.
+    ParticleSystem::KeepEffects(true);
+}
+
+void FuzzWorld::PreferThePlainSchedule(int* argc, char*** argv)
+{
+    static std::vector<char*> args;
+    for (int i = 0; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-entropic=", 10) == 0)
+            return;
+        args.push_back((*argv)[i]);
+    }
+    static char plain[] = "-entropic=0";
+    args.push_back(plain);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
 }
 
 std::vector<FuzzWorld::Record> FuzzWorld::EveryKeyRecords()

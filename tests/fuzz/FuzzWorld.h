@@ -10,8 +10,14 @@ namespace FuzzWorld {
 
 // The GL context, the hooks, the engine, the sound kit without a device,
 // the sounds, the windows and the animation list, with the sample pack's
-// files linked beside every input but for the one named except.
+// files linked beside every input but for the one named except; the effect
+// files are read by the first world only.
 void Start(const std::string& except = "");
+// A world's thousands of features make the entropic schedule's bookkeeping
+// cost a third of each input; the plain schedule runs more of them. The
+// fuzzer reads its options after the target's start, so this makes the
+// plain one the default, however the target is run.
+void PreferThePlainSchedule(int* argc, char*** argv);
 // A record of the pack's levels with the header of the level it stands in.
 struct Record {
     std::string header;

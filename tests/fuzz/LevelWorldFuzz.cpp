@@ -155,8 +155,9 @@ void Play(const std::string& level)
 // One world of every record makes the pack's pictures resident first, so
 // that an input's world allocates no lasting picture and the leak check
 // need not scan after it.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    FuzzWorld::PreferThePlainSchedule(argc, argv);
     FuzzWorld::Start();
     Base& base = TheBase();
     base.records = FuzzWorld::EveryKeyRecords();

@@ -13,8 +13,9 @@ const char* const kRegistry = "orrin_objects.xml";
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    FuzzWorld::PreferThePlainSchedule(argc, argv);
     FuzzWorld::Start(kRegistry);
     FuzzInput::AddFixedAsset("level.bin", FuzzWorld::EveryKeyLevel(FuzzWorld::EveryKeyRecords()));
     return 0;

@@ -24,18 +24,49 @@ int32_t ScaledRate(int32_t rate, float factor)
     return static_cast<int32_t>(scaled);
 }
 
+// The effects every system takes while they are kept.
+struct Kept {
+    bool keep = false;
+    std::shared_ptr<const ParticleSystem::Effects> effects;
+};
+
+Kept& TheKept()
+{
+    static Kept kept;
+    return kept;
+}
+
+std::shared_ptr<const ParticleSystem::Effects> ReadEffects()
+{
+    auto effects = std::make_shared<ParticleSystem::Effects>();
+    for (const std::string& name : ParticleSystem::EffectNames()) {
+        ParticleSystemInfo info;
+        if (ParticleSystemInfo::Read(name, info))
+            effects->emplace_back(name, info);
+        else
+            AddToLog("Effect %s not read (%s): the effect is left out", name.c_str(), File::WhyNotRead(name).c_str());
+    }
+    return effects;
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem()
 {
     Current<ParticleSystem>::Set(this);
-    for (const std::string& name : EffectNames()) {
-        ParticleSystemInfo info;
-        if (ParticleSystemInfo::Read(name, info))
-            effects.emplace_back(name, info);
-        else
-            AddToLog("Effect %s not read (%s): the effect is left out", name.c_str(), File::WhyNotRead(name).c_str());
+    Kept& kept = TheKept();
+    if (kept.effects) {
+        effects = kept.effects;
+        return;
     }
+    effects = ReadEffects();
+    if (kept.keep)
+        kept.effects = effects;
+}
+
+void ParticleSystem::KeepEffects(bool keep)
+{
+    TheKept() = Kept{keep, nullptr};
 }
 
 ParticleSystem::~ParticleSystem()
@@ -196,7 +227,7 @@ const ParticleSystem::PSData* ParticleSystem::FindPS(int id) const
 
 const ParticleSystemInfo* ParticleSystem::FindEffect(const std::string& name) const
 {
-    for (const auto& effect : effects)
+    for (const auto& effect : *effects)
         if (effect.first == name)
             return &effect.second;
     return nullptr;

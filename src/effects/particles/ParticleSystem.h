@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,10 @@ public:
         float accumulator = 1.0f;
     };
 
-    // Reads the records of every built-in effect whose file exists.
+    using Effects = std::deque<std::pair<std::string, ParticleSystemInfo>>;
+
+    // Reads the records of every built-in effect whose file exists, or takes
+    // those kept from the first read.
     ParticleSystem();
     ~ParticleSystem() override;
 
@@ -40,6 +44,10 @@ public:
     static ParticleSystem* Instance();
     // The built-in effect file names, in loading order.
     static const std::vector<std::string>& EffectNames();
+    // Whether the effects read once serve every later system: for a process
+    // whose effect files never change under it (a fuzz run builds thousands
+    // of levels). Either way what was kept is dropped.
+    static void KeepEffects(bool keep);
 
     // Starts an emitter of the named effect at pos, its particles 1.5 times
     // the record's size, born within +-area; the emitter's id, or 0 for an
@@ -72,7 +80,7 @@ public:
     // The emitter of the id, or null.
     PSData* FindPS(int id);
     const PSData* FindPS(int id) const;
-    const std::deque<std::pair<std::string, ParticleSystemInfo>>& GetEffects() const { return effects; }
+    const Effects& GetEffects() const { return *effects; }
     const std::deque<PSData>& GetEmitters() const { return emitters; }
 
 private:
@@ -82,7 +90,8 @@ private:
               float areaX, float areaY);
     void Spawn(PSData& emitter);
 
-    std::deque<std::pair<std::string, ParticleSystemInfo>> effects;
+    // Never changed once read, so that systems may share them.
+    std::shared_ptr<const Effects> effects;
     std::deque<PSData> emitters;
     int id_counter = 0;
 };

@@ -76,6 +76,33 @@ TEST_F(ParticleSystemTest, OnlyTheBuiltInEffectsWhoseFilesExistAreLoaded)
     EXPECT_EQ(system->PlayPS("not_built_in.psx", "dot.tga", Vector2(), 0, 0.0f), 0);
 }
 
+TEST_F(ParticleSystemTest, KeptEffectsServeLaterLevelsUntilKeepingEnds)
+{
+    struct Keeping {
+        Keeping() { ParticleSystem::KeepEffects(true); }
+        ~Keeping() { ParticleSystem::KeepEffects(false); }
+    } keeping;
+    WriteEffect("fontan.psx", Steady(4, 1.0f));
+    StartLevel();
+    // Changed and added files are not seen while the first read is kept.
+    WriteEffect("fontan.psx", Steady(8, 1.0f));
+    WriteEffect("heart.psx", Steady(8, 1.0f));
+    StartLevel();
+    ASSERT_EQ(system->GetEffects().size(), 1u);
+    EXPECT_EQ(system->GetEffects()[0].second.rate, 4);
+    EXPECT_GT(system->PlayPS("fontan.psx", "dot.tga", Vector2(), 0, 0.0f), 0);
+    EXPECT_EQ(system->PlayPS("heart.psx", "dot.tga", Vector2(), 0, 0.0f), 0);
+    // Keeping again drops what was kept: the files are read anew.
+    ParticleSystem::KeepEffects(true);
+    StartLevel();
+    ASSERT_EQ(system->GetEffects().size(), 2u);
+    EXPECT_EQ(system->GetEffects()[1].second.rate, 8);
+    ParticleSystem::KeepEffects(false);
+    WriteEffect("fontan.psx", Steady(16, 1.0f));
+    StartLevel();
+    EXPECT_EQ(system->GetEffects()[1].second.rate, 16);
+}
+
 TEST_F(ParticleSystemTest, WithoutEffectsEveryCallIsHarmless)
 {
     StartLevel();
