@@ -48,17 +48,6 @@ long LastFrame(const std::string& route)
     return last;
 }
 
-// A route still made for one exact trajectory says so in a comment line
-// of its own, "# knife-edge: ...", and is played at 1/60 only until it is
-// made again with margins.
-bool KnifeEdge(const std::string& route)
-{
-    for (const std::string& line : Lines(route))
-        if (line.rfind("# knife-edge", 0) == 0)
-            return true;
-    return false;
-}
-
 // The level's number in "finish_level_N": its place in the table from 1.
 int LevelNumber(const std::string& level)
 {
@@ -92,8 +81,6 @@ TEST_P(RouteProgramTest, TheRoutePlaysItsLevelToTheResults)
     const FrameTime dt = std::get<1>(GetParam());
     const std::string route = RoutePath(level);
     const std::string touches = ReadAll(route);
-    if (std::string(dt.name) != kFrameTimes[0].name && KnifeEdge(touches))
-        GTEST_SKIP() << level << "'s route finishes at 1/60 only";
     const long frames = LastFrame(touches) + kSettleFrames;
     TempDir dir;
     const ProgramRun run = RunProgram("--headless --dt " + std::string(dt.seconds) + " --frames " +
