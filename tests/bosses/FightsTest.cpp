@@ -95,7 +95,13 @@ TEST_F(FightsTest, TritonIsBeatenInItsPool)
         return triton->state == Triton::kPatrol && triton->hitCooldown == 0.0f &&
                std::fabs(triton->GetAABB().GetCentre().y - triton->homeY) < 50.0f;
     };
-    const Fight fight{[triton] { return triton->GetAABB(); }, [triton] { return triton->GetVelocity().x; }, floating};
+    // After each hit the hero waits on the left bank, out of the sea king's way.
+    const auto ashore = [this] {
+        hero->MoveTo(Vector2(80.0f, 160.0f + hero->GetAABB().GetHalfSize().y + 2.0f));
+        hero->SetVelocity(Vector2(0.0f, 0.0f));
+    };
+    const Fight fight{[triton] { return triton->GetAABB(); }, [triton] { return triton->GetVelocity().x; }, floating,
+                      ashore};
     ExpectWon(*triton, fight, 60 * 60, 4.9f);
     EXPECT_TRUE(game->GetObjects("Triton").empty());
 }
