@@ -90,7 +90,7 @@ TEST_P(ArenaRoutesTest, TheHeroStaysInViewUntilTheBossIsBeaten)
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaRoutesTest,
                          ::testing::Values(Arena{"forest10", 120, true}, Arena{"pesch10", 120, true},
-                                           Arena{"egipth10", 120, false}, Arena{"winter10", 120, true},
+                                           Arena{"egipth10", 120, true}, Arena{"winter10", 120, true},
                                            Arena{"winter05", 120, true}, Arena{"helowin10", 120, true},
                                            Arena{"water10", 120, true}, Arena{"hell10", 120, true}),
                          [](const ::testing::TestParamInfo<Arena>& info) { return std::string(info.param.level); });

@@ -89,10 +89,17 @@ TEST_F(PharaohTest, EachOpeningReleasesTwoMummiesUnlessMoreThanTwentyWalk)
         ASSERT_LE(StepUntil([this] { return In(Pharaoh::kClosing); }, 200), 200);
         EXPECT_EQ(Made<Mummy>(), 0);
     }
-    // 21 mummies walking: the next opening closes at once.
-    while (game->GetObjects("Mummy").size() <= 20)
-        game->Add(new Mummy(Vector2(800.0f, 400.0f), 1.0f));
-    ASSERT_LE(StepUntil([this] { return In(Pharaoh::kOpening); }, 900), 900);
+    // 21 mummies walking: the next opening closes at once. One that walks
+    // into the immune hero meanwhile is made up for.
+    const auto walking = [this] {
+        while (game->GetObjects("Mummy").size() <= 20)
+            game->Add(new Mummy(Vector2(560.0f, 300.0f), 1.0f));
+    };
+    ASSERT_LE(StepUntil([this, &walking] {
+                  walking();
+                  return In(Pharaoh::kOpening);
+              }, 900),
+              900);
     Made<Mummy>();
     ASSERT_LE(StepUntil([this] { return !In(Pharaoh::kOpening); }, 60), 60);
     EXPECT_EQ(pharaoh->state, Pharaoh::kClosing);
@@ -185,7 +192,11 @@ TEST_F(PharaohTest, RisingBesideTheBarrelItPushesItOutOfTheWayAndLeavesItAloneEl
     hero->SetImm2();
     Barrel* barrel = First<Barrel>("Barrel");
     ASSERT_NE(barrel, nullptr);
-    // The place beside the arena's barrel.
+    // The arena keeps its barrel in a corner, out of the way; set it down
+    // on the floor beside the left place, as a player may push it there.
+    const Vector2 left = pharaoh->points[1];
+    barrel->MoveTo(Vector2(left.x + 170.0f, left.y + 10.0f + barrel->GetAABB().GetHalfSize().y));
+    // The place beside the barrel.
     const Vector2 at = barrel->GetAABB().GetCentre();
     Vector2 beside = pharaoh->points.front();
     for (const Vector2& p : pharaoh->points)
