@@ -90,6 +90,16 @@ Object Fill(const WorldScene& scene, const Vector2& min, const Vector2& max)
 constexpr float kCapOverhang = 3.0f;
 constexpr float kShadeRight = 0.65f;
 
+// The box a repeated piece covers: its points' bounds, the far corner one
+// picture of the given side further.
+Box2 Covered(const Object& o, float side)
+{
+    Box2 box;
+    box.Set4(o.record.points, Vector2(0.0f, 0.0f));
+    box.max += Vector2(side, side);
+    return box;
+}
+
 // A trim stretched over the box from min to max, in the post's z, colour and
 // blend.
 Object Trim(const Object& post, const std::string& picture, const Vector2& min, const Vector2& max, const Vector2& size)
@@ -108,12 +118,8 @@ Object Trim(const Object& post, const std::string& picture, const Vector2& min, 
 
 void AddPostTrims(LevelWriter& writer, const WorldScene& scene, const Object& post)
 {
-    Vector2 min = post.record.points.front(), max = min;
-    for (const Vector2& p : post.record.points) {
-        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
-        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
-    }
-    max = max + Vector2(WorldScene::kPostSide, WorldScene::kPostSide);
+    const Box2 box = Covered(post, WorldScene::kPostSide);
+    const Vector2 min = box.min, max = box.max;
     const bool capped = !post.record.grass;
     const float rimTop = max.y - (capped ? WorldScene::kCapHeight : 0.0f);
     const Vector2 rim(WorldScene::kRimWidth, WorldScene::kTrimLength);
@@ -358,12 +364,8 @@ bool OnPieceGrid(const Object& o)
     const size_t at = picture.find("_block_all_128_");
     if (o.record.kind != kRepeatKind || at == std::string::npos)
         return true;
-    Vector2 min = o.record.points.front(), max = min;
-    for (const Vector2& p : o.record.points) {
-        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
-        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
-    }
-    max = max + Vector2(kBlockSide, kBlockSide);
+    const Box2 box = Covered(o, kBlockSide);
+    const Vector2 min = box.min, max = box.max;
     const auto onGrid = [](float v) { return std::fmod(v, kBlockSide) == 0.0f; };
     for (size_t i = at + std::strlen("_block_all_128_"); i < picture.size() && picture[i] != '.'; ++i) {
         const char side = picture[i];
